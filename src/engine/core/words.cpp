@@ -1,0 +1,40 @@
+#include "engine/core/words.h"
+
+#include <pugixml.hpp>
+
+#include "engine/core/trouble.h"
+#include "engine/store/prefs.h"
+
+namespace qv {
+
+void Words::load(std::string_view xml) {
+  table_.clear();
+  pugi::xml_document document;
+  if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_comments)) return;
+  for (const pugi::xml_node word : document.child("WordList").children()) {
+    if (word.type() != pugi::node_element) return;
+    const auto [entry, added] = table_.try_emplace(word.attribute("ID").value());
+    if (!added) return;
+    for (size_t column = 0; column < kLanguageColumns.size(); ++column) {
+      entry->second[column] = replaceAll(word.attribute(kLanguageColumns[column]).value(), "[nextline]", "\n");
+    }
+  }
+}
+
+Language Words::language() const {
+  const auto* chosen = std::get_if<std::string>(prefs_.find(kLanguageKey));
+  for (size_t column = 0; chosen && column < kLanguageColumns.size(); ++column) {
+    if (*chosen == kLanguageColumns[column]) return static_cast<Language>(column);
+  }
+  return Language::English;
+}
+
+const std::string& Words::text(std::string_view key) const {
+  static const std::string kNothing;
+  const auto found = table_.find(key);
+  if (found != table_.end()) return found->second[static_cast<size_t>(language())];
+  trouble_.missing("word " + std::string(key));
+  return kNothing;
+}
+
+}  // namespace qv
