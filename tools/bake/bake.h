@@ -54,5 +54,6 @@ void inParallel(size_t count, const std::function<void(size_t)>& action);
 // The families. Each throws ContentError for content that it cannot read.
 void planDocuments(Plan& plan);
 void planWords(Plan& plan);
+void planItems(Plan& plan);
 
 }  // namespace qv::bake

@@ -12,6 +12,7 @@ int main(int count, char** arguments) {
     Plan plan(std::filesystem::canonical(arguments[1]), std::filesystem::absolute(arguments[2]));
     planDocuments(plan);
     planWords(plan);
+    planItems(plan);
     return plan.run() ? 0 : 1;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
