@@ -1,0 +1,59 @@
+#include "data/first_run.h"
+
+#include "data/arithmetic.h"
+#include "data/keys.h"
+#include "data/princess.h"
+#include "engine/store/prefs.h"
+
+namespace qv {
+namespace {
+
+constexpr int kFirstGold = 100;
+constexpr int kWelcomeGift = 50;
+constexpr int kFloorsOfMForLancer = 10;
+
+constexpr FirstLanguage kFirstLanguages[] = {
+    {"en", "en-US", "EN"}, {"ko", "ko", "KO"}, {"ja", "ja", "JP"}, {"zh-CN", "zh-CN", "CH1"}, {"zh-TW", "zh-TW", "CH2"},
+};
+
+}  // namespace
+
+void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant) {
+  const auto byDefault = [&](std::string_view key, Prefs::Value value) {
+    if (!prefs.has(key)) prefs.set(key, std::move(value));
+  };
+
+  // L has no other skin to wear.
+  prefs.setInt(keys::skin(PrincessType::L), 0);
+  for (const PrincessType type : PrincessTypes) byDefault(keys::princess(type), freshPrincessRecord(type, 1));
+  byDefault(keys::DungeonType, nameOf(Dungeon::A));
+  byDefault(keys::Multy_Count, 1);
+  byDefault(keys::Start_Princess, nameOf(PrincessType::A));
+  for (const PrincessType type : {PrincessType::A, PrincessType::C}) {
+    if (!prefs.has(keys::owned(type))) grant(type);
+  }
+  byDefault(keys::Day, 1);
+  byDefault(keys::MusicVolume, 0.5f);
+  byDefault(keys::EffectVolume, 0.8f);
+  byDefault(keys::OptionDetail_Floor_Effect_YN, "Y");
+  byDefault(keys::Gold, kFirstGold);
+  byDefault(keys::Key, KeyMax);
+  byDefault(keys::KeyTime, KeyTime);
+
+  if (Free) {
+    byDefault(keys::FreeReward, "N");
+  } else if (!prefs.getFlag(keys::FreeReward)) {
+    prefs.setInt(keys::Gold, saturated(int64_t{prefs.getInt(keys::Gold)} + kWelcomeGift));
+    prefs.setFlag(keys::FreeReward, true);
+  }
+  if (prefs.getInt(keys::bestClearCount(Dungeon::M)) >= kFloorsOfMForLancer) grant(PrincessType::L);
+}
+
+FirstLanguage firstLanguage(std::string_view deviceLanguage) {
+  for (const FirstLanguage& language : kFirstLanguages) {
+    if (language.device == deviceLanguage) return language;
+  }
+  return kFirstLanguages[0];
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+// What a new player starts with.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "data/princess_types.h"
+
+namespace qv {
+
+class Prefs;
+
+// Gives every missing key its default, so it is safe at every start. `grant` makes a princess the player's.
+void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant);
+
+struct FirstLanguage {
+  std::string_view device;     // as the device names it
+  std::string_view announced;  // as the game names it to the localization facility
+  std::string_view stored;     // under keys::Lang
+};
+
+// The language of a player who has not chosen one: the device's, or else English.
+FirstLanguage firstLanguage(std::string_view deviceLanguage);
+
+}  // namespace qv
