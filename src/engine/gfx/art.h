@@ -14,6 +14,7 @@ namespace qv {
 // One baked picture file: a single sprite or an atlas.
 struct Texture {
   std::filesystem::path file;
+  Vec2 pixels{0};  // at the finest level
 };
 
 // A rectangle of a texture; uv.min is its top left corner, from 0 to 1.
@@ -50,6 +51,10 @@ struct RigArt {
   std::vector<RigPart> parts;  // back to front
   Rect bounds;                 // of the parts that start shown
 };
+
+// The endings that the bake adds to a resource path.
+inline constexpr const char* kSpriteEnding = ".sprite";
+inline constexpr const char* kRigEnding = ".rig";
 
 // Reads descriptions on first use and keeps them; the pointers stay good as long as the library.
 class ArtLibrary {
