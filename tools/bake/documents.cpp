@@ -7,6 +7,20 @@
 #include "engine/core/words.h"
 
 namespace qv::bake {
+namespace {
+
+// Dialogue scripts carry these words between their own separators, which would cut the line short.
+void checkSpoken(pugi::xml_node word, std::string_view key) {
+  if (!key.starts_with("CHAT") && !key.starts_with("TEAM_") && key != "CHAPTER2_OPEN" && !word.attribute("spoken"))
+    return;
+  for (const char* column : kLanguageColumns) {
+    if (std::string_view(word.attribute(column).value()).find_first_of(":|") != std::string_view::npos) {
+      throw ContentError(word, fmt::format("{} is spoken, so its {} may hold neither ':' nor '|'", key, column));
+    }
+  }
+}
+
+}  // namespace
 
 void planDocuments(Plan& plan) {
   for (const char* folder : {"scenes", "templates", "clips", "story", "data"}) {
@@ -42,6 +56,7 @@ void planWords(Plan& plan) {
           throw ContentError(word, fmt::format("{} lacks {}", key, column));
         }
       }
+      checkSpoken(word, key);
       list.append_copy(word);
     }
   }
