@@ -9,10 +9,6 @@
 
 namespace qv::bake {
 
-struct PixelBox {
-  int x = 0, y = 0, width = 0, height = 0;
-};
-
 // A parsed SVG document. Throws when it cannot be read or drawn.
 class Drawing {
  public:

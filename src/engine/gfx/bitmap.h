@@ -8,6 +8,10 @@
 
 namespace qv {
 
+struct PixelBox {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
 // Rows from the top, 0xAARRGGBB. Colours are already multiplied by alpha, so filtering leaves no dark fringes.
 struct Bitmap {
   int width = 0;

@@ -37,6 +37,10 @@ class Prefs {
   // The keys written or erased since the last markSaved().
   const std::set<std::string>& unsaved() const { return unsaved_; }
   void markSaved() { unsaved_.clear(); }
+  // Takes a value from the file, unless the key has an unsaved change.
+  void restore(std::string key, Value value) {
+    if (!unsaved_.contains(key)) values_.insert_or_assign(std::move(key), std::move(value));
+  }
 
  private:
   template <class Type>

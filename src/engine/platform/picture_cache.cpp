@@ -1,0 +1,43 @@
+#include "engine/platform/picture_cache.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace qv {
+namespace {
+
+constexpr int kFramesBetweenSweeps = 120;
+constexpr int kFramesKept = 1200;
+
+}  // namespace
+
+const Painter::Image* PictureCache::get(const Texture& texture, int level) {
+  Picture& picture = pictures_[texture.file.native()];
+  Level& wanted = picture.levels[level];
+  wanted.lastUse = frame_;
+  if (!wanted.image && !picture.damaged) {
+    if (auto bitmap = readPicture(texture.file, level)) wanted.image = painter_.upload(std::move(*bitmap));
+    picture.damaged = !wanted.image;
+    if (picture.damaged) fmt::print(stderr, "Cannot load the picture {}\n", texture.file.string());
+  }
+  return wanted.image.get();
+}
+
+void PictureCache::beginFrame(const DrawList& list) {
+  if (std::exchange(releaseDue_, false)) {
+    std::erase_if(pictures_, [&](const auto& entry) {
+      return std::ranges::none_of(
+          list.items, [&](const DrawItem& item) { return item.texture && item.texture->file.native() == entry.first; });
+    });
+  }
+  if (++frame_ % kFramesBetweenSweeps != 0) return;
+  for (auto& [file, picture] : pictures_) {
+    for (Level& level : picture.levels) {
+      if (frame_ - level.lastUse > kFramesKept) level.image.reset();
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,96 @@
+#include "engine/platform/system_fonts.h"
+
+#include <freetype/freetype.h>
+#include <freetype/ftadvanc.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
+#include <freetype/ftstroke.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace qv {
+namespace {
+
+constexpr const char* kFolders[] = {"/usr/share/fonts/opentype/noto/", "/usr/share/fonts/noto-cjk/",
+                                    "/usr/share/fonts/google-noto-sans-cjk-fonts/"};
+constexpr const char* kFiles[] = {"NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc"};
+// Each language's place in those collections, in the order of Language. English shares the Japanese face.
+constexpr int kFaceOf[] = {1, 0, 0, 2, 3};
+constexpr int kFaceCount = 4;
+
+FT_Pos sixtyFourths(float pixels) { return std::lround(pixels * 64); }
+
+}  // namespace
+
+struct SystemFonts::Faces {
+  struct Face {
+    FT_Face handle = nullptr;
+    std::unordered_map<char32_t, float> advances;
+  };
+
+  FT_Library library = nullptr;
+  Face opened[kFaceCount][std::size(kFiles)];
+
+  ~Faces() { FT_Done_FreeType(library); }
+
+  Face& get(Language language, bool bold) {
+    const int index = kFaceOf[static_cast<size_t>(language)];
+    Face& face = opened[index][bold];
+    if (face.handle) return face;
+    if (!library) FT_Init_FreeType(&library);
+    for (const std::string folder : kFolders) {
+      if (FT_New_Face(library, (folder + kFiles[bold]).c_str(), index, &face.handle) == 0) return face;
+    }
+    throw std::runtime_error("The typeface Noto Sans CJK is not installed (package fonts-noto-cjk).");
+  }
+};
+
+SystemFonts::SystemFonts() : faces_(std::make_unique<Faces>()) {}
+SystemFonts::~SystemFonts() = default;
+
+float SystemFonts::advance(char32_t code, Language language, bool bold) {
+  Faces::Face& face = faces_->get(language, bold);
+  const auto [entry, isNew] = face.advances.try_emplace(code);
+  if (isNew) {
+    FT_Fixed units = 0;
+    FT_Get_Advance(face.handle, FT_Get_Char_Index(face.handle, code), FT_LOAD_NO_SCALE, &units);
+    entry->second = static_cast<float>(units) / face.handle->units_per_EM;
+  }
+  return entry->second;
+}
+
+bool SystemFonts::has(char32_t code, Language face) {
+  return FT_Get_Char_Index(faces_->get(face, false).handle, code) != 0;
+}
+
+GlyphImage SystemFonts::render(const GlyphShape& shape) {
+  const FT_Face face = faces_->get(shape.face, shape.bold).handle;
+  FT_Size_RequestRec size{.type = FT_SIZE_REQUEST_TYPE_NOMINAL, .height = sixtyFourths(shape.size)};
+  const FT_Int32 flags = FT_LOAD_NO_BITMAP | (shape.hinted ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING);
+  FT_Glyph glyph = nullptr;
+  if (FT_Request_Size(face, &size) || FT_Load_Char(face, shape.code, flags) || FT_Get_Glyph(face->glyph, &glyph)) {
+    return {};
+  }
+  if (FT_Stroker stroker = nullptr; shape.outline > 0 && FT_Stroker_New(faces_->library, &stroker) == 0) {
+    FT_Stroker_Set(stroker, sixtyFourths(shape.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/false, /*destroy=*/true);
+    FT_Stroker_Done(stroker);
+  }
+
+  GlyphImage image;
+  FT_Vector shift{sixtyFourths(shape.shift), 0};
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, /*destroy=*/true) == 0) {
+    const auto& drawn = *reinterpret_cast<FT_BitmapGlyph>(glyph);
+    image = {Bitmap(static_cast<int>(drawn.bitmap.width), static_cast<int>(drawn.bitmap.rows)), drawn.left, drawn.top};
+    for (int y = 0; y < image.bitmap.height; ++y) {
+      const unsigned char* coverage = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
+      for (int x = 0; x < image.bitmap.width; ++x) image.bitmap.row(y)[x] = coverage[x] * 0x01010101u;
+    }
+  }
+  FT_Done_Glyph(glyph);
+  return image;
+}
+
+}  // namespace qv
