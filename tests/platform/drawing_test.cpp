@@ -82,8 +82,8 @@ TEST_F(DrawingTest, FaultyArtIsNamedWithItsPlace) {
   };
   for (const auto& [svg, message] : cases) {
     using testing::HasSubstr;
-    EXPECT_THAT([&] { bakeArt(svg); },
-                testing::ThrowsMessage<bake::ContentError>(testing::AllOf(HasSubstr("Test.svg:1"), HasSubstr(message))));
+    EXPECT_THAT([&] { bakeArt(svg); }, testing::ThrowsMessage<bake::ContentError>(
+                                           testing::AllOf(HasSubstr("Test.svg:1"), HasSubstr(message))));
   }
 }
 

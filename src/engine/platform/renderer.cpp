@@ -95,7 +95,8 @@ void Renderer::drawItems(std::span<const DrawItem> items, const Color* backgroun
 // Draws small, halves, averages four shifted copies twice over, and stretches the result across the screen.
 void Renderer::drawBlurred(std::span<const DrawItem> items, Color background) {
   for (size_t index = 0; index < blurTargets_.size(); ++index) {
-    if (!blurTargets_[index]) blurTargets_[index] = painter_.makeTarget(kBlurBoxes[index].width, kBlurBoxes[index].height);
+    if (!blurTargets_[index])
+      blurTargets_[index] = painter_.makeTarget(kBlurBoxes[index].width, kBlurBoxes[index].height);
     if (!blurTargets_[index]) return painter_.begin(nullptr);
   }
   painter_.begin(blurTargets_[0].get());

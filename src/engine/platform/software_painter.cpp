@@ -23,7 +23,8 @@ uint32_t mix(uint32_t from, uint32_t to, uint32_t share) {
 
 uint32_t sample(const Bitmap& bitmap, Vec2 uv) {
   const auto fixed = [](float share, int side) {
-    return std::clamp(static_cast<int>(clamp01(share) * static_cast<float>(side * 256) + 0.5f) - 128, 0, (side - 1) * 256);
+    return std::clamp(static_cast<int>(clamp01(share) * static_cast<float>(side * 256) + 0.5f) - 128, 0,
+                      (side - 1) * 256);
   };
   const int x = fixed(uv.x, bitmap.width), y = fixed(uv.y, bitmap.height);
   const int left = x >> 8, right = (x + 255) >> 8;
