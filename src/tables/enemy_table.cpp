@@ -1,0 +1,36 @@
+#include "tables/enemy_table.h"
+
+#include "data/xml_rows.h"
+
+namespace qv {
+namespace {
+
+using enum Stat;
+
+constexpr Stat kListedStats[] = {Physics_Damage, Magic_Damage,  Critical_Percent, Critical_Damage,
+                                 ST_Regen,       Max_Behavior,  Max_HP,           Physics_Defence,
+                                 Magic_Defence,  Avoid_Percent, HP_Regen,         Stun_Reg};
+
+}  // namespace
+
+std::string EnemyTable::load(std::string_view xml) {
+  return readXmlRows(xml, "EnemyList", [this](XmlRow& row) {
+    Enemy enemy;
+    row("Code", enemy.Code);
+    row("Type_1", enemy.Type_1);
+    row("Name", enemy.Name);
+    for (const Stat stat : kListedStats) row(rowOf(stat).name, enemy.stats[stat]);
+    row("EXP", enemy.EXP);
+    row("Level", enemy.Level);
+    row("Skill_Level", enemy.Skill_Level);
+    enemy.stats[Total_Damage] = enemy.stats[Physics_Damage] + enemy.stats[Magic_Damage];
+    row.addTo(HS_EnemyList, enemy);
+  });
+}
+
+const Enemy* EnemyTable::MakeEnemyClass(std::string_view code) const {
+  const auto found = HS_EnemyList.find(code);
+  return found == HS_EnemyList.end() ? nullptr : &found->second;
+}
+
+}  // namespace qv
