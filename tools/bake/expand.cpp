@@ -116,14 +116,15 @@ class Expander {
       if (tag == "slot") return fillSlot(source, out, frame);
       if (tag == "override") return override(source, out, frame);
       if (tag == "call") return callMacro(value(source, "macro", frame), source, out, frame);
-      if (std::isupper(static_cast<unsigned char>(tag[0]))) return callMacro(tag, source, out, frame);
+      const bool isRoot = out.type() == pugi::node_document;
+      if (!isRoot && std::isupper(static_cast<unsigned char>(tag[0]))) return callMacro(tag, source, out, frame);
       const Node copy = out.append_child(tag.c_str());
       for (const auto attribute : source.attributes()) {
         setAttribute(copy, attribute.name(), substitute(attribute.value(), *frame.scope));
       }
       // What the document's own element names is in sight of every macro.
       Scope inner{frame.scope};
-      expandChildren(source, copy, out.type() == pugi::node_document ? frame : frame.with(inner));
+      expandChildren(source, copy, isRoot ? frame : frame.with(inner));
     });
   }
 
