@@ -36,6 +36,9 @@ class Device {
   // Lets go of the pictures and sounds that are not in use.
   virtual void releaseUnused() = 0;
 
+  // Whether the services outside the game answer.
+  virtual bool servicesUp() const { return true; }
+
   virtual Fonts& fonts() = 0;
   virtual Speaker& speaker() = 0;
 

@@ -1,0 +1,163 @@
+#include "engine/anim/animator.h"
+
+#include <algorithm>
+
+#include "engine/scene/attributes.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+
+namespace qv {
+namespace {
+
+// Sums of frames fall a hair short of the round times that clips are written in.
+constexpr float kRounding = 1e-5f;
+
+void apply(const Curve& curve, float time, Object& object) {
+  switch (curve.channel) {
+    case Channel::X: object.position.x = curve.number(time); break;
+    case Channel::Y: object.position.y = curve.number(time); break;
+    case Channel::Rotate: object.rotation = curve.number(time); break;
+    case Channel::Scale: object.scale = Vec2{curve.number(time)}; break;
+    case Channel::ScaleX: object.scale.x = curve.number(time); break;
+    case Channel::ScaleY: object.scale.y = curve.number(time); break;
+    case Channel::Alpha: object.alpha = clamp01(curve.number(time)); break;
+    case Channel::Shown: object.setActive(curve.held(time).number != 0); break;
+    case Channel::Fill: object.image().setFill(curve.number(time)); break;
+    case Channel::Color: object.require<Graphic>().color = curve.color(time); break;
+    case Channel::Sprite: object.require<Picture>().setSprite(curve.held(time).text); break;
+  }
+}
+
+}  // namespace
+
+void Animator::configure(Attributes& attributes) {
+  path_ = attributes.text("controller");
+  unit_ = attributes.number("unit", unit_);  // 1 for a rig on a canvas
+  unscaled_ = attributes.flag("unscaled");   // goes on at time scale 0
+  attributes.text("rig");                    // for clips written in place
+  if (!path_.empty()) {
+    controller_ = Controller::load(resources(), path_);
+    if (!controller_) attributes.complain("no controller " + path_);
+  } else if (attributes.element().child("clip")) {
+    controller_ = Controller::inlined(resources(), attributes.element());
+  }
+}
+
+void Animator::onCreate() {
+  // Added even without a controller yet, so that the figure can be tinted or faded from the first.
+  if (!object().graphic() && (!controller_ || controller_->rig)) object().add<Rig>();
+  if (!object().shown()) restart();
+}
+
+void Animator::setController(std::string_view path) {
+  path_ = path;
+  controller_ = path.empty() ? nullptr : Controller::load(resources(), path);
+  if (controller_ && controller_->rig && !object().get<Rig>()) object().add<Rig>();
+  restart();
+}
+
+void Animator::restart() {
+  triggers_.clear();
+  now_ = {};
+  ++switches_;
+  if (!controller_) return;
+  switchTo(controller_->states[controller_->start]);
+  moveObjects();
+}
+
+void Animator::trigger(std::string_view name) {
+  if (controller_ && std::ranges::find(triggers_, name) == triggers_.end()) triggers_.emplace_back(name);
+}
+
+void Animator::resetTrigger(std::string_view name) { std::erase(triggers_, name); }
+
+void Animator::enter(std::string_view state) {
+  const AnimationState* found = controller_ ? controller_->find(state) : nullptr;
+  if (!found) return scene().trouble().missing("state " + std::string(state) + " on " + object().path());
+  switchTo(*found);
+}
+
+bool Animator::isIn(std::string_view state) const {
+  if (!now_.state || now_.state->name != state) return false;
+  return std::ranges::none_of(triggers_, [&](const std::string& trigger) {
+    const AnimationState* next = controller_->follow(*now_.state, trigger);
+    return next && next != now_.state;
+  });
+}
+
+void Animator::switchTo(const AnimationState& state) {
+  before_ = std::exchange(now_, {&state, 0});
+  sinceSwitch_ = 0;
+  nextEvent_ = 0;
+  ++switches_;
+  targets_.clear();
+  for (const Curve& curve : state.clip->objectCurves) {
+    targets_.emplace_back(curve.target == "." ? &object() : object().child(curve.target));
+    if (!targets_.back()) scene().trouble().missing("animated object " + object().path() + "/" + curve.target);
+  }
+}
+
+void Animator::takeTriggers() {
+  for (size_t n = 0; n < triggers_.size();) {
+    const AnimationState* next = controller_->follow(*now_.state, triggers_[n]);
+    if (next) switchTo(*next);
+    if (next || !controller_->keeps(triggers_[n])) {
+      triggers_.erase(triggers_.begin() + static_cast<ptrdiff_t>(n));
+    } else {
+      ++n;
+    }
+  }
+}
+
+void Animator::onUpdate() {
+  const float seconds = (unscaled_ ? scene().clock().realDelta : scene().clock().delta) * speed;
+  if (!controller_ || paused || seconds <= 0) return;
+  takeTriggers();
+  advance(seconds);
+  if (controller_) moveObjects();
+}
+
+void Animator::advance(float seconds) {
+  sinceSwitch_ += seconds;
+  now_.time += seconds * now_.state->speed;
+  while (fireEvents()) {
+    const AnimationState& state = *now_.state;
+    const float over = now_.time - state.clip->length;
+    if (over < -kRounding) return;
+    now_.time = state.clip->length;
+    if (state.next >= 0) {
+      moveObjects();
+      switchTo(controller_->states[static_cast<size_t>(state.next)]);
+      takeTriggers();
+    } else if (!state.clip->loops) {
+      return;
+    }
+    nextEvent_ = 0;
+    now_.time = std::max(over, 0.0f) / state.speed * now_.state->speed;
+  }
+}
+
+// False if an event interrupted the clip, whose other events are then dropped.
+bool Animator::fireEvents() {
+  const unsigned switches = switches_;
+  const std::vector<AnimationEvent>& events = now_.state->events;
+  while (nextEvent_ < events.size() && events[nextEvent_].time <= now_.time + kRounding) {
+    const AnimationEvent& event = events[nextEvent_++];
+    object().call(event.operation, Argument(event.text, event.number));
+    if (switches == switches_) takeTriggers();
+    if (switches != switches_ || !object().shown()) return false;
+  }
+  return true;
+}
+
+void Animator::moveObjects() {
+  const std::vector<Curve>& curves = now_.state->clip->objectCurves;
+  const unsigned switches = switches_;
+  for (size_t n = 0; n < curves.size() && switches == switches_; ++n) {
+    if (targets_[n]) apply(curves[n], now_.time, *targets_[n]);
+  }
+}
+
+float Animator::lingering() const { return now_.state->blend > 0 ? 1 - clamp01(sinceSwitch_ / now_.state->blend) : 0; }
+
+}  // namespace qv

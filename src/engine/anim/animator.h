@@ -1,0 +1,58 @@
+// Plays a controller on its object: moves the rig and the objects below, and calls the clips' events by name.
+#pragma once
+
+#include "engine/anim/rig.h"
+
+namespace qv {
+
+class Animator : public Component {
+ public:
+  float speed = 1;
+  bool paused = false;
+
+  // Starts it from the beginning. An empty path is no controller.
+  void setController(std::string_view path);
+  const std::string& controllerPath() const { return path_; }
+  const Controller* controller() const { return controller_; }
+
+  // Stays set until a state takes it, on a later frame. An unknown one is ignored.
+  void trigger(std::string_view name);
+  void resetTrigger(std::string_view name);
+  // Enters the state at once.
+  void enter(std::string_view state);
+
+  // False as soon as a trigger is set that will take it out of that state.
+  bool isIn(std::string_view state) const;
+  std::string_view state() const { return now_.state ? std::string_view(now_.state->name) : ""; }
+
+ protected:
+  void configure(Attributes& attributes) override;
+  void onCreate() override;
+  void onShow() override { restart(); }
+  void onUpdate() override;
+
+ private:
+  friend class Rig;
+
+  void restart();
+  void switchTo(const AnimationState& state);
+  void takeTriggers();
+  void advance(float seconds);
+  bool fireEvents();
+  void moveObjects();
+  float lingering() const;
+
+  std::string path_;
+  const Controller* controller_ = nullptr;
+  float unit_ = kWorldUnit;
+  bool unscaled_ = false;
+
+  Moment now_, before_;
+  float sinceSwitch_ = 0;
+  size_t nextEvent_ = 0;
+  unsigned switches_ = 0;
+  std::vector<std::string> triggers_;
+  std::vector<Handle<Object>> targets_;  // of the clip's object curves
+};
+
+}  // namespace qv

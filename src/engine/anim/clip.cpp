@@ -1,0 +1,50 @@
+#include "engine/anim/clip.h"
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+template <class Value>
+Value sample(const std::vector<Curve::Key>& keys, float time, Value Curve::Key::*value) {
+  const auto after = std::ranges::upper_bound(keys, time, {}, &Curve::Key::time);
+  if (after == keys.begin()) return keys.front().*value;
+  if (after == keys.end()) return keys.back().*value;
+  const Curve::Key& before = *(after - 1);
+  return blend(before.*value, (*after).*value, eased(after->ease, (time - before.time) / (after->time - before.time)));
+}
+
+bool lists(const std::vector<std::string>& names, std::string_view name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+float Curve::number(float time) const { return sample(keys, time, &Key::number); }
+
+Color Curve::color(float time) const { return sample(keys, time, &Key::color); }
+
+const Curve::Key& Curve::held(float time) const {
+  const auto after = std::ranges::upper_bound(keys, time, {}, &Key::time);
+  return after == keys.begin() ? *after : *(after - 1);
+}
+
+const AnimationState* Controller::find(std::string_view name) const {
+  const auto found = std::ranges::find(states, name, &AnimationState::name);
+  return found == states.end() ? nullptr : &*found;
+}
+
+const AnimationState* Controller::follow(const AnimationState& current, std::string_view trigger) const {
+  if (current.isFinal) return nullptr;
+  const auto found = std::ranges::find_if(states, [&](const AnimationState& state) {
+    return lists(state.triggers, trigger) && (state.from.empty() || lists(state.from, current.name));
+  });
+  return found == states.end() ? nullptr : &*found;
+}
+
+bool Controller::keeps(std::string_view trigger) const {
+  return std::ranges::any_of(
+      states, [&](const AnimationState& state) { return !state.dropsTrigger && lists(state.triggers, trigger); });
+}
+
+}  // namespace qv

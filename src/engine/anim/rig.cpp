@@ -1,0 +1,78 @@
+#include "engine/anim/rig.h"
+
+#include "engine/anim/animator.h"
+#include "engine/scene/object.h"
+
+namespace qv {
+
+void Poser::sample(const RigArt& rig, Moment moment, std::vector<Pose>& poses) {
+  poses.assign(rig.parts.size() + 1, {});
+  for (size_t n = 0; n < rig.parts.size(); ++n) poses[n + 1].shown = !rig.parts[n].hidden;
+  const std::vector<Curve>& curves = moment.state->clip->partCurves;
+  for (size_t n = 0; n < curves.size(); ++n) {
+    if (moment.state->parts[n] == AnimationState::kNoPart) continue;
+    Pose& pose = poses[static_cast<size_t>(moment.state->parts[n] + 1)];
+    const float value = curves[n].number(moment.time);
+    switch (curves[n].channel) {
+      case Channel::X: pose.offset.x += value; break;
+      case Channel::Y: pose.offset.y += value; break;
+      case Channel::Rotate: pose.angle += value; break;
+      case Channel::Scale: pose.scale *= value; break;
+      case Channel::ScaleX: pose.scale.x *= value; break;
+      case Channel::ScaleY: pose.scale.y *= value; break;
+      case Channel::Alpha: pose.alpha *= value; break;
+      case Channel::Shown: pose.shown = curves[n].held(moment.time).number != 0; break;
+      default: break;
+    }
+  }
+}
+
+const Poser::Solved& Poser::solve(const RigArt& rig, int part) {
+  const auto index = static_cast<size_t>(part + 1);
+  Solved& solved = solved_[index];
+  if (std::exchange(solved.known, true)) return solved;
+  const Pose& pose = poses_[index];
+  const Vec2 pivot = part < 0 ? Vec2{0} : rig.parts[index - 1].pivot;
+  const Solved above = part < 0 ? Solved{} : solve(rig, rig.parts[index - 1].parent);
+  Transform local = Transform::of(pivot + pose.offset, pose.angle, pose.scale);
+  local.origin -= local.direction(pivot);
+  solved.transform = above.transform * local;
+  solved.alpha = pose.shown ? above.alpha * clamp01(pose.alpha) : 0;
+  return solved;
+}
+
+void Poser::draw(const Brush& brush, const Controller& controller, Moment now, Moment before, float lingering) {
+  const RigArt& rig = *controller.rig;
+  sample(rig, now, poses_);
+  if (lingering > 0 && before.state) {
+    sample(rig, before, earlier_);
+    for (size_t n = 0; n < poses_.size(); ++n) {
+      Pose& pose = poses_[n];
+      pose.offset = blend(pose.offset, earlier_[n].offset, lingering);
+      // The short way round, so that a finished spin does not unwind.
+      pose.angle += std::remainder(earlier_[n].angle - pose.angle, 360.0f) * lingering;
+      pose.scale = blend(pose.scale, earlier_[n].scale, lingering);
+    }
+  }
+  solved_.assign(poses_.size(), {});
+  const Transform toScreen = brush.toScreen * controller.placement;
+  for (size_t n = 0; n < rig.parts.size(); ++n) {
+    const RigPart& part = rig.parts[n];
+    const Solved& solved = solve(rig, static_cast<int>(n));
+    if (!part.region.texture || solved.alpha <= 0) continue;
+    const Brush partBrush{brush.list, toScreen * solved.transform, brush.color * kWhite.withAlpha(solved.alpha),
+                          part.additive ? Blend::Add : brush.blend, brush.clip};
+    partBrush.rectangle(part.bounds, part.region.texture, part.region.uv);
+  }
+}
+
+void Rig::draw(const Brush& brush) {
+  const Animator& animator = object().animator();
+  const Controller* controller = animator.controller_;
+  if (!controller || !controller->rig) return;
+  Brush scaled = brush;
+  scaled.toScreen = brush.toScreen * Transform::of({}, 0, Vec2{animator.unit_});
+  poser_.draw(scaled, *controller, animator.now_, animator.before_, animator.lingering());
+}
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// Cut-out figures: posing a rig from a clip, and drawing it.
+#pragma once
+
+#include <vector>
+
+#include "engine/anim/clip.h"
+#include "engine/gfx/sprite.h"
+
+namespace qv {
+
+// Where an animator stands in one of its states.
+struct Moment {
+  const AnimationState* state = nullptr;
+  float time = 0;
+};
+
+// Keeps its working space, so that posing allocates nothing from frame to frame.
+class Poser {
+ public:
+  // Draws `now` in drawing units, with `lingering` (0 to 1) of the pose `before` mixed in.
+  void draw(const Brush& brush, const Controller& controller, Moment now, Moment before = {}, float lingering = 0);
+
+ private:
+  struct Pose {
+    Vec2 offset{0};
+    float angle = 0;
+    Vec2 scale{1};
+    float alpha = 1;
+    bool shown = true;
+  };
+  struct Solved {
+    Transform transform;
+    float alpha = 1;
+    bool known = false;
+  };
+  static void sample(const RigArt& rig, Moment moment, std::vector<Pose>& poses);
+  const Solved& solve(const RigArt& rig, int part);
+
+  // The root comes first, then the parts.
+  std::vector<Pose> poses_, earlier_;
+  std::vector<Solved> solved_;
+};
+
+// The Sprite that an Animator adds to its object to show a rig.
+class Rig : public Sprite {
+ public:
+  void draw(const Brush& brush) override;
+  // Only the object's own rectangle: a clip may take the figure anywhere.
+  Rect bounds() const override { return Graphic::bounds(); }
+
+ private:
+  Poser poser_;
+};
+
+}  // namespace qv

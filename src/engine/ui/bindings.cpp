@@ -1,0 +1,86 @@
+#include "engine/ui/bindings.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/core/strings.h"
+#include "engine/scene/attributes.h"
+#include "engine/scene/scene.h"
+
+namespace qv {
+namespace {
+
+// In the order of Gesture.
+constexpr const char* kAttributes[] = {"onPress", "onRelease", "onTap",   "onDragBegin", "onDrag",
+                                       "onDragEnd", "onDrop",  "onWheel", "onChange"};
+
+Binding parse(Gesture gesture, std::string_view text) {
+  Binding binding{gesture};
+  if (const size_t open = text.find('('); open != text.npos && text.ends_with(')')) {
+    binding.argument = text.substr(open + 1, text.size() - open - 2);
+    text = text.substr(0, open);
+  }
+  const size_t dot = text.rfind('.');
+  if (dot != text.npos) binding.target = text.substr(0, dot);
+  binding.operation = text.substr(dot + 1);
+  return binding;
+}
+
+bool isDragging(Gesture gesture) { return gesture >= Gesture::DragBegin && gesture <= Gesture::DragEnd; }
+
+}  // namespace
+
+bool Bindings::givenIn(const Attributes& attributes) {
+  for (const pugi::xml_attribute attribute : attributes.element().attributes()) {
+    const std::string_view name = attribute.name();
+    if (name.starts_with("on") && *attribute.value() && std::ranges::count(kAttributes, name) > 0) return true;
+  }
+  return false;
+}
+
+std::string_view Bindings::attributeOf(Gesture gesture) { return kAttributes[static_cast<size_t>(gesture)]; }
+
+void Bindings::configure(Attributes& attributes) {
+  Control::configure(attributes);
+  source_ = attributes.source();
+  follows_ = attributes.flag("follow");
+  for (size_t n = 0; n < std::size(kAttributes); ++n) {
+    for (const std::string_view text : split(attributes.text(kAttributes[n]), ';')) {
+      if (!trim(text).empty()) bindings_.push_back(parse(static_cast<Gesture>(n), trim(text)));
+    }
+  }
+}
+
+// Whoever takes one step of a press or of a drag takes them all.
+bool Bindings::wants(Gesture gesture) const {
+  return std::ranges::any_of(bindings_, [&](const Binding& binding) {
+    return binding.gesture == gesture || (isDragging(gesture) && isDragging(binding.gesture)) ||
+           (gesture == Gesture::Press && binding.gesture == Gesture::Release);
+  });
+}
+
+void Bindings::take(Gesture gesture) {
+  if (gesture == Gesture::Drag && follows_) object().position = scene().input().pointerIn(*object().parent());
+  fire(gesture);
+}
+
+void Bindings::fire(Gesture gesture, const Argument& value) {
+  for (const Binding& binding : bindings_) {
+    if (binding.gesture != gesture) continue;
+    if (Object* target = targetOf(binding)) {
+      target->call(binding.operation, binding.argument ? Argument(*binding.argument) : value);
+    } else {
+      scene().trouble().missing(fmt::format("{}: no target for {}", source_, binding.operation));
+    }
+  }
+}
+
+Object* Bindings::targetOf(const Binding& binding) const {
+  if (!binding.target.empty()) return scene().locate(binding.target);
+  Object* candidate = &object();
+  while (candidate && !candidate->takes(binding.operation)) candidate = candidate->parent();
+  return candidate;
+}
+
+}  // namespace qv

@@ -1,0 +1,103 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/scene/attributes.h"
+#include "engine/scene/game.h"
+#include "engine/scene/object.h"
+
+namespace qv {
+namespace {
+// The middle of capitals and of ideographs lies this many ems above the baseline.
+constexpr float kMiddleOfLetters = 0.37f;
+}  // namespace
+
+void Text::configure(Attributes& attributes) {
+  Graphic::configure(attributes);
+  text_ = replaceAll(std::string(attributes.text("text")), "[nextline]", "\n");
+  word_ = attributes.text("word");
+  if (!word_.empty() && !words().has(word_)) attributes.complain("no word " + word_);
+  fontSize = attributes.number("font", fontSize);
+  leastSize_ = attributes.number("leastFont", leastSize_);
+  bold_ = attributes.flag("bold");
+  wraps_ = attributes.flag("wrap", true);
+  lineHeight_ = attributes.number("lineHeight", lineHeight_);
+  outline = attributes.number("outline");
+  outlineColor = attributes.color("outlineColor", outlineColor);
+  alignment_.x = attributes.choice<float>("align", {{"center", 0.5f}, {"left", 0.0f}, {"right", 1.0f}});
+  alignment_.y = attributes.choice<float>("valign", {{"middle", 0.5f}, {"top", 0.0f}, {"bottom", 1.0f}});
+  // For a text that is always in one language, such as that language's own name.
+  const auto face = std::ranges::find(kLanguageColumns, attributes.text("face"));
+  if (face != kLanguageColumns.end()) ownFace_ = static_cast<Language>(face - kLanguageColumns.begin());
+}
+
+const std::string& Text::get() const { return word_.empty() ? text_ : words().text(word_); }
+
+void Text::set(std::string_view text) {
+  revealed_ = 1;
+  if (word_.empty() && text == text_) return;
+  text_ = text;
+  word_.clear();
+  laidOutFor_.reset();
+}
+
+void Text::setWord(std::string_view key) {
+  set({});
+  word_ = key;
+  laidOutFor_.reset();
+}
+
+void Text::layOut() {
+  const Conditions now{object().size, fontSize, ownFace_.value_or(words().language())};
+  if (laidOutFor_ == now) return;
+  laidOutFor_ = now;
+  layout_.read(get(), game().device().fonts(), now.language, bold_);
+  for (fittedSize_ = fontSize;; fittedSize_ -= 1) {
+    const bool wordsWhole =
+        layout_.wrap(wraps_ && now.box.x > 0 ? now.box.x / fittedSize_ : std::numeric_limits<float>::infinity());
+    const float height = (static_cast<float>(layout_.lines().size()) - 1) * lineHeight_ + 1;
+    fits_ = wordsWhole && (now.box.x <= 0 || layout_.widest() * fittedSize_ <= now.box.x + 0.5f) &&
+            (now.box.y <= 0 || height * fittedSize_ <= now.box.y + 0.5f);
+    if (fits_ || fittedSize_ - 1 < std::max(leastSize_, 1.0f)) break;
+  }
+}
+
+Vec2 Text::extent() {
+  layOut();
+  return Vec2{layout_.widest(), static_cast<float>(layout_.lines().size()) * lineHeight_} * fittedSize_;
+}
+
+bool Text::overflows() {
+  layOut();
+  return !fits_;
+}
+
+void Text::draw(const Brush& brush) {
+  layOut();
+  if (outline > 0) drawLetters(brush, outline);
+  drawLetters(brush, 0);
+}
+
+void Text::drawLetters(const Brush& brush, float grown) const {
+  const Rect box = object().rect();
+  const float pitch = lineHeight_ * fittedSize_;
+  const float height = static_cast<float>(layout_.lines().size()) * pitch;
+  const auto count = static_cast<size_t>(clamp01(revealed_) * static_cast<float>(layout_.letters().size()));
+  Vec2 pen{0, box.max.y - (box.size().y - height) * alignment_.y - pitch / 2 - kMiddleOfLetters * fittedSize_};
+  for (const TextLayout::Line& line : layout_.lines()) {
+    pen.x = box.min.x + (box.size().x - line.width * fittedSize_) * alignment_.x;
+    for (size_t n = line.begin; n < std::min(line.end, count); ++n) {
+      const TextLayout::Letter& letter = layout_.letters()[n];
+      const std::optional<Color> own = grown > 0 ? outlineColor : letter.color;
+      if (letter.code > U' ') {
+        brush.glyph({letter.code, laidOutFor_->language, bold_, fittedSize_, grown}, pen,
+                    own ? own->withAlpha(own->a * brush.color.a) : brush.color);
+      }
+      pen.x += letter.advance * fittedSize_;
+    }
+    pen.y -= pitch;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,60 @@
+// A text in its object's rectangle: wrapped, and shrunk if it would not fit. Without a size it is one free block.
+#pragma once
+
+#include "engine/gfx/graphic.h"
+#include "engine/ui/text_layout.h"
+
+namespace qv {
+
+class Text : public Graphic {
+ public:
+  float fontSize = 20;
+  float outline = 0;
+  Color outlineColor = kBlack;
+
+  // The whole text, markup included.
+  const std::string& get() const;
+  void set(std::string_view text);
+  // Shows the word of that key in whichever language is chosen.
+  void setWord(std::string_view key);
+  // Shows only the first share of the letters, until the text is set again.
+  void reveal(float share) { revealed_ = share; }
+
+  // The room that it takes, in the object's units.
+  Vec2 extent();
+  // Whether it leaves its rectangle even at the smallest size.
+  bool overflows();
+
+  void draw(const Brush& brush) override;
+
+ protected:
+  void configure(Attributes& attributes) override;
+
+ private:
+  void layOut();
+  void drawLetters(const Brush& brush, float grown) const;
+
+  std::string text_;
+  std::string word_;
+  float revealed_ = 1;
+  float leastSize_ = 16;
+  float lineHeight_ = 1.3f;
+  Vec2 alignment_{0.5f};  // from the left and from the top
+  bool bold_ = false;
+  bool wraps_ = true;
+  std::optional<Language> ownFace_;
+
+  // What the layout was made for.
+  struct Conditions {
+    Vec2 box;
+    float fontSize;
+    Language language;
+    bool operator==(const Conditions&) const = default;
+  };
+  std::optional<Conditions> laidOutFor_;
+  TextLayout layout_;
+  float fittedSize_ = 0;
+  bool fits_ = true;
+};
+
+}  // namespace qv

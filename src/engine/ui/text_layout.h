@@ -1,0 +1,46 @@
+// Breaks a text with <color=#RRGGBBAA> markup into lines of glyphs.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/gfx/fonts.h"
+
+namespace qv {
+
+class TextLayout {
+ public:
+  struct Letter {
+    char32_t code;
+    std::optional<Color> color;
+    float advance;  // in ems
+    bool breakAfter = false;
+  };
+  struct Line {
+    size_t begin, end;
+    float width;  // in ems
+  };
+
+  void read(std::string_view text, Fonts& fonts, Language face, bool bold);
+  // False if a word had to be cut to stay within that many ems.
+  bool wrap(float width);
+
+  const std::vector<Letter>& letters() const { return letters_; }
+  const std::vector<Line>& lines() const { return lines_; }
+  float widest() const;
+
+ private:
+  void findBreaks(Language face);
+  void addLine(size_t begin, size_t end);
+
+  std::vector<Letter> letters_;
+  std::vector<Line> lines_;
+  // Working space.
+  std::vector<uint32_t> codes_;
+  std::vector<char> breaks_;
+  std::vector<Color> colors_;
+};
+
+}  // namespace qv
