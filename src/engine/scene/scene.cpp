@@ -9,7 +9,7 @@
 namespace qv {
 
 Scene::Scene(Game& game, std::string name) : game_(game), trouble_(game.trouble()), name_(std::move(name)) {
-  TreeBuilder(*this).buildChildren(game.resources().document("Scene/" + name_), root_);
+  if (!name_.empty()) TreeBuilder(*this).buildChildren(game.resources().document("Scene/" + name_), root_);
 }
 
 void Scene::begin() {

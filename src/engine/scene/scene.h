@@ -16,8 +16,8 @@ class Camera;
 
 class Scene {
  public:
-  // Builds the objects of the resource "Scene/<name>". No component runs before begin().
-  Scene(Game& game, std::string name);
+  // Builds the objects of the resource "Scene/<name>"; without a name it is empty. No component runs before begin().
+  explicit Scene(Game& game, std::string name = {});
   void begin();
   void step(float realSeconds);
   void back();

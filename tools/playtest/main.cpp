@@ -1,0 +1,42 @@
+#include <iostream>
+#include <iterator>
+
+#include "playtest/driver.h"
+
+namespace {
+
+using namespace qv;
+using namespace qv::playtest;
+
+void play(const std::vector<std::string>& arguments) {
+  Setup setup;
+  size_t next = 0;
+  for (; next + 2 < arguments.size(); next += 2) {
+    const std::string& value = arguments[next + 1];
+    if (arguments[next] == "--home") {
+      setup.home = value;
+    } else if (const auto seed = parseInt(value); seed && arguments[next] == "--seed") {
+      setup.seed = static_cast<uint64_t>(*seed);
+    } else {
+      break;
+    }
+  }
+  if (next + 1 != arguments.size()) throw Unreadable("usage: playtest [--seed N] [--home DIR] SCRIPT");
+  const std::string& name = arguments[next];
+  const auto script = name == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : readFile(name);
+  if (!script) throw Unreadable("cannot read " + name);
+  Driver(setup).run(*script);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  try {
+    play({arguments + 1, arguments + count});
+    return 0;
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    fmt::print(stderr, "{}\n", error.what());
+    return dynamic_cast<const Unreadable*>(&error) ? 2 : 1;
+  }
+}
