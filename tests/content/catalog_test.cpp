@@ -12,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/words.h"
 #include "engine/gfx/art.h"
+#include "playtest/headless_device.h"
 
 namespace qv {
 namespace {
@@ -21,7 +22,9 @@ constexpr int kLastFullSet = 43;  // the sets after it have bonuses for two and 
 
 ItemCatalog catalogIn(std::string_view language) {
   ItemCatalog catalog;
-  EXPECT_EQ(catalog.load(readFile(fmt::format("{}/XML/Item_{}.xml", QV_BAKED, language)).value()), "") << language;
+  EXPECT_EQ(
+      catalog.load(readFile(fmt::format("{}/XML/Item_{}.xml", playtest::bakedFolder().string(), language)).value()), "")
+      << language;
   return catalog;
 }
 
@@ -96,7 +99,7 @@ TEST(Catalog, EveryGradeOffersExactlyTheKindsThatCanBeWorn) {
 TEST(Catalog, EveryEntryAndBoxHasAnIcon) {
   std::vector<Item> items = entriesOf(catalogIn("EN"));
   for (const Grade grade : every<Grade>()) items.push_back(Item::fromRecord(boxRecord(grade)));
-  ArtLibrary art(QV_BAKED);
+  ArtLibrary art(playtest::bakedFolder().string());
   for (const Item& item : items) EXPECT_TRUE(art.sprite(item.spritePath())) << item.spritePath();
 }
 

@@ -25,7 +25,8 @@ class Content : public test::ContentTest {
     top.each<Bindings>([&](const Bindings& bindings) {
       for (const Binding& binding : bindings.list()) {
         const Object* target = bindings.targetOf(binding);
-        const bool taken = target ? target->takes(binding.operation) : !wholeScene && anyComponentTakes(binding.operation);
+        const bool taken =
+            target ? target->takes(binding.operation) : !wholeScene && anyComponentTakes(binding.operation);
         EXPECT_TRUE(taken) << bindings.source() << ": nothing takes " << binding.target << "." << binding.operation;
       }
     });

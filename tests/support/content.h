@@ -9,7 +9,9 @@
 
 namespace qv::test {
 
-inline std::string sourceOf(pugi::xml_node element) { return std::string("content/") + element.attribute("_src").value(); }
+inline std::string sourceOf(pugi::xml_node element) {
+  return std::string("content/") + element.attribute("_src").value();
+}
 
 class ContentTest : public testing::Test {
  protected:

@@ -19,7 +19,8 @@ Vec2 centerOf(const Object& target) {
       if (!(aim && aim->catches) && inside.catches && inside.object().shown()) aim = &inside;
     });
   }
-  return aim ? aim->object().screenTransform()(aim->bounds().center()) : target.screenTransform()(target.rect().center());
+  return aim ? aim->object().screenTransform()(aim->bounds().center())
+             : target.screenTransform()(target.rect().center());
 }
 
 void scrollIntoSight(const Object& target) {
@@ -34,7 +35,8 @@ void scrollIntoSight(const Object& target) {
 // The store opened by itself, between two launches.
 struct Driver::IdleStore {
   explicit IdleStore(Device& device)
-      : file(device.home() / Game::kStoreFile, prefs, [&device](const std::string& message) { device.alert(message); }) {}
+      : file(device.home() / Game::kStoreFile, prefs,
+             [&device](const std::string& message) { device.alert(message); }) {}
   ~IdleStore() { file.commit(); }
 
   Prefs prefs;
@@ -128,7 +130,8 @@ Object* Driver::control(std::string_view handler, std::optional<std::string_view
       if (!byTapping || binding.operation != handler || (argument && binding.argument != argument)) continue;
       const auto point = reach(candidate);
       Object* hit = point ? scene().stage().hit(*point) : nullptr;
-      if (hit && (binding.gesture == Gesture::Change || Input::taker(hit, binding.gesture) == &candidate)) found = &candidate;
+      if (hit && (binding.gesture == Gesture::Change || Input::taker(hit, binding.gesture) == &candidate))
+        found = &candidate;
     }
   });
   return found;

@@ -11,7 +11,6 @@
 #include "engine/engine.h"
 #include "playtest/headless_device.h"
 
-
 namespace qv::playtest {
 
 // Something that should hold did not.

@@ -81,7 +81,9 @@ constexpr Query kQueries[] = {
     {"value", 1, [](Driver& d, Line l) { return valueOf(d, l[0]); }},
     {"sprite", 1, [](Driver& d, Line l) { return part<Picture>(d, l[0], "sprite").spritePath(); }},
     {"children", 1,
-     [](Driver& d, Line l) { return std::to_string(std::ranges::count_if(d.object(l[0]).children(), &Object::active)); }},
+     [](Driver& d, Line l) {
+       return std::to_string(std::ranges::count_if(d.object(l[0]).children(), &Object::active));
+     }},
     {"missing", 0, [](Driver& d, Line) { return std::to_string(d.missingCount()); }},
 };
 
@@ -166,7 +168,8 @@ constexpr Command kCommands[] = {
     {"send", 2, 3, send},
     {"monkey", 1, 1, [](Driver& d, Line l) { monkey(d, number(l[0])); }},
     {"shot", 1, 1, [](Driver& d, Line l) { d.shot(l[0]); }},
-    {"tree", 0, 1, [](Driver& d, Line l) { fmt::print("{}", describeTree(l.empty() ? d.scene().root() : d.object(l[0]))); }},
+    {"tree", 0, 1,
+     [](Driver& d, Line l) { fmt::print("{}", describeTree(l.empty() ? d.scene().root() : d.object(l[0]))); }},
 };
 
 void runLine(Driver& driver, std::string_view text) {
@@ -174,7 +177,8 @@ void runLine(Driver& driver, std::string_view text) {
   const Command* command = std::ranges::find(kCommands, words[0], &Command::name);
   if (command == std::end(kCommands)) throw Unreadable("unknown command");
   const Line rest = Line(words).subspan(1);
-  if (rest.size() < command->leastWords || rest.size() > command->mostWords) throw Unreadable("the wrong number of words");
+  if (rest.size() < command->leastWords || rest.size() > command->mostWords)
+    throw Unreadable("the wrong number of words");
   command->run(driver, rest);
 }
 
@@ -186,7 +190,9 @@ void Driver::run(std::string_view script) {
     ++number;
     line = trim(line);
     if (line.empty() || line[0] == '#') continue;
-    const auto placed = [&](const std::exception& error) { return fmt::format("line {}: {}\n  {}", number, line, error.what()); };
+    const auto placed = [&](const std::exception& error) {
+      return fmt::format("line {}: {}\n  {}", number, line, error.what());
+    };
     try {
       runLine(*this, line);
     } catch (const Unreadable& error) {

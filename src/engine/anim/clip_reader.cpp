@@ -12,10 +12,9 @@ namespace qv {
 namespace {
 
 constexpr std::pair<const char*, Channel> kChannels[] = {
-    {"x", Channel::X},         {"y", Channel::Y},           {"rotate", Channel::Rotate},
-    {"scale", Channel::Scale}, {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY},
-    {"alpha", Channel::Alpha}, {"shown", Channel::Shown},   {"fill", Channel::Fill},
-    {"color", Channel::Color}, {"sprite", Channel::Sprite},
+    {"x", Channel::X},           {"y", Channel::Y},           {"rotate", Channel::Rotate}, {"scale", Channel::Scale},
+    {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY}, {"alpha", Channel::Alpha},   {"shown", Channel::Shown},
+    {"fill", Channel::Fill},     {"color", Channel::Color},   {"sprite", Channel::Sprite},
 };
 
 Ease readEase(Attributes& attributes, Ease fallback) {
@@ -114,7 +113,8 @@ class Reader {
 
   Clip clip(pugi::xml_node element) {
     Attributes attributes(element, resources_.trouble());
-    Clip made{std::string(attributes.text("name")), std::max(attributes.number("length"), 0.01f), attributes.flag("loop")};
+    Clip made{std::string(attributes.text("name")), std::max(attributes.number("length"), 0.01f),
+              attributes.flag("loop")};
     const Ease ease = readEase(attributes, Ease::InOutSine);
     for (const pugi::xml_node track : element.children("track")) readTrack(track, ease, made);
     readEvents(element, made.length, made.events);
@@ -141,8 +141,9 @@ class Reader {
   void readEvents(pugi::xml_node holder, float clipLength, std::vector<AnimationEvent>& into) {
     for (const pugi::xml_node element : holder.children("event")) {
       Attributes attributes(element, resources_.trouble());
-      into.push_back({attributes.number("time"), std::string(attributes.text("call")), std::string(attributes.text("text")),
-                      attributes.number("number"), std::string(attributes.source())});
+      into.push_back({attributes.number("time"), std::string(attributes.text("call")),
+                      std::string(attributes.text("text")), attributes.number("number"),
+                      std::string(attributes.source())});
       if (into.back().time > clipLength) attributes.complain("an event after the clip's end");
       attributes.complainOfUnread();
     }

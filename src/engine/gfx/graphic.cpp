@@ -11,17 +11,21 @@ void Brush::rectangle(const Rect& area, const Texture* texture, const Rect& uv) 
 }
 
 void Brush::quad(const std::array<Vec2, 4>& corners, const Texture* texture, const std::array<Vec2, 4>& uv) const {
-  list.items.push_back({.texture = texture,
-                        .corners = {toScreen(corners[0]), toScreen(corners[1]), toScreen(corners[2]), toScreen(corners[3])},
-                        .uv = uv,
-                        .color = color,
-                        .blend = blend,
-                        .clip = clip});
+  list.items.push_back(
+      {.texture = texture,
+       .corners = {toScreen(corners[0]), toScreen(corners[1]), toScreen(corners[2]), toScreen(corners[3])},
+       .uv = uv,
+       .color = color,
+       .blend = blend,
+       .clip = clip});
 }
 
 void Brush::glyph(const Glyph& glyph, Vec2 pen, Color glyphColor) const {
-  list.items.push_back(
-      {.glyph = glyph, .pen = {toScreen.x, toScreen.y, toScreen(pen)}, .color = glyphColor, .blend = blend, .clip = clip});
+  list.items.push_back({.glyph = glyph,
+                        .pen = {toScreen.x, toScreen.y, toScreen(pen)},
+                        .color = glyphColor,
+                        .blend = blend,
+                        .clip = clip});
 }
 
 Rect Graphic::bounds() const { return object().rect(); }

@@ -1,4 +1,5 @@
-// Sparks, smoke and petals. Each particle is worked out from its number and age when drawn, so they cost nothing unseen.
+// Sparks, smoke and petals. Each particle is worked out from its number and age when drawn, so they cost nothing
+// unseen.
 #pragma once
 
 #include "engine/gfx/sprite.h"

@@ -35,7 +35,8 @@ void Stage::arrange(Purpose purpose) {
   collect(scene_.root(), {.toScreen = scene_.worldToScreen()}, purpose);
   sorted_.clear();
   for (const Placed& placed : placed_) sorted_.push_back(&placed);
-  std::ranges::sort(sorted_, {}, [](const Placed* placed) { return std::tuple(placed->onScreen, placed->order, placed); });
+  std::ranges::sort(sorted_, {},
+                    [](const Placed* placed) { return std::tuple(placed->onScreen, placed->order, placed); });
 }
 
 void Stage::draw(DrawList& list) {

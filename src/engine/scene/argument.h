@@ -16,8 +16,7 @@ class Argument {
   Argument() = default;
   Argument(std::string text, float number) : text_(std::move(text)), number_(number) {}
   template <class Value>
-    requires(!std::is_same_v<Value, Argument>)
-  Argument(Value value) {
+  requires(!std::is_same_v<Value, Argument>) Argument(Value value) {
     if constexpr (std::is_convertible_v<Value, std::string_view>) {
       text_ = std::string(value);
     } else if constexpr (std::is_integral_v<Value>) {

@@ -115,7 +115,8 @@ Object* Object::child(std::string_view chain) const {
   const size_t slash = chain.find('/');
   const std::string_view first = chain.substr(0, slash);
   for (const auto& each : children_) {
-    if (each->name == first && !each->doomed_) return slash == chain.npos ? each.get() : each->child(chain.substr(slash + 1));
+    if (each->name == first && !each->doomed_)
+      return slash == chain.npos ? each.get() : each->child(chain.substr(slash + 1));
   }
   return nullptr;
 }

@@ -29,10 +29,8 @@ class Operations {
   }
   // The same for a lambda that takes the component first: for an operation that a collaborator carries out.
   template <class Lambda>
-    requires std::is_class_v<Lambda>
-  void add(const std::string& name, Lambda lambda) {
-    addLambda(name, lambda, &Lambda::operator());
-  }
+  requires std::is_class_v<Lambda>
+  void add(const std::string& name, Lambda lambda) { addLambda(name, lambda, &Lambda::operator()); }
 
  private:
   template <class Lambda, class Result, class... Parameters>
@@ -67,7 +65,7 @@ class Registry {
   void add(const std::string& name) {
     ComponentType& type = types_[name];
     type.make = []() -> std::unique_ptr<Component> { return std::make_unique<Self>(); };
-    if constexpr (requires(Operations<Self>& operations) { Self::expose(operations); }) {
+    if constexpr (requires(Operations<Self> & operations) { Self::expose(operations); }) {
       Operations<Self> operations(type);
       Self::expose(operations);
     }

@@ -136,7 +136,8 @@ bool Scene::send(std::string_view objectName, std::string_view operation, const 
 }
 
 void Scene::call(std::string_view objectName, std::string_view operation, const Argument& argument) {
-  if (!send(objectName, operation, argument)) trouble_.missing(fmt::format("operation {} on {}", operation, objectName));
+  if (!send(objectName, operation, argument))
+    trouble_.missing(fmt::format("operation {} on {}", operation, objectName));
 }
 
 Object& Scene::instantiate(std::string_view path, Object* parent) {

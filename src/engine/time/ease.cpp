@@ -9,7 +9,9 @@ namespace {
 
 float bounceOut(float t) {
   constexpr float kSteepness = 7.5625f, kSpan = 2.75f;
-  const auto arc = [&](float middle, float floor) { return kSteepness * (t - middle / kSpan) * (t - middle / kSpan) + floor; };
+  const auto arc = [&](float middle, float floor) {
+    return kSteepness * (t - middle / kSpan) * (t - middle / kSpan) + floor;
+  };
   if (t < 1 / kSpan) return arc(0, 0);
   if (t < 2 / kSpan) return arc(1.5f, 0.75f);
   return t < 2.5f / kSpan ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);

@@ -46,19 +46,32 @@ Tween move(Object& object, Vec2 to, float seconds) {
 }
 Tween moveX(Object& object, float to, float seconds) { return moveAlong(object, 0, to, seconds); }
 Tween moveY(Object& object, float to, float seconds) { return moveAlong(object, 1, to, seconds); }
-Tween moveLocal(Object& object, Vec2 to, float seconds) { return field(object, Tween::X | Tween::Y, object.position, to, seconds); }
-Tween moveLocalX(Object& object, float to, float seconds) { return field(object, Tween::X, object.position.x, to, seconds); }
-Tween moveLocalY(Object& object, float to, float seconds) { return field(object, Tween::Y, object.position.y, to, seconds); }
+Tween moveLocal(Object& object, Vec2 to, float seconds) {
+  return field(object, Tween::X | Tween::Y, object.position, to, seconds);
+}
+Tween moveLocalX(Object& object, float to, float seconds) {
+  return field(object, Tween::X, object.position.x, to, seconds);
+}
+Tween moveLocalY(Object& object, float to, float seconds) {
+  return field(object, Tween::Y, object.position.y, to, seconds);
+}
 Tween scale(Object& object, Vec2 to, float seconds) { return field(object, Tween::Scale, object.scale, to, seconds); }
-Tween rotate(Object& object, float to, float seconds) { return field(object, Tween::Angle, object.rotation, to, seconds); }
+Tween rotate(Object& object, float to, float seconds) {
+  return field(object, Tween::Angle, object.rotation, to, seconds);
+}
 Tween fade(Object& object, float to, float seconds) { return field(object, Tween::Alpha, object.alpha, to, seconds); }
-Tween fade(Graphic& graphic, float to, float seconds) { return field(graphic, Tween::Alpha, graphic.color.a, to, seconds); }
-Tween color(Graphic& graphic, Color to, float seconds) { return field(graphic, Tween::Alpha | Tween::Tint, graphic.color, to, seconds); }
+Tween fade(Graphic& graphic, float to, float seconds) {
+  return field(graphic, Tween::Alpha, graphic.color.a, to, seconds);
+}
+Tween color(Graphic& graphic, Color to, float seconds) {
+  return field(graphic, Tween::Alpha | Tween::Tint, graphic.color, to, seconds);
+}
 Tween size(Camera& camera, float to, float seconds) { return field(camera, Tween::Amount, camera.size, to, seconds); }
 
 Tween fill(Image& image, float to, float seconds) {
   return property(
-      image, Tween::Amount, to, seconds, [&image] { return image.fill(); }, [&image](float now) { image.setFill(now); });
+      image, Tween::Amount, to, seconds, [&image] { return image.fill(); },
+      [&image](float now) { image.setFill(now); });
 }
 
 Tween volume(SoundSource& source, float to, float seconds) {

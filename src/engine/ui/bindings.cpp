@@ -12,8 +12,8 @@ namespace qv {
 namespace {
 
 // In the order of Gesture.
-constexpr const char* kAttributes[] = {"onPress", "onRelease", "onTap",   "onDragBegin", "onDrag",
-                                       "onDragEnd", "onDrop",  "onWheel", "onChange"};
+constexpr const char* kAttributes[] = {"onPress",   "onRelease", "onTap",   "onDragBegin", "onDrag",
+                                       "onDragEnd", "onDrop",    "onWheel", "onChange"};
 
 Binding parse(Gesture gesture, std::string_view text) {
   Binding binding{gesture};

@@ -56,7 +56,9 @@ void Slider::setValue(float value) {
   }
 }
 
-bool Slider::wants(Gesture gesture) const { return movable_ && (gesture == Gesture::Press || gesture == Gesture::Drag); }
+bool Slider::wants(Gesture gesture) const {
+  return movable_ && (gesture == Gesture::Press || gesture == Gesture::Drag);
+}
 
 void Slider::take(Gesture) {
   const Rect track = object().rect();
