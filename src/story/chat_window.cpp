@@ -1,0 +1,68 @@
+#include "story/chat_window.h"
+
+#include "engine/engine.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kTyping = "ChatTyping";
+constexpr float kTypingSeconds = 1;
+constexpr Color kOrange{1, 132 / 255.0f, 0, 1};
+
+std::string portraitSprite(std::string_view actor, std::string_view layer) {
+  return fmt::format("Sprite/Princess/Portrait/{}_{}", actor, layer);
+}
+
+}  // namespace
+
+Object& ChatWindow::part(std::string_view chain) const { return owner_.scene()["CanvasChat"][chain]; }
+
+Object& ChatWindow::typingSound() const { return owner_.scene()["Sound/Chat_Sound"]; }
+
+void ChatWindow::beginEntry() {
+  part("ChatWindow/Txt_Chat").text().set(owner_.words().text("CHAT_"));
+  if (portrait_) portrait_->hide();
+  part("Black").image().catches = true;
+}
+
+void ChatWindow::close() {
+  part("ChatWindow").hide();
+  part("Black").image().catches = false;
+  owner_.scene().tweens().kill(kTyping);
+  endTyping();
+}
+
+void ChatWindow::hidePortraits() {
+  for (Object* portrait : part("ChatWindow/Portrait").children()) portrait->hide();
+}
+
+void ChatWindow::setSpeaker(std::string_view actor) {
+  portrait_ = part("ChatWindow/Portrait").child(actor);
+  if (portrait_) portrait_->image().setSprite(portraitSprite(actor, "Idle"));
+}
+
+void ChatWindow::showFace(std::string_view face) {
+  if (!portrait_) return;
+  (*portrait_)["Face"].image().setSprite(portraitSprite(portrait_->name, face));
+  portrait_->show();
+}
+
+void ChatWindow::setColor(std::string_view name) {
+  part("ChatWindow/Txt_Chat").text().color = name == "Red" ? kOrange : name == "Black" ? kBlack : kWhite;
+}
+
+void ChatWindow::type(std::string_view line) {
+  lastLine_ = line;
+  part("ChatWindow").show();
+  typingSound().show();
+  owner_.play(tween::type(part("ChatWindow/Txt_Chat").text(), lastLine_, kTypingSeconds)
+                  .ease(Ease::Linear)
+                  .onComplete([this] { endTyping(); })
+                  .id(kTyping));
+}
+
+void ChatWindow::endTyping() { typingSound().hide(); }
+
+void ChatWindow::showSkip(bool shown) { part("ChatWindow/Button_Skip").setActive(shown); }
+
+}  // namespace qv

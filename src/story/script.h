@@ -1,0 +1,29 @@
+// What the dialogue player plays (docs/story.md).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/princess_types.h"
+
+namespace qv {
+
+// Entries in order. Each is a row of items joined by "|"; an item is a command word and its values joined by ":".
+using Script = std::vector<std::string>;
+
+// Who stands where in a staged scene: the argument of "SetStoryPrincess" and "SetStoryEnemy".
+struct StoryActor {
+  std::string type;   // a princess's letter or an enemy's code
+  std::string point;  // a child of "PositionPoint"
+};
+using StoryCast = std::vector<StoryActor>;
+
+// The name of her portrait, and of her body under "Team" in a staged scene.
+std::string actorName(PrincessType princess);
+// The entry in which she says the text, in white.
+std::string speakerEntry(PrincessType speaker, std::string_view text, std::string_view face = "Basic");
+// How long a line stays up, from the start of its typing.
+float readingTime(std::string_view text);
+
+}  // namespace qv
