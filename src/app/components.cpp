@@ -1,5 +1,7 @@
 #include "app/components.h"
 
+#include "story/chat_manager_cntr.h"
+
 namespace qv {
 namespace {
 
@@ -11,6 +13,7 @@ Registry listComponents() {
   // Shell.
 
   // Story.
+  registry.add<Chat_Manager_Cntr>("Chat_Manager_Cntr");
 
   // Services.
 

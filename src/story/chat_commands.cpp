@@ -48,7 +48,7 @@ const Chat_Manager_Cntr::Command* Chat_Manager_Cntr::commandNamed(std::string_vi
       {"BlurOff", 0, [](Self& self, Values) { self.setBlur(false); }},
       {"CharacterZoom", 2,
        [](Self& self, Values values) {
-         self.panTo(self.scene()[values[0]].worldPosition().x + Argument(values[1]).as<float>());
+         self.panTo(self.scene()[values[0]].worldPosition().x + parseFloat(values[1]).value_or(0));
        }},
       {"BGMOff", 0, [](Self& self, Values) { self.play(tween::volume(self.music(), 0, 2)); }},
       {"BGMChange", 1, [](Self& self, Values values) { self.changeMusic(values[0]); }},
