@@ -53,6 +53,7 @@ void inParallel(size_t count, const std::function<void(size_t)>& action);
 
 // The families. Each throws ContentError for content that it cannot read.
 void planArt(Plan& plan);
+void planSound(Plan& plan);
 void planDocuments(Plan& plan);
 void planWords(Plan& plan);
 void planItems(Plan& plan);

@@ -11,6 +11,7 @@ int main(int count, char** arguments) {
   try {
     Plan plan(std::filesystem::canonical(arguments[1]), std::filesystem::absolute(arguments[2]));
     planArt(plan);
+    planSound(plan);
     planDocuments(plan);
     planWords(plan);
     planItems(plan);
