@@ -1,0 +1,64 @@
+// A game on content written inside the test, with a component that notes what happens to it.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/driver.h"
+
+namespace qv::test {
+
+// The notes go to the store, which outlives scenes.
+class Probe : public Component {
+ public:
+  static void expose(Operations<Probe>& ops) {
+    ops.add("Note", &Probe::note);
+    ops.add("Double", [](Probe& self, int number) { self.note(std::to_string(number * 2)); });
+    ops.add("Event",
+            [](Probe& self, std::string_view text, float number) { self.note(std::string(text) + floatText(number)); });
+    ops.add("Trigger", [](Probe& self, std::string_view name) { self.object().animator().trigger(name); });
+  }
+  void note(std::string_view what) { prefs().setString("notes", prefs().getString("notes") + std::string(what) + " "); }
+
+ private:
+  void configure(Attributes& attributes) override { loud_ = attributes.flag("loud"); }
+  void onCreate() override { announce("create:"); }
+  void onStart() override { announce("start:"); }
+  void announce(const char* step) {
+    if (loud_) note(step + object().name);
+  }
+
+  bool loud_ = false;
+};
+
+class Sandbox : public testing::Test {
+ protected:
+  Sandbox() {
+    registry_.add<Probe>("Probe");
+    write("XML/Lang", "<WordList/>");
+  }
+
+  void write(const std::string& path, std::string_view xml) { writeFile(baked_.path() / (path + ".xml"), xml); }
+  // The scene also holds an object "P" with a Probe.
+  void open(const std::string& objects = {}) {
+    write("Scene/Test", "<scene><object name='P' script='Probe'/>" + objects + "</scene>");
+    driver_.start("Test");
+  }
+  void frames(int count) { driver_.wait(static_cast<float>(count) / 60); }
+
+  Scene& scene() { return driver_.scene(); }
+  Object& object(std::string_view path) { return driver_.object(path); }
+  Probe& probe(std::string_view path = "P") { return object(path).require<Probe>(); }
+  // What was noted since the last call.
+  std::string notes() {
+    const std::string all = driver_.prefs().getString("notes");
+    driver_.prefs().erase("notes");
+    return std::string(trim(all));
+  }
+
+  TemporaryFolder baked_;
+  Registry registry_;
+  playtest::Driver driver_{{.baked = baked_.path(), .registry = &registry_}};
+};
+
+}  // namespace qv::test
