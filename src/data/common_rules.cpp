@@ -39,7 +39,7 @@ int getEnemyBehaviorCountByDungeonType(const Sortie& sortie) {
 }
 
 Grade getClassBySetNo(int setNo) {
-  for (const Grade grade : every<Grade>()) {
+  for (const Grade grade : allOf<Grade>()) {
     if (setNo <= rowOf(grade).lastSet) return grade;
   }
   return Grade::Normal;

@@ -58,7 +58,7 @@ inline constexpr auto kDungeons = [] {
 constexpr const auto& rowsOf(Dungeon) { return kDungeons; }
 static_assert(rowOf(Dungeon::S).name == "S");
 
-inline constexpr auto kEveryDungeon = every<Dungeon>();
+inline constexpr auto kEveryDungeon = allOf<Dungeon>();
 inline constexpr std::span<const Dungeon> BossTypes = std::span(kEveryDungeon).first(indexOf(Dungeon::J));
 inline constexpr std::span<const Dungeon> BossTypes_Chapter_2 = std::span(kEveryDungeon).subspan(indexOf(Dungeon::J));
 

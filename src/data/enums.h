@@ -1,5 +1,5 @@
 // An enum with a table: declare `rowsOf(Enum)` beside it, with one row per value and a `name` in each, and get
-//   rowOf(value)   nameOf(value)   named<Enum>("text")   every<Enum>()   EnumArray<Enum, Value>
+//   rowOf(value)   nameOf(value)   named<Enum>("text")   allOf<Enum>()   EnumArray<Enum, Value>
 #pragma once
 
 #include <array>
@@ -39,7 +39,7 @@ std::string nameOf(Enum value) {
 }
 
 template <Tabled Enum>
-constexpr std::array<Enum, kCountOf<Enum>> every() {
+constexpr std::array<Enum, kCountOf<Enum>> allOf() {
   std::array<Enum, kCountOf<Enum>> values{};
   for (size_t index = 0; index < values.size(); ++index) values[index] = static_cast<Enum>(index);
   return values;
@@ -48,7 +48,7 @@ constexpr std::array<Enum, kCountOf<Enum>> every() {
 // The value of exactly that name.
 template <Tabled Enum>
 constexpr std::optional<Enum> named(std::string_view name) {
-  for (const Enum value : every<Enum>()) {
+  for (const Enum value : allOf<Enum>()) {
     if (rowOf(value).name == name) return value;
   }
   return std::nullopt;

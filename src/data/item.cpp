@@ -68,7 +68,7 @@ std::optional<PrincessType> Item::princess() const {
 }
 
 std::optional<Grade> Item::boxGrade() const {
-  for (const Grade grade : every<Grade>()) {
+  for (const Grade grade : allOf<Grade>()) {
     if (Type1 == ItemKind::Box && Code == boxCode(grade)) return grade;
   }
   return std::nullopt;

@@ -98,7 +98,7 @@ constexpr const auto& rowsOf(ItemKind) { return kItemKinds; }
 constexpr const auto& rowsOf(EquipSlot) { return kEquipSlots; }
 static_assert(rowOf(ItemKind::Princess).name == "Princess");
 
-inline constexpr auto ItemSlotType = every<EquipSlot>();
+inline constexpr auto ItemSlotType = allOf<EquipSlot>();
 
 constexpr bool isWeapon(ItemKind kind) { return rowOf(kind).group == ItemGroup::Weapon; }
 constexpr bool isArmour(ItemKind kind) { return rowOf(kind).group == ItemGroup::Armour; }

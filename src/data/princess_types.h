@@ -41,7 +41,7 @@ inline constexpr PrincessRow kPrincesses[] = {
 constexpr const auto& rowsOf(PrincessType) { return kPrincesses; }
 static_assert(kCountOf<PrincessType> == TotalPrincessCount);
 
-inline constexpr auto PrincessTypes = every<PrincessType>();
+inline constexpr auto PrincessTypes = allOf<PrincessType>();
 
 inline constexpr auto PrincesSClassTypes = [] {
   std::array<std::string_view, TotalPrincessCount> classes;
