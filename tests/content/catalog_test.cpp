@@ -93,12 +93,12 @@ TEST(Catalog, EveryGradeOffersExactlyTheKindsThatCanBeWorn) {
   EnumArray<Grade, std::set<ItemKind>> offered;
   const ItemCatalog catalog = catalogIn("EN");
   for (const auto& [code, item] : catalog.HS_ItemList) offered[item.Class.value()].insert(item.Type1);
-  for (const Grade grade : every<Grade>()) EXPECT_EQ(offered[grade], wearable) << nameOf(grade);
+  for (const Grade grade : allOf<Grade>()) EXPECT_EQ(offered[grade], wearable) << nameOf(grade);
 }
 
 TEST(Catalog, EveryEntryAndBoxHasAnIcon) {
   std::vector<Item> items = entriesOf(catalogIn("EN"));
-  for (const Grade grade : every<Grade>()) items.push_back(Item::fromRecord(boxRecord(grade)));
+  for (const Grade grade : allOf<Grade>()) items.push_back(Item::fromRecord(boxRecord(grade)));
   ArtLibrary art(playtest::bakedFolder().string());
   for (const Item& item : items) EXPECT_TRUE(art.sprite(item.spritePath())) << item.spritePath();
 }

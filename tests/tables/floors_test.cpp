@@ -72,7 +72,7 @@ TEST(Floors, SecondChapterHas4200DifferentFloorsOfFiveFullWaves) {
     }
   }
   EXPECT_EQ(different.size(), 4200u);
-  EXPECT_EQ(teamA(J, 0), "PINNED") << "the floors are the same on every machine";
+  EXPECT_EQ(teamA(J, 0), "Z:W:E*AD:Y:C*C:L:J*P:AA:O*C:AJ:A") << "the floors are the same on every machine";
 }
 
 TEST(Floors, LongListsReplayEarlierFloors) {
