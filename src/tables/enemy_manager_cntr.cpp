@@ -9,7 +9,8 @@ namespace qv {
 std::string Enemy_Manager_Cntr::GetFloorEnemyList() {
   const Sortie sortie = Sortie::stored(prefs());
   if (!sortie.dungeon) return "";
-  const auto team = rowOf(*sortie.dungeon).chapter == 0 ? TeamType::A : named<TeamType>(prefs().getString(keys::TeamType));
+  const auto team =
+      rowOf(*sortie.dungeon).chapter == 0 ? TeamType::A : named<TeamType>(prefs().getString(keys::TeamType));
   if (!team) return "";
   if (!floorSeed_) floorSeed_ = random().next();
   Random sameEveryTime(*floorSeed_);

@@ -60,8 +60,8 @@ TEST_F(CommonRules, SkillDescriptionsGrowWithLevelAndEquipment) {
   EXPECT_EQ(getSkillDesc(words, prefs, B, 4, 0), "[SKILL_DESC_B_4_1] 450%,250% [SKILL_DESC_B_4_3]");
 
   const std::tuple<PrincessType, int, int, const char*> figures[] = {
-      {A, 0, 3, "115% "}, {A, 3, 1, "105%  51% "}, {D, 0, 0, "100 % "}, {E, 1, 1, " 39% "},
-      {I, 1, 1, " 5.5% "}, {J, 4, 3, " 3.3% "},    {J, 1, 9, ""},       {K, 3, 0, " 1 "},   {A, 5, 0, ""},
+      {A, 0, 3, "115% "},  {A, 3, 1, "105%  51% "}, {D, 0, 0, "100 % "}, {E, 1, 1, " 39% "}, {I, 1, 1, " 5.5% "},
+      {J, 4, 3, " 3.3% "}, {J, 1, 9, ""},           {K, 3, 0, " 1 "},    {A, 5, 0, ""},
   };
   for (const auto& [type, slot, level, expected] : figures) {
     EXPECT_EQ(getSkillDesc(words, prefs, type, slot, level), expected);

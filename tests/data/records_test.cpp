@@ -51,8 +51,9 @@ TEST_F(Records, ALevelUpDoesNotStoreEquipmentBonuses) {
   totalled.LV = 12;
   totalled.EXP = 9;
   totalled.SavePrincessLevelAndExp(prefs);
-  EXPECT_THAT(prefs.getString("Princess_A"),
-              testing::StartsWith("Class:BigSword|LV:12|EXP:9|STR:30|DEX:0|INT:0|CON:0|Skill_0_Level:0|Skill_1_Level:0|"));
+  EXPECT_THAT(
+      prefs.getString("Princess_A"),
+      testing::StartsWith("Class:BigSword|LV:12|EXP:9|STR:30|DEX:0|INT:0|CON:0|Skill_0_Level:0|Skill_1_Level:0|"));
 }
 
 TEST_F(Records, ADamagedPrincessCountsAsLevelOneAndIsNotRewrittenByReading) {
@@ -104,12 +105,14 @@ TEST_F(Records, ShortAndOddItemRecordsKeepTheirDefaults) {
 TEST_F(Records, ReadersSurviveArbitraryBytes) {
   constexpr std::string_view kKeys[] = {"LV",    "STR",     "CON",          "Skill_0_Level", "Code", "Type1",
                                         "Value", "Option1", "OptionValue1", "UpgradeValue",  "SetNo"};
-  constexpr std::string_view kValues[] = {"2147483647", "-2147483648", "3E38", "-3E38", "nan",  "",          "STR",
-                                          "Skill_A_0",  "Set05_x",     "Set",  "Sword", "Ring", "Skill_A_\xff"};
+  constexpr std::string_view kValues[] = {"2147483647", "-2147483648", "3E38",        "-3E38",   "nan",
+                                          "",           "STR",         "Skill_A_0",   "Set05_x", "Set",
+                                          "Sword",      "Ring",        "Skill_A_\xff"};
   const auto garbage = [&] {
     std::string text;
     for (int pairs = random.draw(0, 7); pairs > 0; --pairs) {
-      text += fmt::format("{}:{}|", kKeys[random.draw(0, std::size(kKeys))], kValues[random.draw(0, std::size(kValues))]);
+      text +=
+          fmt::format("{}:{}|", kKeys[random.draw(0, std::size(kKeys))], kValues[random.draw(0, std::size(kValues))]);
     }
     for (int flips = random.draw(0, 3); flips > 0 && !text.empty(); --flips) {
       text[random.draw(0, static_cast<int>(text.size()))] = static_cast<char>(random.next());

@@ -24,9 +24,15 @@ class TotalStats : public RulesTest {
 
 TEST_F(TotalStats, ABarePrincessHasOnlyHerBaseStats) {
   Stats expected;
-  for (const auto& [stat, value] : {std::pair{Physics_Damage, 100.0f}, {Total_Damage, 100}, {Max_HP, 450},
-                                    {Physics_Defence, 50}, {ST_Regen, 13}, {Max_Behavior, 6}, {Start_Behavior, 4},
-                                    {Blood_Damage, 10}, {Bleeding_Damage, 10}}) {
+  for (const auto& [stat, value] : {std::pair{Physics_Damage, 100.0f},
+                                    {Total_Damage, 100},
+                                    {Max_HP, 450},
+                                    {Physics_Defence, 50},
+                                    {ST_Regen, 13},
+                                    {Max_Behavior, 6},
+                                    {Start_Behavior, 4},
+                                    {Blood_Damage, 10},
+                                    {Bleeding_Damage, 10}}) {
     expected[stat] = value;
   }
   EXPECT_EQ(total(E).stats.values, expected.values);
@@ -97,7 +103,8 @@ TEST_F(TotalStats, SkinsComeBeforeTheSecondSetStageAndCapsLast) {
 }
 
 TEST_F(TotalStats, SetTextsSayWhatTheBonusDoes) {
-  knowWords({"OPTION_NAME_DEX", "OPTION_NAME_Max_Behavior", "OPTION_NAME_Boss_Add_Damage", "OPTION_NAME_Critical_Damage"});
+  knowWords(
+      {"OPTION_NAME_DEX", "OPTION_NAME_Max_Behavior", "OPTION_NAME_Boss_Add_Damage", "OPTION_NAME_Critical_Damage"});
   EXPECT_EQ(GetSetApplyText(words, 18, 5), "[OPTION_NAME_DEX] + 35%");
   EXPECT_EQ(GetSetApplyText(words, 45, 3), "[OPTION_NAME_Critical_Damage] + 45%");
   EXPECT_EQ(GetSetApplyText(words, 2, 4), "[OPTION_NAME_Max_Behavior] + 1");

@@ -78,9 +78,14 @@ TEST_F(Loot, ValuesAreRoundedUpInSinglePrecision) {
   EXPECT_EQ(rollItem({.SetNo = 20}, {67, 67}, random).Value, 134);
   EXPECT_EQ(rollItem({.SetNo = 46}, {120, 120}, random).Value, 672);
   Seen seen = optionsOf(ItemKind::Scythe, 20, {67, 67});
-  for (const auto& [name, value] : {std::pair{"Physics_Damage", 34.0f}, {"Critical_Percent", 7}, {"Avoid_Percent", 2},
-                                    {"Blood_Damage", 14}, {"Skill_D_4", 2}, {"Bleeding_Damage", 41},
-                                    {"Direct_Die_Percent", 5}, {"ST_Regen", 0.2f}}) {
+  for (const auto& [name, value] : {std::pair{"Physics_Damage", 34.0f},
+                                    {"Critical_Percent", 7},
+                                    {"Avoid_Percent", 2},
+                                    {"Blood_Damage", 14},
+                                    {"Skill_D_4", 2},
+                                    {"Bleeding_Damage", 41},
+                                    {"Direct_Die_Percent", 5},
+                                    {"ST_Regen", 0.2f}}) {
     EXPECT_EQ(seen[name], std::set{value}) << name;
   }
   seen = optionsOf(ItemKind::Axe, 46, {100, 100});
@@ -112,7 +117,8 @@ TEST_F(Loot, CappedOptionsStayBetweenSwappedBoundsExceptOnHammersAndStaves) {
 }
 
 TEST_F(Loot, WeaponsWaitForTheirPrincess) {
-  ASSERT_EQ(load(entry("sword", "Sword", "Rare") + entry("shield", "Shield", "Rare") + entry("ring", "Ring", "Epic")), "");
+  ASSERT_EQ(load(entry("sword", "Sword", "Rare") + entry("shield", "Shield", "Rare") + entry("ring", "Ring", "Epic")),
+            "");
   const auto found = [&] {
     std::set<std::string> codes;
     for (int round = 0; round < 40; ++round) {
@@ -146,7 +152,8 @@ TEST_F(Loot, TheFirstDayFillsEveryRewardAtItsGrade) {
   std::set<std::string> books[TotalChapterCount];
   for (const Dungeon dungeon : allOf<Dungeon>()) {
     for (int cell = 0; cell < 2 * kDifficulties; ++cell) {
-      books[rowOf(dungeon).chapter].insert(Item::stored(prefs, keys::rewardMaterial(1 + cell % 2, dungeon, cell / 2)).Code);
+      books[rowOf(dungeon).chapter].insert(
+          Item::stored(prefs, keys::rewardMaterial(1 + cell % 2, dungeon, cell / 2)).Code);
     }
   }
   EXPECT_THAT(books[0], testing::AllOf(testing::SizeIs(8), testing::Not(testing::Contains("SkillBook_WhiteMagic"))));

@@ -77,18 +77,12 @@ TEST(Floors, SecondChapterHas4200DifferentFloorsOfFiveFullWaves) {
 
 TEST(Floors, LongListsReplayEarlierFloors) {
   const std::pair<std::string, std::string> cases[] = {
-      {teamA(M, 200), teamA(M, 0)},
-      {teamB(M, 398), teamB(M, 198) + "*Boss_PD"},
-      {teamA(R, 16), teamA(Q, 0)},
-      {teamA(R, 476), teamA(Q, 100)},
-      {teamA(R, 899), teamA(Q, 799)},
-      {teamA(S, 100), teamA(Q, 29)},
-      {teamA(S, 999), teamA(R, 898)},
-      {teamB(R, 1), teamA(Q, 30)},
-      {teamB(R, 188), teamB(Q, 67)},
-      {teamB(R, 899), teamB(Q, 399) + "*Boss_PK"},
-      {teamB(S, 100), teamB(R, 568)},
-      {teamB(S, 999), teamB(R, 498) + "*Boss_PJ"},
+      {teamA(M, 200), teamA(M, 0)},   {teamB(M, 398), teamB(M, 198) + "*Boss_PD"},
+      {teamA(R, 16), teamA(Q, 0)},    {teamA(R, 476), teamA(Q, 100)},
+      {teamA(R, 899), teamA(Q, 799)}, {teamA(S, 100), teamA(Q, 29)},
+      {teamA(S, 999), teamA(R, 898)}, {teamB(R, 1), teamA(Q, 30)},
+      {teamB(R, 188), teamB(Q, 67)},  {teamB(R, 899), teamB(Q, 399) + "*Boss_PK"},
+      {teamB(S, 100), teamB(R, 568)}, {teamB(S, 999), teamB(R, 498) + "*Boss_PJ"},
   };
   for (const auto& [floor, source] : cases) EXPECT_EQ(floor, source);
 }
