@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -27,15 +28,18 @@ class QuestionWindow {
   const std::string& chosen() const { return Selected_Question_Type; }
 
  private:
-  static constexpr size_t kChoices = 3;
+  struct Choice {
+    std::string answer;
+    std::string label;
+  };
 
   Object& window() const;
-  Object& button(size_t index) const;
-  void offer(size_t index, std::string_view answer, std::string_view label);
+  // In a centred row; the buttons left over are hidden.
+  void offer(const std::vector<Choice>& choices);
 
   Component& owner_;
   Kind Question_Type = Kind::None;
-  std::array<std::string, kChoices> Answer;
+  std::array<std::string, 3> Answer;
   std::string Selected_Question_Type;
 };
 
