@@ -25,8 +25,7 @@ class Understudy : public Component {
     operations.add("StoryLevelUp", [](Understudy& self) { self.note("StoryLevelUp " + self.object().name); });
     operations.add("BattleMessage", [](Understudy&, std::string) {});
     operations.add("SetBattleStartTime", [](Understudy&, DateTime) {});
-    operations.add("SetBattleBackGround",
-                   [](Understudy& self, std::string name) { self.resources().sprite("Sprite/BG/BG_" + name); });
+    operations.add("SetBattleBackGround", [](Understudy&, std::string) {});
     operations.add("SetStoryEnemy", [](Understudy& self, StoryCast cast) {
       for (const StoryActor& actor : cast) self.scene()["PositionPoint"][actor.point];
     });

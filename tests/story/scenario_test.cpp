@@ -91,13 +91,20 @@ TEST_F(Story, TheFirstScriptWhoseConditionsHoldIsChosen) {
     const char* team;
     const char* lastWord;
   } cases[] = {
-      {0, 1, Battle, Dungeon::A, 0, "A", "CHAT_83"},     {0, 1, Battle, Dungeon::Z, 0, "A", "CHAT_68"},
-      {0, 36, Battle, Dungeon::Z, 10, "A", "CHAT_115"},  {0, 5, Battle, Dungeon::A, 4, "A", ""},
-      {0, 2, BattleEnd, Dungeon::Z, 4, "A", "CHAT_123"}, {0, 2, BattleEnd, Dungeon::Z, 0, "A", "CHAT_192"},
-      {0, 7, Lobby, Dungeon::A, 0, "A", ""},             {1, 2, BattleEnd, Dungeon::Z, 49, "B", ""},
-      {1, 1, Battle, Dungeon::J, 0, "A", "CHAT_1004"},   {1, 1, Battle, Dungeon::J, 0, "B", ""},
-      {1, 5, BattleEnd, Dungeon::J, 4, "A", ""},         {1, 5, BattleEnd, Dungeon::J, 4, "B", "TEAM_7"},
-      {1, 9, BattleEnd, Dungeon::L, 4, "B", ""},         {1, 3, Lobby, Dungeon::J, 0, "A", ""},
+      {0, 1, Battle, Dungeon::A, 0, "A", "CHAT_83"},
+      {0, 1, Battle, Dungeon::Z, 0, "A", "CHAT_68"},
+      {0, 36, Battle, Dungeon::Z, 10, "A", "CHAT_115"},
+      {0, 5, Battle, Dungeon::A, 4, "A", ""},
+      {0, 2, BattleEnd, Dungeon::Z, 4, "A", "CHAT_123"},
+      {0, 2, BattleEnd, Dungeon::Z, 0, "A", "CHAT_192"},
+      {0, 7, Lobby, Dungeon::A, 0, "A", ""},
+      {1, 2, BattleEnd, Dungeon::Z, 49, "B", ""},
+      {1, 1, Battle, Dungeon::J, 0, "A", "CHAT_1004"},
+      {1, 1, Battle, Dungeon::J, 0, "B", ""},
+      {1, 5, BattleEnd, Dungeon::J, 4, "A", ""},
+      {1, 5, BattleEnd, Dungeon::J, 4, "B", "TEAM_7"},
+      {1, 9, BattleEnd, Dungeon::L, 4, "B", ""},
+      {1, 3, Lobby, Dungeon::J, 0, "A", ""},
   };
   for (const auto& one : cases) {
     prefs().setInt(keys::Chapter, one.chapter);
@@ -121,7 +128,8 @@ TEST_F(Story, JoinsAndTheChapterSwitchHappenAsTheSceneStarts) {
 
   driver_.run("set DungeonType text Z\nset DungeonClearCount_Z int 49\nset Day int 276\nset DayPractice int 260");
   chat().Story(276, StoryMoment::BattleEnd);
-  driver_.run("expect pref Chapter = 1\nexpect pref SelectedChapter = 1\nexpect pref Day = 0\nexpect pref DayPractice = 0");
+  driver_.run(
+      "expect pref Chapter = 1\nexpect pref SelectedChapter = 1\nexpect pref Day = 0\nexpect pref DayPractice = 0");
 
   driver_.run("set DungeonType text M\nset DungeonClearCount_M int 9\nset TeamType text B");
   chat().Story(40, StoryMoment::BattleEnd);
