@@ -18,7 +18,8 @@ TEST_F(RulesContent, EveryEnemyOnAFloorHasARecordThatLetsItAct) {
   std::set<std::string> codes;
   for (const Dungeon dungeon : allOf<Dungeon>()) {
     for (int index = 0; index < rowOf(dungeon).floors; ++index) {
-      for (const Wave& wave : wavesOf(FloorEnemyList(dungeon, TeamType::B, index))) codes.insert(wave.begin(), wave.end());
+      for (const Wave& wave : wavesOf(FloorEnemyList(dungeon, TeamType::B, index)))
+        codes.insert(wave.begin(), wave.end());
     }
   }
   EXPECT_EQ(codes.size(), 59u);

@@ -18,7 +18,7 @@ class Managers : public test::Sandbox {
     registry_.add<Item_Manager_Cntr>("Item_Manager_Cntr");
     registry_.add<Enemy_Manager_Cntr>("Enemy_Manager_Cntr");
     std::filesystem::copy(playtest::bakedFolder() / "XML", baked_.path() / "XML",
-                          std::filesystem::copy_options::overwrite_existing);
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
   }
 
   // The first reward is named as the catalog of that language names it.

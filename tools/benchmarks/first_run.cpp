@@ -20,7 +20,8 @@ void FirstRun(benchmark::State& state) {
       state.ResumeTiming();
       driver.start("FirstRun");
       state.PauseTiming();
-      if (driver.prefs().getString(keys::rewardItem(2, Dungeon::Z, 5)).empty()) state.SkipWithError("nothing was rolled");
+      if (driver.prefs().getString(keys::rewardItem(2, Dungeon::Z, 5)).empty())
+        state.SkipWithError("nothing was rolled");
     }
     state.ResumeTiming();
   }
