@@ -13,7 +13,7 @@ class Sounds : public test::ContentTest {
  protected:
   // The first channel of a clip, which must be as long as the index says.
   bake::Signal heard(const std::string& path) {
-    const SoundClip* clip = library_.clip(path);
+    const SoundClip* clip = resources().sound(path);
     if (!clip) return {};
     SndfileHandle file(clip->file.c_str());
     const auto channels = static_cast<size_t>(file.channels());
@@ -23,8 +23,6 @@ class Sounds : public test::ContentTest {
     EXPECT_NEAR(static_cast<float>(first.size()) / bake::kSampleRate, clip->seconds, 0.001f) << path;
     return first;
   }
-
-  SoundLibrary library_{playtest::bakedFolder()};
 };
 
 TEST_F(Sounds, EveryKeyHasItsClip) {
