@@ -2,6 +2,14 @@
 
 #include "data/data_manager_cntr.h"
 #include "items/item_manager_cntr.h"
+#include "shell/camera_cntr.h"
+#include "shell/lang_manager_cntr.h"
+#include "shell/loading_manager_cntr.h"
+#include "shell/option_manager_cntr.h"
+#include "shell/sound_manager_cntr.h"
+#include "shell/start_scene.h"
+#include "shell/system_manager_cntr.h"
+#include "shell/title_manager_cntr.h"
 #include "story/chat_manager_cntr.h"
 #include "tables/enemy_manager_cntr.h"
 
@@ -17,6 +25,15 @@ Registry listComponents() {
   registry.add<Item_Manager_Cntr>("Item_Manager_Cntr");
 
   // Shell.
+  registry.add<Camera_Cntr>("Camera_Cntr");
+  registry.add<Lang_Manager_Cntr>("Lang_Manager_Cntr");
+  registry.add<Loading_Manager_Cntr>("Loading_Manager_Cntr");
+  registry.add<Option_Manager_Cntr>("Option_Manager_Cntr");
+  registry.add<Sound_Manager_Cntr>("Sound_Manager_Cntr");
+  registry.add<StartScene>("StartScene");
+  registry.add<System_Manager_Cntr>("System_Manager_Cntr");
+  registry.add<Title_Manager_Cntr>("Title_Manager_Cntr");
+  registry.add<UI_Sound_Manager_Cntr>("UI_Sound_Manager_Cntr");
 
   // Story.
   registry.add<Chat_Manager_Cntr>("Chat_Manager_Cntr");

@@ -1,0 +1,92 @@
+#include "shell/camera_cntr.h"
+
+#include "data/keys.h"
+#include "engine/engine.h"
+#include "shell/scene_flow.h"
+
+namespace qv {
+namespace {
+
+constexpr const char* kMoveId = "Zoom1";
+constexpr const char* kSizeId = "Zoom2";
+constexpr float kPanReach = 10;
+constexpr float kPanSeconds = 0.1f;
+
+}  // namespace
+
+void Camera_Cntr::expose(Operations<Camera_Cntr>& operations) {
+  operations.add("LongZoom", &Camera_Cntr::LongZoom);
+  operations.add("LongOnlyZoom", &Camera_Cntr::LongOnlyZoom);
+  operations.add("ShortZoom_Support", &Camera_Cntr::ShortZoom_Support);
+  operations.add("ShortZoom_Buff", &Camera_Cntr::ShortZoom_Buff);
+  operations.add("ShortZoom", &Camera_Cntr::ShortZoom);
+  operations.add("LobbyCameraMoveSet", &Camera_Cntr::LobbyCameraMoveSet);
+  operations.add("ChangeBG", &Camera_Cntr::ChangeBG);
+  operations.add("CallbackShortZoom", &Camera_Cntr::CallbackShortZoom);
+}
+
+Camera_Cntr& Camera_Cntr::in(Scene& scene) { return scene["MainCamera"].require<Camera_Cntr>(); }
+
+Camera& Camera_Cntr::camera() const { return object().require<Camera>(); }
+
+void Camera_Cntr::onCreate() {
+  Camera_Origin_Position = object().worldPosition();
+  setRestingSize(camera().size + (isBattle(scene()) ? prefs().getFloat(keys::ZoomVolume) : 0));
+}
+
+void Camera_Cntr::setRestingSize(float size) { camera().size = Camera_Origin_Size = size; }
+
+bool Camera_Cntr::zooming() const { return scene().tweens().running(kMoveId) || scene().tweens().running(kSizeId); }
+
+void Camera_Cntr::zoomAndReturn(const ZoomRequest& request, Ease in, Tween between, void (Camera_Cntr::*done)()) {
+  play(tween::move(object(), request.Position, request.InTime)
+           .ease(in)
+           .then(std::move(between))
+           .then(tween::move(object(), Camera_Origin_Position, request.OutTime).ease(Ease::InExpo))
+           .onComplete([this, done] { (this->*done)(); })
+           .id(kMoveId));
+  play(tween::size(camera(), request.InSize, request.InTime)
+           .ease(in)
+           .then(tween::size(camera(), Camera_Origin_Size, request.OutTime).ease(Ease::InExpo))
+           .id(kSizeId));
+}
+
+void Camera_Cntr::LongZoom(const ZoomRequest& request) {
+  if (!zooming()) zoomAndReturn(request, Ease::InExpo, {}, &Camera_Cntr::ChangeBG);
+}
+
+void Camera_Cntr::LongOnlyZoom(const ZoomRequest& request) {
+  if (zooming()) return;
+  play(tween::move(object(), request.Position, request.InTime)
+           .ease(Ease::InExpo)
+           .onComplete([this] { ChangeBG(); })
+           .id(kMoveId));
+  play(tween::size(camera(), request.InSize, request.InTime).ease(Ease::InExpo).id(kSizeId));
+}
+
+void Camera_Cntr::ShortZoom_Support(const ZoomRequest& request) {
+  if (zooming()) return;
+  zoomAndReturn(request, Ease::InExpo, tween::shake(camera(), Vec2{0.3f}, 0.1f), &Camera_Cntr::CallbackShortZoom);
+}
+
+void Camera_Cntr::ShortZoom_Buff(const ZoomRequest& request) {
+  if (zooming()) return;
+  scene().setTimeScale(0.5f);
+  zoomAndReturn(request, Ease::OutExpo, {}, &Camera_Cntr::CallbackShortZoom);
+}
+
+void Camera_Cntr::CallbackShortZoom() { scene().setTimeScale(1); }
+
+void Camera_Cntr::ChangeBG() {
+  const Object* backdrop = scene().find("BG");
+  if (Sprite* sprite = backdrop ? backdrop->get<Sprite>() : nullptr) sprite->setSprite("Sprite/Wall");
+}
+
+void Camera_Cntr::LobbyCameraMoveSet(std::string_view Type) {
+  const float x = object().position.x;
+  if (Type == "Center") play(tween::moveX(object(), 0, kPanSeconds));
+  if (Type == "Left" && x > -kPanReach) play(tween::moveLocalX(object(), x - 1, kPanSeconds));
+  if (Type == "Right" && x < kPanReach) play(tween::moveLocalX(object(), x + 1, kPanSeconds));
+}
+
+}  // namespace qv

@@ -1,0 +1,48 @@
+// The zooms of "MainCamera", and the lobby's pan. A zoom that is asked for while one runs is dropped.
+#pragma once
+
+#include "engine/time/tween.h"
+
+namespace qv {
+
+struct ZoomRequest {
+  Vec2 Position{0};
+  float InSize = 0;
+  float InTime = 0;
+  float OutTime = 0;
+};
+
+class Camera_Cntr : public Component {
+ public:
+  static void expose(Operations<Camera_Cntr>& operations);
+  static Camera_Cntr& in(Scene& scene);
+
+  void LongZoom(const ZoomRequest& request);
+  // Goes in and stays there.
+  void LongOnlyZoom(const ZoomRequest& request);
+  // Both end by setting the time scale to 1.
+  void ShortZoom_Support(const ZoomRequest& request);
+  void ShortZoom_Buff(const ZoomRequest& request);
+  // Plain attacks leave the camera at rest.
+  void ShortZoom(const ZoomRequest&) {}
+  bool zooming() const;
+
+  // Takes effect at once, and is what zooms come back to.
+  void setRestingSize(float size);
+  // "Left", "Right" or "Center".
+  void LobbyCameraMoveSet(std::string_view Type);
+  void ChangeBG();
+  void CallbackShortZoom();
+
+  Camera& camera() const;
+
+ private:
+  void onCreate() override;
+  // `between` plays at the far end of the move.
+  void zoomAndReturn(const ZoomRequest& request, Ease in, Tween between, void (Camera_Cntr::*done)());
+
+  Vec2 Camera_Origin_Position{0};
+  float Camera_Origin_Size = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+#include "shell/loading_manager_cntr.h"
+
+#include "data/keys.h"
+#include "engine/engine.h"
+
+namespace qv {
+
+void Loading_Manager_Cntr::expose(Operations<Loading_Manager_Cntr>& operations) {
+  operations.add("GetTip", &Loading_Manager_Cntr::GetTip);
+  operations.add("GetLodingImage", &Loading_Manager_Cntr::GetLodingImage);
+}
+
+void Loading_Manager_Cntr::onStart() {
+  start("IE_SceneLoad", IE_SceneLoad());
+  GetTip();
+  GetLodingImage();
+}
+
+void Loading_Manager_Cntr::GetTip() {
+  scene()["CanvasMain/Txt_Tip"].text().setWord(fmt::format("LOADING_TIP_{}", random().draw(0, kTips)));
+}
+
+void Loading_Manager_Cntr::GetLodingImage() {
+  const auto drawn = static_cast<PrincessType>(random().draw(0, TotalPrincessCount));
+  const std::string name = "Princess_" + nameOf(drawn);
+  Object& portraits = scene()["CanvasMain/Princess"];
+  portraits.show();
+  portraits[name].image().setSprite("Sprite/Princess/Portrait/" + name + "_Idle");
+  portraits[name].show();
+}
+
+Routine Loading_Manager_Cntr::IE_SceneLoad() {
+  co_await nextFrame();
+  game().loadScene(prefs().getString(keys::TargetScene));
+}
+
+}  // namespace qv

@@ -1,0 +1,105 @@
+#include "shell/system_manager_cntr.h"
+
+#include "engine/engine.h"
+#include "shell/sound_manager_cntr.h"
+
+namespace qv {
+namespace {
+
+// In the order of TextColor.
+constexpr Color kTextColors[] = {kWhite, kBlack, Color::bytes(255, 235, 4), Color::bytes(255, 0, 0)};
+
+}  // namespace
+
+void toast(Scene& scene, std::string_view text, float seconds, TextColor color) {
+  System_Manager_Cntr::in(scene).BattleMessage(text, seconds, color);
+}
+
+void askToConfirm(Scene& scene, Confirmation type) { System_Manager_Cntr::in(scene).OpenConfirmCommon(type); }
+
+void System_Manager_Cntr::expose(Operations<System_Manager_Cntr>& operations) {
+  using Self = System_Manager_Cntr;
+  operations.add("CloseMessage", &Self::CloseMessage);
+  operations.add("OpenConfirmCommon",
+                 [](Self& self, std::string_view type) { self.OpenConfirmCommon(named<Confirmation>(type)); });
+  operations.add("ConfirmCommon", &Self::ConfirmCommon);
+  operations.add("CloseConfirmCommon", &Self::CloseConfirmCommon);
+  operations.add("OpenExitConfirmWindow", &Self::OpenExitConfirmWindow);
+  operations.add("CloseExitConfirmWindow", &Self::CloseExitConfirmWindow);
+  operations.add("ButtonClick_ExitGame", &Self::ButtonClick_ExitGame);
+  operations.add("ButtonClick_CloseExitConfirmWindow", &Self::ButtonClick_CloseExitConfirmWindow);
+  operations.add("ExitGame", &Self::ExitGame);
+}
+
+System_Manager_Cntr& System_Manager_Cntr::in(Scene& scene) {
+  return scene["System_Manager"].require<System_Manager_Cntr>();
+}
+
+Object& System_Manager_Cntr::canvas() const { return scene()["CanvasSystem"]; }
+
+void System_Manager_Cntr::BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color) {
+  cancel("CloseMessage");
+  Object& panel = canvas()["Message"];
+  if (color) panel["Txt_Message"].text().color = kTextColors[static_cast<size_t>(*color)];
+  showFor(panel, Message, Duration);
+}
+
+void System_Manager_Cntr::WaveMessage(std::string_view Message, float Duration) {
+  showFor(canvas()["Message_Wave"], Message, Duration);
+}
+
+void System_Manager_Cntr::showFor(Object& panel, std::string_view message, float duration) {
+  panel["Txt_Message"].text().set(message);
+  panel.show();
+  after("CloseMessage", duration, [this] { CloseMessage(); });
+}
+
+void System_Manager_Cntr::CloseMessage() {
+  canvas()["Message"].hide();
+  if (Object* banner = canvas().child("Message_Wave")) banner->hide();
+}
+
+void System_Manager_Cntr::OpenConfirmCommon(std::optional<Confirmation> Type) {
+  ConfirmCommonType = Type;
+  Object& dialog = canvas()["Confirm_Common"];
+  if (Type) dialog["Txt_Confirm"].text().set(words().text(rowOf(*Type).question));
+  dialog.show();
+}
+
+void System_Manager_Cntr::ConfirmCommon(std::string_view YN) {
+  if (ConfirmCommonType && YN == "Y") {
+    clickOpen(scene());
+    const ConfirmationRow& row = rowOf(*ConfirmCommonType);
+    // A second step that fails must not leave the dialog blocking the screen.
+    scene().trouble().guard([&] { scene().send(row.owner, row.secondStep); });
+  } else if (ConfirmCommonType) {
+    clickClose(scene());
+  }
+  CloseConfirmCommon();
+}
+
+void System_Manager_Cntr::CloseConfirmCommon() {
+  ConfirmCommonType.reset();
+  canvas()["Confirm_Common"].hide();
+}
+
+void System_Manager_Cntr::onBack() { showExitDialog(!canvas()["Confirm_Exit"].active()); }
+
+void System_Manager_Cntr::showExitDialog(bool open) {
+  scene().setTimeScale(open ? 0 : 1);
+  canvas()["Confirm_Exit"].setActive(open);
+}
+
+void System_Manager_Cntr::ButtonClick_ExitGame() {
+  clickOpen(scene());
+  ExitGame();
+}
+
+void System_Manager_Cntr::ButtonClick_CloseExitConfirmWindow() {
+  clickClose(scene());
+  CloseExitConfirmWindow();
+}
+
+void System_Manager_Cntr::ExitGame() { game().quit(); }
+
+}  // namespace qv

@@ -1,0 +1,45 @@
+// What may rise over any screen: the toast, the wave banner, the confirm dialog and the exit dialog.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "shell/confirmations.h"
+
+namespace qv {
+
+enum class TextColor { White, Black, Yellow, Red };
+
+void toast(Scene& scene, std::string_view text, float seconds, TextColor color = TextColor::White);
+// Plays no click: the asker plays its own.
+void askToConfirm(Scene& scene, Confirmation type);
+
+class System_Manager_Cntr : public Component {
+ public:
+  static void expose(Operations<System_Manager_Cntr>& operations);
+  static System_Manager_Cntr& in(Scene& scene);
+
+  // Without a colour it keeps the last one.
+  void BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color);
+  void WaveMessage(std::string_view Message, float Duration);
+  void CloseMessage();
+
+  // A question of no known type keeps the last text, and its answer only closes it.
+  void OpenConfirmCommon(std::optional<Confirmation> Type);
+  void ConfirmCommon(std::string_view YN);
+  void CloseConfirmCommon();
+
+  void OpenExitConfirmWindow() { showExitDialog(true); }
+  void CloseExitConfirmWindow() { showExitDialog(false); }
+  void ButtonClick_ExitGame();
+  void ButtonClick_CloseExitConfirmWindow();
+  void ExitGame();
+
+ private:
+  void onBack() override;
+  void showFor(Object& panel, std::string_view message, float duration);
+  void showExitDialog(bool open);
+  Object& canvas() const;
+
+  std::optional<Confirmation> ConfirmCommonType;
+};
+
+}  // namespace qv
