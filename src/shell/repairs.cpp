@@ -53,7 +53,7 @@ void rebuildRoster(Scene& scene) {
 }
 
 void eraseGear(Prefs& prefs, PrincessType type) {
-  for (const EquipSlot slot : every<EquipSlot>()) prefs.erase(keys::equipment(type, slot));
+  for (const EquipSlot slot : allOf<EquipSlot>()) prefs.erase(keys::equipment(type, slot));
 }
 
 void eraseBag(Prefs& prefs) {
