@@ -13,7 +13,6 @@ class Speaker {
 
   virtual ~Speaker() = default;
 
-  virtual void preload(const std::filesystem::path&) {}
   virtual Voice play(const std::filesystem::path&, Kind, float /*volume*/, bool /*loop*/) { return 0; }
   virtual void setVolume(Voice, float) {}
   virtual void stop(Voice) {}

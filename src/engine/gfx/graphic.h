@@ -16,6 +16,7 @@ struct Brush {
   Color color;
   Blend blend = Blend::Normal;
   Rect clip = kScreen;
+  Color shade;  // the part of `color` that comes from the objects above, such as a disabled button
 
   // `uv` has its top left corner in `min`, like a Region.
   void rectangle(const Rect& area, const Texture* texture, const Rect& uv) const;

@@ -50,7 +50,7 @@ void Stage::draw(DrawList& list) {
     const Rect bounds = graphic.bounds();
     const Vec2 inSight = overlap(placed->toScreen.bounds(bounds), placed->clip).size();
     if (bounds.size().x > 0 && bounds.size().y > 0 && (inSight.x <= 0 || inSight.y <= 0)) continue;
-    graphic.draw({list, placed->toScreen, placed->tint * graphic.color, graphic.blend, placed->clip});
+    graphic.draw({list, placed->toScreen, placed->tint * graphic.color, graphic.blend, placed->clip, placed->tint});
     if (camera && camera->blur && !placed->onScreen) list.blurredItems = list.items.size();
   }
 }

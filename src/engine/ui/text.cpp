@@ -92,7 +92,7 @@ void Text::drawLetters(const Brush& brush, float grown) const {
       const std::optional<Color> own = grown > 0 ? outlineColor : letter.color;
       if (letter.code > U' ') {
         brush.glyph({letter.code, laidOutFor_->language, bold_, fittedSize_, grown}, pen,
-                    own ? own->withAlpha(own->a * brush.color.a) : brush.color);
+                    own ? (*own * brush.shade).withAlpha(own->a * brush.color.a) : brush.color);
       }
       pen.x += letter.advance * fittedSize_;
     }
