@@ -1,5 +1,7 @@
 #include "app/components.h"
 
+#include "battle/backdrop.h"
+#include "battle/battle_manager_cntr.h"
 #include "data/data_manager_cntr.h"
 #include "items/item_manager_cntr.h"
 #include "shell/camera_cntr.h"
@@ -41,6 +43,8 @@ Registry listComponents() {
   // Services.
 
   // Battle and effects.
+  registry.add<Backdrop>("Backdrop");
+  registry.add<Battle_Manager_Cntr>("Battle_Manager_Cntr");
 
   // Units.
 

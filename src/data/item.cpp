@@ -101,6 +101,12 @@ std::string withoutNewMark(std::string record) { return withFlag(std::move(recor
 
 int firstEmptyBagSlot(const Prefs& prefs) { return firstEmpty(prefs, keys::bag, InvCommonSize); }
 
+bool hasRoomForRewards(const Prefs& prefs) {
+  int empty = 0;
+  for (int slot = 1; slot <= InvCommonSize; ++slot) empty += prefs.getString(keys::bag(slot)).empty();
+  return empty >= 2;
+}
+
 int firstEmptyBenchSlot(const Prefs& prefs) { return firstEmpty(prefs, keys::bench, InvBatchSize); }
 
 }  // namespace qv

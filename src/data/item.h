@@ -107,5 +107,7 @@ std::string skillBookCode(PrincessType type);  // "SkillBook_Sniper"
 // The lowest empty slot, or 0 when all are taken.
 int firstEmptyBagSlot(const Prefs& prefs);
 int firstEmptyBenchSlot(const Prefs& prefs);
+// A won battle brings two items.
+bool hasRoomForRewards(const Prefs& prefs);
 
 }  // namespace qv

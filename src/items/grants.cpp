@@ -45,7 +45,7 @@ void GetPrincess(Prefs& prefs, PrincessType type) {
   prefs.setString(placeFor(prefs, type), teamToken(type));
   if (!isThereFromTheStart(type)) prefs.setString(keys::princess(type), freshPrincessRecord(type, topLevel(prefs)));
   if (indexOf(type) >= Chapter1SkillBookTypes.size()) {
-    prefs.setInt(keys::skillBooks(type), saturated(int64_t{prefs.getInt(keys::skillBooks(type))} + kLatecomerBooks));
+    prefs.addInt(keys::skillBooks(type), kLatecomerBooks);
   }
 }
 

@@ -5,17 +5,6 @@
 #include "engine/engine.h"
 
 namespace qv {
-namespace {
-
-struct Potion {
-  std::string_view icon, typeKey, timeKey;
-};
-constexpr Potion kPotions[] = {
-    {"ExpBuff", keys::ExpBuffType, keys::ExpBuffTime},
-    {"BehaviorBuff", keys::BehaviorBuffType, keys::BehaviorBuffTime},
-};
-
-}  // namespace
 
 PotionIcons::PotionIcons(Object& group) : group_(group) {
   for (size_t n = 0; n < std::size(kPotions); ++n) {

@@ -3,12 +3,21 @@
 
 #include <array>
 
+#include "data/keys.h"
 #include "engine/core/geometry.h"
 
 namespace qv {
 
 class Object;
 class Prefs;
+
+struct Potion {
+  std::string_view icon, typeKey, timeKey;
+};
+inline constexpr Potion kPotions[] = {
+    {"ExpBuff", keys::ExpBuffType, keys::ExpBuffTime},
+    {"BehaviorBuff", keys::BehaviorBuffType, keys::BehaviorBuffTime},
+};
 
 // The icons "ExpBuff" and "BehaviorBuff" of a group, each with "Img_BuffType" and "Txt_Time".
 class PotionIcons {

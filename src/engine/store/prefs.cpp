@@ -1,10 +1,17 @@
 #include "engine/store/prefs.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace qv {
 
 bool Prefs::getFlag(std::string_view key) const {
   const auto* text = std::get_if<std::string>(find(key));
   return text && *text == "Y";
+}
+
+void Prefs::addInt(std::string_view key, int amount) {
+  setInt(key, static_cast<int>(std::clamp<int64_t>(int64_t{getInt(key)} + amount, INT32_MIN, INT32_MAX)));
 }
 
 void Prefs::set(std::string_view key, Value value) {

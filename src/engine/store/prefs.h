@@ -25,6 +25,8 @@ class Prefs {
   void setFloat(std::string_view key, float value) { set(key, value); }
   void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
   void setFlag(std::string_view key, bool value) { setString(key, value ? "Y" : "N"); }
+  // Stops at the ends of the range.
+  void addInt(std::string_view key, int amount);
   void set(std::string_view key, Value value);
 
   bool has(std::string_view key) const { return values_.contains(key); }

@@ -1,0 +1,191 @@
+#include "battle/battle_manager_cntr.h"
+
+#include <algorithm>
+
+#include "data/keys.h"
+#include "engine/engine.h"
+#include "shell/shell.h"
+#include "story/chat_manager_cntr.h"
+
+namespace qv {
+namespace {
+
+constexpr float kTick = 0.1f;
+constexpr float kCoverFade = 0.5f;
+
+// The endless dungeon goes on from the best wave so far, rounded down to ten.
+int firstEndlessWave(const Prefs& prefs) {
+  return std::clamp(prefs.getInt(keys::bestClearCount(Dungeon::UNLIMITED)), 0, UNLIMITEDStage - 1) / 10 * 10;
+}
+
+}  // namespace
+
+void Battle_Manager_Cntr::expose(Operations<Battle_Manager_Cntr>& operations) {
+  using Self = Battle_Manager_Cntr;
+  operations.add("SetBattleBackGround", &Self::SetBattleBackGround);
+  operations.add("TestMode", &Self::TestMode);
+  operations.add("SetBattleStartTime", [](Self& self, DateTime now) { self.BattleStartTime = now; });
+  operations.add("SetStoryPrincess", [](Self& self, const StoryCast& cast) { self.forces_.SetStoryPrincess(cast); });
+  operations.add("SetStoryEnemy", [](Self& self, const StoryCast& cast) { self.forces_.SetStoryEnemy(cast); });
+  operations.add("BattleStart_Slow", &Self::BattleStart_Slow);
+  operations.add("CheckEnemyBabyCount", &Self::CheckEnemyBabyCount);
+  operations.add("NextWave", &Self::NextWave);
+  operations.add("BattleEnd", &Self::BattleEnd);
+  operations.add("IE_ShowResult", &Self::IE_ShowResult);
+  operations.add("ClickRewardGold", [](Self& self) { self.gold_.ClickRewardGold(self.prefs()); });
+  operations.add("ReStart", &Self::ReStart);
+  operations.add("NextStage", &Self::NextStage);
+  operations.add("NextTeam", &Self::NextTeam);
+  operations.add("ButtonClick_GoToLobby", &Self::ButtonClick_GoToLobby);
+  operations.add("GoToLobby", &Self::GoToLobby);
+}
+
+Battle_Manager_Cntr& Battle_Manager_Cntr::in(Scene& scene) {
+  return scene["Battle_Manager"].require<Battle_Manager_Cntr>();
+}
+
+void Battle_Manager_Cntr::onCreate() {
+  sortie = Sortie::stored(prefs());
+  sortie.multiplier = std::clamp(sortie.multiplier, 1, Max_Multy_Count);
+  potions_.emplace(scene()["CanvasPad/Buff"]);
+  floors.SettingFloorBuffMkar(scene()["CanvasPad/Buff/FloorBuff"]);
+  result_.bind(scene()["CanvasResult/DungeonResultWindow"]);
+}
+
+void Battle_Manager_Cntr::onStart() {
+  prefs().setString(keys::TargetScene, "");
+  setCover(scene(), 1);
+  if (endless() && sortie.mode == 0) Wave = firstEndlessWave(prefs());
+  if (!forces_.planWaves()) return GoToLobby();
+  CloseBlack();
+  SetBattleBackGround(dungeonName());
+
+  forces_.SetBattlePrincess();
+  forces_.SetBattleEnemy();
+  CheckPotionBuff();
+
+  Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::Battle);
+  showStageAndHints();
+  result_.setGoldShown(gold_.RewardGoldOnOff(sortie, random()));
+}
+
+void Battle_Manager_Cntr::showStageAndHints() {
+  scene()["CanvasPad/Stage/Txt_Stage"].text().set(
+      endless() ? "RANKING DUNGEON" : fmt::format("STAGE {} - {}", dungeonName(), int64_t{sortie.clearCount} + 1));
+  if (prefs().getInt(keys::Day) != 1 || prefs().getInt(keys::Chapter) != 0) return;
+  const std::vector<Object*> team = scene()["Team"].children();
+  if (!team.empty() && team[0]->tag == "Princess") (*team[0])["CanvasUI/Txt_Click"].show();
+  scene()["CanvasPad/Support/Txt_Click"].show();
+}
+
+void Battle_Manager_Cntr::SetBattleBackGround(std::string_view Type) {
+  const bool inTheHall = Type == "Z" || Type == "UNLIMITED";
+  scene()[inTheHall ? "BG/Dungeon_B" : "BG/Dungeon_A"].hide();
+  Object& backdrop = scene()[inTheHall ? "BG/Dungeon_A" : "BG/Dungeon_B"];
+  backdrop.show();
+  const std::string picture = fmt::format("Sprite/BG/BG_{}", inTheHall ? "Lobby" : Type);
+  backdrop.each<Sprite>([&](Sprite& part) { part.setSprite(picture); });
+}
+
+void Battle_Manager_Cntr::restartTimer(std::string_view name, float firstDelay, float interval,
+                                       std::function<void()> call) {
+  cancel(name);
+  every(name, firstDelay, interval, std::move(call));
+}
+
+void Battle_Manager_Cntr::BattleStart_Slow(float SlowTime) {
+  forces_.standBy();
+  forces_.musterPrincesses();
+  forces_.musterEnemies();
+  restartTimer("StaminaRegen_Princess", kTick, kTick, [this] {
+    forces_.StaminaRegen_Princess();
+    floors.CheckFloorBuffMark();
+  });
+  after("BattleStart", SlowTime, [this] { BattleStart(); });
+  if (KeyOnOff && prefs().getString(keys::TeamType) == "A") prefs().addInt(keys::Key, -1);
+}
+
+void Battle_Manager_Cntr::BattleStart() {
+  if (BattleEnd_YN) return;
+  forces_.musterEnemies();
+  if (lastWave() && forces_.facesBoss()) {
+    BossAppear();
+  } else if (!musicSource(scene()).clip()) {
+    changeMusic(scene(), "Dungeon_" + dungeonName());
+  }
+  CheckEnemyBabyCount();
+  rank_.begin([this] { timeOut(); });
+  restartTimer("StaminaRegen_Enemy", 1, kTick, [this] { forces_.StaminaRegen_Enemy(); });
+  if (KeyOnOff) restartTimer("KeyTimeMinus", 1, 1, [this] { stepKeyTimer(prefs()); });
+  restartTimer("PotionBuffTimeMinus", 1, 1, [this] { PotionBuffTimeMinus(); });
+  const std::string side = sortie.chapter == 0 ? "BATTLE" : "TEAM " + prefs().getString(keys::TeamType);
+  System_Manager_Cntr::in(scene()).WaveMessage(fmt::format("{} {} / {}", side, Wave + 1, TotalWaveCount), 2);
+}
+
+Routine Battle_Manager_Cntr::IE_BossAppear() {
+  play(tween::volume(musicSource(scene()), 0, 0.5f));
+  co_await seconds(0.5f);
+  playGameSound(scene(), "BossAppear");
+  co_await seconds(2.5f);
+  changeMusic(scene(), "Blader_Loop");
+}
+
+void Battle_Manager_Cntr::NextWave() {
+  ++Wave;
+  const std::string best = keys::bestClearCount(Dungeon::UNLIMITED);
+  if (endless() && Wave > prefs().getInt(best)) {
+    prefs().setInt(best, Wave);
+    // SCORE
+  }
+  if (BattleEnd_YN || leaving_) return;
+  if (Wave >= TotalWaveCount) {
+    stopTheClock();
+    return Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::BattleEnd);
+  }
+  OpenBlack();
+  after("SetBattleEnemy", 0.6f, [this] {
+    if (!BattleEnd_YN) forces_.SetBattleEnemy();
+    CloseBlack();
+  });
+  after("BattleStart", 0.7f, [this] { BattleStart(); });
+}
+
+void Battle_Manager_Cntr::CheckPotionBuff() {
+  // A potion's bonus lasts as long as its type is stored.
+  for (const Potion& potion : kPotions) {
+    if (prefs().getInt(potion.timeKey) < 1) prefs().setString(potion.typeKey, "");
+  }
+  potions_->refresh(prefs());
+}
+
+void Battle_Manager_Cntr::PotionBuffTimeMinus() {
+  for (const Potion& potion : kPotions) {
+    if (prefs().getInt(potion.timeKey) >= 1) prefs().addInt(potion.timeKey, -1);
+  }
+  CheckPotionBuff();
+}
+
+void Battle_Manager_Cntr::OpenBlack() { play(fadeCover(scene(), 1, kCoverFade)); }
+
+void Battle_Manager_Cntr::CloseBlack() {
+  if (!leaving_) play(fadeCover(scene(), 0, kCoverFade));
+}
+
+void Battle_Manager_Cntr::stopTheClock() {
+  BattleEnd_YN = true;
+  BattleEndTime = game().device().now();
+  cancel("PotionBuffTimeMinus");
+}
+
+void Battle_Manager_Cntr::BattleEnd() {
+  stopTheClock();
+  start("IE_ShowResult", IE_ShowResult("Lose"));
+}
+
+void Battle_Manager_Cntr::timeOut() {
+  if (BattleEnd_YN) return;
+  stopTheClock();
+  start("IE_ShowResult", IE_ShowResult("Win"));
+}
+
+}  // namespace qv

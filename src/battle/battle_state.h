@@ -1,0 +1,50 @@
+// What everyone in a battle may read and write: its flow, its floors and the deeds of each princess.
+#pragma once
+
+#include <optional>
+
+#include "battle/floors.h"
+#include "data/dungeons.h"
+#include "data/princess_types.h"
+#include "engine/core/device.h"
+#include "engine/scene/object.h"
+
+namespace qv {
+
+// One row of the result window.
+struct SlotStatistics {
+  std::optional<PrincessType> Type;  // none for an empty slot
+  int Level = 0;                     // when she was placed
+  float DealAmount = 0;
+  float HurtAmount = 0;
+  float ExpAmount = 0;
+  float LevelAmount = 0;
+  bool Die_YN = false;
+};
+
+// A floor takes its strength from whoever can lay it, even after she has fallen.
+struct Caster {
+  Handle<Object> unit;
+  std::array<int, kSkillSlots> Skill_Level{};
+};
+
+struct BattleState {
+  Sortie sortie;  // as it was stored when the battle began
+  int Wave = 0;   // from 0
+  int TotalWaveCount = 0;
+  bool NextWave_YN = false;   // this wave has been reported cleared
+  bool BattleEnd_YN = false;  // never goes back
+  DateTime BattleStartTime, BattleEndTime;
+  int EnemyBabyCount = 0;  // living enemies that are no bosses, and the last of them
+  Handle<Object> EnemyLastBaby;
+
+  Floors floors;
+  EnumArray<PrincessType, Caster> casters;
+  std::array<SlotStatistics, kTeamSize> slots;
+
+  // By a princess's number, 1 to 5.
+  SlotStatistics& slot(int number) { return slots.at(static_cast<size_t>(number - 1)); }
+  bool lastWave() const { return Wave == TotalWaveCount - 1; }
+};
+
+}  // namespace qv

@@ -1,0 +1,53 @@
+// Puts both sides on the field, for the fight and for story scenes, and ticks them.
+#pragma once
+
+#include <vector>
+
+#include "battle/battle_state.h"
+#include "story/scenario.h"
+#include "tables/floors.h"
+
+namespace qv {
+
+class Enemy_Cntr;
+class Princess_Cntr;
+
+class Forces {
+ public:
+  Forces(Component& owner, BattleState& battle) : owner_(owner), battle_(battle) {}
+
+  void SetBattlePrincess();
+  // Reads the floor's waves. False if there is nothing that could be fought.
+  bool planWaves();
+  void SetBattleEnemy();
+
+  // Each finds the units of its side and resets their bars.
+  void musterPrincesses();
+  void musterEnemies();
+  // No command, selection or lock is left on either side.
+  void standBy();
+  bool facesBoss() const;
+  void CheckEnemyBabyCount();
+
+  void StaminaRegen_Princess();
+  void StaminaRegen_Enemy();
+
+  void SetStoryPrincess(const StoryCast& cast);
+  void SetStoryEnemy(const StoryCast& cast);
+
+ private:
+  Object& place(const std::string& unit, std::string_view team, std::string_view point, std::string name);
+  Princess_Cntr& placePrincess(PrincessType type, std::string_view point, std::string name);
+  void hidePanels();
+  void showPanel(PrincessType type, BattlePosition position);
+  void SetSupportPrincessActionMenu(PrincessType type);
+  void closeRanks();
+
+  Component& owner_;
+  BattleState& battle_;
+  std::vector<Wave> waves_;
+  std::vector<Handle<Princess_Cntr>> Princesses;
+  std::vector<Handle<Enemy_Cntr>> Enemies;
+};
+
+}  // namespace qv

@@ -1,0 +1,94 @@
+#include "battle/result_window.h"
+
+#include <algorithm>
+
+#include "battle/rewards.h"
+#include "data/common.h"
+#include "data/keys.h"
+#include "engine/engine.h"
+
+namespace qv {
+namespace {
+
+std::string rowName(size_t index) { return fmt::format("PrincessStatus/Princess_{}", index + 1); }
+
+}  // namespace
+
+void showPortrait(Object& portrait, PrincessType type, bool fallen) {
+  const int skin = portrait.image().prefs().getInt(keys::skin(type));
+  const std::string look = skin < 1 ? "" : fmt::format("_Skin_{}", skin);
+  portrait.image().setSprite(
+      fmt::format("Sprite/Item/Princess/Princess_{}{}{}", nameOf(type), fallen ? "_Off" : "", look));
+  if (!fallen) portrait.animator().setController("Controller/Pad/Ani_Princess_" + nameOf(type) + look);
+}
+
+void ResultWindow::bind(Object& window) {
+  window_ = &window;
+  for (size_t n = 0; n < kTeamSize; ++n) HT_Princess_Result_Position[n] = window[rowName(n)].position;
+}
+
+void ResultWindow::open(const BattleState& battle) {
+  window_->show();
+  showPlayTime(battle);
+  size_t shownRows = 0;
+  for (size_t n = 0; n < kTeamSize; ++n) {
+    Object& row = (*window_)[rowName(n)];
+    row.setActive(battle.slots[n].Type.has_value());
+    if (!row.active()) continue;
+    fillRow(row, battle.slots[n]);
+    row.position = HT_Princess_Result_Position[shownRows++];
+  }
+}
+
+void ResultWindow::showPlayTime(const BattleState& battle) {
+  Text& title = (*window_)["Result/Txt_Time_Title"].text();
+  const Words& words = title.words();
+  const auto played = std::chrono::duration_cast<std::chrono::seconds>(battle.BattleEndTime - battle.BattleStartTime);
+  const auto total = std::max<int64_t>(played.count(), 0);
+  const std::string minutes = total < 60 ? "" : fmt::format("{}{} ", total / 60, words.text("MINUTE"));
+  title.set(words.text("TOTAL_TIME") + " : ");
+  (*window_)["Result/Txt_Time_Value"].text().set(fmt::format("{}{}{}", minutes, total % 60, words.text("SECOND")));
+}
+
+void ResultWindow::fillRow(Object& row, const SlotStatistics& slot) {
+  showPortrait(row["Img_Portrait"], *slot.Type, slot.Die_YN);
+  const auto showAmount = [&](const char* name, float amount) {
+    row[name].text().set(Common::ChangeToMoney(static_cast<double>(amount)));
+  };
+  showAmount("Txt_Damage_Value", slot.DealAmount);
+  showAmount("Txt_Hurt_Value", slot.HurtAmount);
+  showAmount("Txt_Exp_Value", slot.ExpAmount);
+  const bool rose = slot.LevelAmount > 0;
+  row["Img_Arrow_4"].setActive(rose);
+  row["Txt_Level_Value"].text().set(rose ? fmt::format("{} -> {}", slot.Level, slot.Level + toInt(slot.LevelAmount))
+                                         : "");
+  if (!rose) row["Txt_Level_Title"].text().set("");
+}
+
+void ResultWindow::setTitle(std::string_view word, Color color) {
+  Text& title = (*window_)["Result/Txt_Title"].text();
+  title.setWord(word);
+  title.color = color;
+}
+
+void ResultWindow::offer(std::initializer_list<std::string_view> buttons) {
+  for (Object* button : (*window_)["Menu"].children()) button->setActive(std::ranges::count(buttons, button->name) > 0);
+}
+
+void ResultWindow::setRewardSlotsShown(bool shown) {
+  for (Object* part : (*window_)["GetItem"].children()) {
+    if (part->name != "Reward_Gold") part->setActive(shown);
+  }
+}
+
+void ResultWindow::setGoldShown(bool shown) { (*window_)["GetItem/Reward_Gold"].setActive(shown); }
+
+void ResultWindow::showRewards(const Sortie& sortie) {
+  for (const int slot : {1, 2}) SetRewardItem(slot, sortie);
+  for (const int slot : {1, 2, 3, 4}) SetRewardMaterial(slot, sortie);
+}
+
+void ResultWindow::SetRewardItem(int, const Sortie&) {}
+void ResultWindow::SetRewardMaterial(int, const Sortie&) {}
+
+}  // namespace qv
