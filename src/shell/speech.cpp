@@ -5,7 +5,7 @@
 namespace qv {
 
 void speakText(Scene& scene, PrincessType speaker, std::string_view text) {
-  const std::string entry = fmt::format("Character:Princess_{}|Face:Basic|Text:{}", nameOf(speaker), text);
+  const std::string entry = fmt::format("Character:Princess_{}|Face:Basic|Color:White|Text:{}", nameOf(speaker), text);
   scene.call("Chat_Manager", "Say", std::vector<std::string>{entry});
 }
 

@@ -19,6 +19,9 @@ void askToConfirm(Scene& scene, Confirmation type) { System_Manager_Cntr::in(sce
 
 void System_Manager_Cntr::expose(Operations<System_Manager_Cntr>& operations) {
   using Self = System_Manager_Cntr;
+  operations.add("BattleMessage", [](Self& self, std::string_view text, float duration) {
+    self.BattleMessage(text, duration, TextColor::White);
+  });
   operations.add("CloseMessage", &Self::CloseMessage);
   operations.add("OpenConfirmCommon",
                  [](Self& self, std::string_view type) { self.OpenConfirmCommon(named<Confirmation>(type)); });
