@@ -2,6 +2,10 @@
 
 #include "battle/backdrop.h"
 #include "battle/battle_manager_cntr.h"
+#include "battle/effects/ani_manager_cntr.h"
+#include "battle/effects/damage_value_manager_cntr.h"
+#include "battle/effects/loops.h"
+#include "battle/effects/orbital_beam_laser.h"
 #include "data/data_manager_cntr.h"
 #include "items/item_manager_cntr.h"
 #include "shell/camera_cntr.h"
@@ -46,6 +50,14 @@ Registry listComponents() {
   // Services.
 
   // Battle and effects.
+  registry.add<Ani_Manager_Cntr>("Ani_Manager_Cntr");
+  registry.add<DamageValue_Manager_Cntr>("DamageValue_Manager_Cntr");
+  registry.add<OrbitalBeamLaser>("OrbitalBeamLaser");
+  registry.add<Twinkle_Cntr>("Twinkle_Cntr");
+  registry.add<UpDown_Cntr>("UpDown_Cntr");
+  registry.add<Breath_Cntr>("Breath_Cntr");
+  registry.add<Bee_Cntr>("Bee_Cntr");
+  registry.add<Slug_Cntr>("Slug_Cntr");
   registry.add<Backdrop>("Backdrop");
   registry.add<Battle_Manager_Cntr>("Battle_Manager_Cntr");
 

@@ -1,0 +1,41 @@
+// Shows every effect animation of a battle from its pool, and raises and ends the floors.
+//
+//   Ani_Manager_Cntr::in(scene()).CallAni({Effect::Stun, head, {2, 2}, {}, &object()});
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "battle/effects/effect.h"
+#include "battle/effects/pool.h"
+#include "engine/engine.h"
+
+namespace qv {
+
+struct EffectRequest {
+  Effect effect;
+  Vec2 position;  // in the world
+  Vec2 scale{0.5f};
+  glm::vec3 angle{0};        // degrees about x, y and z
+  Object* parent = nullptr;  // which an attached effect follows; a free one ignores it
+};
+
+class Ani_Manager_Cntr : public Component {
+ public:
+  static Ani_Manager_Cntr& in(Scene& scene);
+
+  // The object shown bears the effect's name. Gives none for a floor whose picture is switched off.
+  Object* CallAni(const EffectRequest& request);
+  // Ends a lasting effect. The object leaves its unit, so each bleeding or poisoning needs a request of its own.
+  void UncallAni(Effect effect, Object* shown);
+  // Makes one object ready, unseen and unheard, and raises no floor.
+  void warmUp(Effect effect);
+
+ private:
+  void raise(Floor floor);
+  void prepare(Effect effect, Object& shown);
+  Pool& poolOf(Effect effect) { return StackAni[pictureOf(effect)]; }
+
+  EnumArray<Effect, Pool> StackAni;
+};
+
+}  // namespace qv

@@ -1,0 +1,89 @@
+// The numbers and words that pop up over a unit, or over her portrait on the battle pad.
+//
+//   DamageValue_Manager_Cntr::in(scene()).CallDamageValue({NumberKind::Heal, 120, head});
+#pragma once
+
+#include "battle/effects/pool.h"
+#include "data/enums.h"
+#include "engine/engine.h"
+
+namespace qv {
+
+enum class NumberKind {
+  Normal,
+  Normal_Support,
+  Heal,
+  Heal_Support,
+  Avoid,
+  Avoid_Support,
+  Stun_Resist,
+  Stun_Resist_Support,
+  Stun,
+  Stun_Support,
+  Invincible,
+  Invincible_Support,
+  Exp,
+  Exp_Support,
+  Bleeding,
+  Bleeding_Support,
+  Poison,
+  Poison_Support,
+};
+
+struct NumberRow {
+  std::string_view name;
+  std::string_view look;  // its template
+  float rise;             // in world units; on the pad, in the pad's
+};
+
+inline constexpr NumberRow kNumbers[] = {
+    {"Normal", "Number/Normal_Damage_Value", 2},
+    {"Normal_Support", "Number/Normal_Damage_Value", 2},
+    {"Heal", "Number/Heal_Damage_Value", 2},
+    {"Heal_Support", "Number/Heal_Damage_Value", 2},
+    {"Avoid", "Number/Avoid_Damage_Value", 2},
+    {"Avoid_Support", "Number/Avoid_Damage_Value", 2},
+    {"Stun_Resist", "Number/Stun_Resist_Damage_Value", 3},
+    {"Stun_Resist_Support", "Number/Stun_Resist_Damage_Value", 2},
+    {"Stun", "Number/Stun_Damage_Value", 3},
+    {"Stun_Support", "Number/Stun_Damage_Value", 2},
+    {"Invincible", "Number/Invincible_Damage_Value", 3},
+    {"Invincible_Support", "Number/Invincible_Damage_Value", 2},
+    {"Exp", "Number/Exp_Damage_Value", 4},
+    {"Exp_Support", "Number/Exp_Damage_Value", 30},
+    {"Bleeding", "Number/Normal_Damage_Value", -1},
+    {"Bleeding_Support", "Number/Normal_Damage_Value", -1},
+    {"Poison", "Number/Poison_Damage_Value", -0.5f},
+    {"Poison_Support", "Number/Poison_Damage_Value", -0.5f},
+};
+constexpr const auto& rowsOf(NumberKind) { return kNumbers; }
+
+// The twin of a kind that shows on the Support or Tag panel.
+constexpr NumberKind onPanel(NumberKind kind) { return static_cast<NumberKind>(indexOf(kind) | 1); }
+
+struct NumberRequest {
+  NumberKind kind;
+  float amount = 0;          // shown rounded up
+  Vec2 position;             // as worldPosition() gives it: for a number on the pad, that of an object of the pad
+  int size = 3;              // 2 is small, 6 a critical hit
+  Object* parent = nullptr;  // none is the damage canvas
+  std::string text = {};     // shown instead of the amount
+};
+
+class DamageValue_Manager_Cntr : public Component {
+ public:
+  static DamageValue_Manager_Cntr& in(Scene& scene);
+
+  void CallDamageValue(const NumberRequest& request);
+  // Makes one object ready, unseen.
+  void warmUp(NumberKind kind) { StackDamageValue[kind].warmUp(scene(), rowOf(kind).look); }
+
+ private:
+  void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
+  void UncallDamageValue(NumberKind kind, Object* number);
+
+  Object* CanvasDamage_Transform = nullptr;
+  EnumArray<NumberKind, Pool> StackDamageValue;
+};
+
+}  // namespace qv
