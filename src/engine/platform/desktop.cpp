@@ -4,6 +4,9 @@
 #include <fmt/chrono.h>
 
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/scene/game.h"
 
@@ -20,6 +23,13 @@ std::unique_ptr<Type, void (*)(void*)> owned(Type* fromSdl) {
 std::filesystem::path contentBesideProgram() {
   const auto folder = owned(SDL_GetBasePath());
   return std::filesystem::path(folder ? folder.get() : "") / "content";
+}
+
+Desktop::Desktop(std::string name) : name_(std::move(name)), window_(name_, fonts_) {
+#ifdef __GLIBC__
+  // Otherwise the allocator learns to keep blocks the size of a picture after they are freed.
+  mallopt(M_MMAP_THRESHOLD, 512 * 1024);
+#endif
 }
 
 void Desktop::run(Game& game) {

@@ -15,7 +15,7 @@ std::filesystem::path contentBesideProgram();
 class Desktop : public Device {
  public:
   // `name` titles the window and names the folder of the saves. Throws when there is no display.
-  explicit Desktop(std::string name) : name_(std::move(name)), window_(name_, fonts_) {}
+  explicit Desktop(std::string name);
 
   Window& window() { return window_; }
   // Runs a started game until it quits.

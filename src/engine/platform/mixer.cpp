@@ -11,8 +11,6 @@
 namespace qv {
 namespace {
 
-constexpr float kCeiling = 0.98f;
-constexpr float kRecoveryPerFrame = 1 / (0.25f * Mixer::kRate);
 // Volumes glide for a hundredth of a second, so that a change or a stop does not click.
 constexpr float kGlidePerFrame = 1 / (0.01f * Mixer::kRate);
 
@@ -134,17 +132,7 @@ void Mixer::mix(std::span<float> out) {
   scratch_.resize(out.size());
   for (Playing& each : playing_) each.addTo(out, scratch_.data());
   std::erase_if(playing_, [](const Playing& each) { return each.ended; });
-  limit(out);
-}
-
-// Turns the sum down at once when it would clip, and slowly up again.
-void Mixer::limit(std::span<float> out) {
-  for (size_t at = 0; at < out.size(); at += 2) {
-    const float peak = std::max({std::abs(out[at]), std::abs(out[at + 1]), kCeiling});
-    gain_ = std::min(gain_ + (1 - gain_) * kRecoveryPerFrame, kCeiling / peak);
-    out[at] *= gain_;
-    out[at + 1] *= gain_;
-  }
+  limiter_.apply(out);
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/audio/limiter.h"
 #include "engine/audio/speaker.h"
 #include "engine/core/strings.h"
 
@@ -33,7 +34,6 @@ class Mixer : public Speaker {
   struct Playing;
 
   std::shared_ptr<const Samples> decoded(const std::filesystem::path& file);
-  void limit(std::span<float> out);
 
   StringMap<std::shared_ptr<const Samples>> effects_;
   Voice lastVoice_ = 0;
@@ -41,7 +41,7 @@ class Mixer : public Speaker {
   std::mutex lock_;  // guards what follows
   std::vector<Playing> playing_;
   std::vector<float> scratch_;
-  float gain_ = 1;
+  Limiter limiter_;
 };
 
 }  // namespace qv

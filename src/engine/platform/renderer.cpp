@@ -37,18 +37,24 @@ Painter::Tint tintOf(Color color, Blend blend) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Add ? 0 : 1)};
 }
 
-// Judged by the less squeezed side, so that a flipping card or a thin bar does not go soft.
+// Judged by the more squeezed side, but not so far that a flipping card goes soft.
 int levelFor(const DrawItem& item, float pixelsPerUnit) {
-  float density = 0;
-  for (const int side : {1, 3}) {
-    const float texels = length((item.uv[side] - item.uv[0]) * item.texture->pixels);
-    const float pixels = length(item.corners[side] - item.corners[0]) * pixelsPerUnit;
-    // A stretched side, such as the middle of a nine-slice, has no say.
-    if (pixels > 0 && texels >= pixels) density = density > 0 ? std::min(density, texels / pixels) : texels / pixels;
-  }
+  const auto densityAlong = [&](size_t corner) {
+    const float texels = length((item.uv[corner] - item.uv[0]) * item.texture->pixels);
+    const float pixels = length(item.corners[corner] - item.corners[0]) * pixelsPerUnit;
+    return pixels > 0 ? texels / pixels : 0;
+  };
+  const float across = densityAlong(1), down = densityAlong(3);
+  float density = std::min(std::max(across, down), 2 * std::max(1.0f, std::min(across, down)));
   int level = 0;
   for (; density > kMostTexelsPerPixel && level + 1 < kPictureLevels; density /= 2) ++level;
   return level;
+}
+
+bool touches(const DrawItem& item, const DrawItem& other) {
+  return item.texture == other.texture &&
+         std::ranges::find_first_of(item.corners, other.corners) != item.corners.end() &&
+         std::ranges::find_first_of(item.uv, other.uv) != item.uv.end();
 }
 
 }  // namespace
@@ -90,6 +96,7 @@ void Renderer::drawItems(std::span<const DrawItem> items, const Color* backgroun
     if (item.color.a > 0) item.glyph.code ? addGlyph(item) : addPicture(item);
   }
   flush();
+  lastPicture_ = nullptr;
 }
 
 // Draws small, halves, averages four shifted copies twice over, and stretches the result across the screen.
@@ -138,8 +145,11 @@ void Renderer::addPicture(const DrawItem& item) {
   // What cannot be seen loads nothing.
   const Vec2 seen = glm::min(bounds.max, item.clip.max) - glm::max(bounds.min, item.clip.min);
   if (!(seen.x > 0 && seen.y > 0 && std::isfinite(length(corners[0] + corners[1] + corners[2] + corners[3])))) return;
-  const Painter::Image* image = item.texture ? pictures_.get(*item.texture, levelFor(item, toView_.x.x)) : nullptr;
-  if (image || !item.texture) addQuad(image, corners, item.uv, item);
+  if (!item.texture) return addQuad(nullptr, corners, item.uv, item);
+  // The stretched pieces of a nine-slice follow its corners, instead of loading a finer level for nothing.
+  if (!lastPicture_ || !touches(item, *lastPicture_)) lastLevel_ = levelFor(item, toView_.x.x);
+  lastPicture_ = &item;
+  if (const Painter::Image* image = pictures_.get(*item.texture, lastLevel_)) addQuad(image, corners, item.uv, item);
 }
 
 void Renderer::addGlyph(const DrawItem& item) {

@@ -44,6 +44,8 @@ class Renderer {
   std::vector<Painter::Vertex> batch_;
   const Painter::Image* batchImage_ = nullptr;
   Rect batchClip_;
+  const DrawItem* lastPicture_ = nullptr;
+  int lastLevel_ = 0;
 };
 
 }  // namespace qv

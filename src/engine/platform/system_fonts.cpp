@@ -7,6 +7,7 @@
 #include <freetype/ftstroke.h>
 
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -22,10 +23,20 @@ constexpr int kFaceCount = 4;
 
 FT_Pos sixtyFourths(float pixels) { return std::lround(pixels * 64); }
 
+// Left to itself FreeType maps the files, which brings megabytes into memory around the few glyphs in use.
+unsigned long readAt(FT_Stream stream, unsigned long offset, unsigned char* bytes, unsigned long count) {
+  std::filebuf& file = *static_cast<std::ifstream*>(stream->descriptor.pointer)->rdbuf();
+  if (count == 0) return 0;
+  file.pubseekpos(static_cast<std::streamoff>(offset));
+  return static_cast<unsigned long>(file.sgetn(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count)));
+}
+
 }  // namespace
 
 struct SystemFonts::Faces {
   struct Face {
+    std::ifstream file;
+    FT_StreamRec stream{};
     FT_Face handle = nullptr;
     std::unordered_map<char32_t, float> advances;
   };
@@ -41,7 +52,12 @@ struct SystemFonts::Faces {
     if (face.handle) return face;
     if (!library) FT_Init_FreeType(&library);
     for (const std::string folder : kFolders) {
-      if (FT_New_Face(library, (folder + kFiles[bold]).c_str(), index, &face.handle) == 0) return face;
+      face.file = std::ifstream(folder + kFiles[bold], std::ios::binary | std::ios::ate);
+      if (!face.file) continue;
+      face.stream = {.size = static_cast<unsigned long>(face.file.tellg()), .read = readAt};
+      face.stream.descriptor.pointer = &face.file;
+      const FT_Open_Args source{.flags = FT_OPEN_STREAM, .stream = &face.stream};
+      if (FT_Open_Face(library, &source, index, &face.handle) == 0) return face;
     }
     throw std::runtime_error("The typeface Noto Sans CJK is not installed (package fonts-noto-cjk).");
   }
