@@ -1,0 +1,201 @@
+#include "units/unit.h"
+
+#include "battle/battle_manager_cntr.h"
+#include "shell/shell.h"
+
+namespace qv {
+namespace {
+
+constexpr int kPulseTicks = 20;
+
+Effect lastingEffectOf(Mark mark) { return mark == Mark::Bleeding ? Effect::Bleeding : Effect::Poison; }
+
+}  // namespace
+
+Vec2 standPoint(Scene& scene, std::string_view name) {
+  return scene["PositionPoint"][fmt::format("PositionPoint_{}", name)].worldPosition();
+}
+
+void Unit::bindParts(Object& holder, std::string_view anchorsName) {
+  BMC = &Battle_Manager_Cntr::in(scene());
+  Ani_Manager = &Ani_Manager_Cntr::in(scene());
+  Damage_Value_Manager = &DamageValue_Manager_Cntr::in(scene());
+  CanvasUI = &holder["CanvasUI"];
+  anchors_ = &holder[anchorsName];
+  confusion_ = &canvas()["Status_Mark/Ani_Confusion"];
+  Slider_HP = &canvas()["Slider_HP"].slider();
+  Slider_ST = &canvas()["Slider_ST"].slider();
+  Txt_Behavior = &canvas()["Txt_Behavior"].text();
+  marks.bind(canvas()["Status_Mark"]);
+}
+
+Object* Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {
+  return Ani_Manager->CallAni({effect, position, scale, {0, 0, turn}, anchors_});
+}
+
+void Unit::showNumber(NumberKind kind, float amount, int size, std::string text) {
+  Damage_Value_Manager->CallDamageValue({kind, amount, anchor(Anchor::DamageValue), size, nullptr, std::move(text)});
+}
+
+void Unit::AniSound(std::string_view type) {
+  if (!type.empty()) playGameSound(scene(), type);
+}
+
+void Unit::AniCamera(std::string_view type) {
+  if (const std::optional<Shake> shake = named<Shake>(type)) shakeCamera(*shake);
+}
+
+void Unit::shakeCamera(Shake shake) {
+  // The camera plays it, so that it also dies away when this unit does not outlive it.
+  Camera_Cntr& camera = Camera_Cntr::in(scene());
+  if (!camera.zooming()) camera.play(tween::shake(camera.camera(), Vec2{rowOf(shake).strength}, 0.1f));
+}
+
+void Unit::Talk(std::string_view str) {
+  cancel("TalkClose");
+  canvas()["Chat/ChatText"].text().set(std::string(str));
+  canvas()["Chat"].show();
+  after("TalkClose", 3, [this] { TalkClose(); });
+}
+
+void Unit::TalkClose() { canvas()["Chat"].hide(); }
+
+void Unit::RemoveBuff() {
+  showTheft(Effect::RemoveBuff);
+  marks.emptyBuffs();
+}
+
+void Unit::showTheft(Effect effect) {
+  showEffect(effect, anchor(Anchor::Body), {facing_, 1});
+  AniSound("RemoveBuff");
+}
+
+void Unit::SuckBlood() {
+  showEffect(Effect::Suck_Blood, anchor(Anchor::Foot), {2 * facing_, 2});
+  gainHealth(stats[Stat::Blood_Damage]);
+  showNumber(NumberKind::Heal, stats[Stat::Blood_Damage]);
+}
+
+void Unit::takeStats(const Stats& record) {
+  stats = record;
+  HP = HP_MAX = record[Stat::Max_HP];
+  ST = 0;
+  Behavior = record[Stat::Start_Behavior];
+}
+
+void Unit::gainStamina(float amount) {
+  if (Status != UnitStatus::Stun) ST += amount;
+  if (ST > kFullStamina) {
+    ST = 0;
+    Behavior += 1;
+  }
+}
+
+void Unit::showBars() {
+  Slider_HP->setRange(0, HP_MAX);
+  Slider_HP->setValue(HP);
+  Slider_ST->setValue(ST);
+  Txt_Behavior->set(floatText(Behavior));
+}
+
+void Unit::regenerateEvery(int ticks) {
+  if (TicCount % ticks == 0 && !dead()) gainHealth(stats[Stat::HP_Regen]);
+}
+
+void Unit::endStun() {
+  Status = UnitStatus::Idle;
+  confusion_->hide();
+  marks.show(Mark::Stun, false);
+}
+
+bool Unit::pulseDue(Mark mark) const { return marks.fill(mark) > 0 && TicCount % kPulseTicks == 0 && !dead(); }
+
+void Unit::takePulse(Mark mark, float amount) {
+  HP -= amount;
+  if (HP <= 1) {
+    HP = 1;
+    marks.setFill(mark, 0);
+  }
+}
+
+void Unit::beginLasting(Mark mark) {
+  Handle<Object>& effect = lastingEffect(mark);
+  if (!effect) effect = showEffect(lastingEffectOf(mark), anchor(Anchor::Body), Vec2{mark == Mark::Bleeding ? 2.f : 1.f});
+  marks.inflict(mark);
+}
+
+void Unit::endLasting(Mark mark) {
+  if (Object* effect = std::exchange(lastingEffect(mark), nullptr).get()) {
+    Ani_Manager->UncallAni(lastingEffectOf(mark), effect);
+  }
+}
+
+void Unit::absorbHit() {
+  showNumber(NumberKind::Invincible, 0, 2, "Invincible");
+  if (--Gaurd_Count > 0) return;
+  marks.setFill(Mark::Invincible, 0);
+  marks.show(Mark::Invincible, false);
+}
+
+bool Unit::evades(float threshold) {
+  if (Status == UnitStatus::Stun || threshold < static_cast<float>(random().draw(1, 101))) return false;
+  showNumber(NumberKind::Avoid, 0, 3, "Avoid");
+  return true;
+}
+
+float Unit::damageThrough(float damage, float mostShare, float defence) {
+  return std::ceil(random().between(0.9f, 1.1f) * (damage - std::min(mostShare * damage, defence)));
+}
+
+void Unit::splash(const AttackList& list, Unit* attacker) {
+  if (list.lifeSteal) {
+    showEffect(Effect::Blood, anchor(Anchor::Body) + Vec2{facing_, 0}, {2, -2 * facing_}, 90);
+    if (attacker) attacker->SuckBlood();
+  } else {
+    showEffect(Effect::Blood_1, anchor(Anchor::Blood_1), {0.5f * facing_, 0.5f}, 20 * facing_);
+  }
+}
+
+bool Unit::resistsStun() { return stats[Stat::Stun_Reg] > static_cast<float>(random().draw(1, 101)); }
+
+void Unit::beStunned(int level, Vec2 effectOffset) {
+  Status = UnitStatus::Stun;
+  marks.inflict(Mark::Stun, level);
+  confusion_->show();
+  showNumber(NumberKind::Stun, 0, 3, "Stun");
+  showEffect(Effect::Stun, anchor(Anchor::Head) + effectOffset, {2, 2});
+  AniSound("Stun");
+}
+
+void Unit::hitStop() {
+  DeleteStopSecond();
+  start("IE_StopSecond", IE_StopSecond());
+}
+
+Routine Unit::IE_StopSecond() {
+  scene().setTimeScale(0.01f);
+  co_await seconds(0.0003f);
+  if (scene().timeScale() != 0) scene().setTimeScale(1);
+}
+
+void Unit::flash(Color color) {
+  cancelFlash();
+  tint(color);
+  after("ChangeColorWhite", 0.1f, [this] { ChangeColorWhite(); });
+}
+
+std::vector<Sprite*> Unit::sprites() const {
+  std::vector<Sprite*> found;
+  object().each<Sprite>([&](Sprite& sprite) {
+    if (!sprite.object().isWithin(*anchors_)) found.push_back(&sprite);
+  });
+  return found;
+}
+
+void Unit::tint(Color color, bool everySprite) {
+  for (Sprite* sprite : sprites()) {
+    if (everySprite || sprite->object().tag != "NoColorChange") sprite->color = color;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,151 @@
+// What a princess and an enemy have in common on the field: pools, marks, bars, tints, and the steps of taking a hit.
+#pragma once
+
+#include "battle/effects/ani_manager_cntr.h"
+#include "battle/effects/damage_value_manager_cntr.h"
+#include "data/princess_types.h"
+#include "units/attack_list.h"
+#include "units/marks.h"
+
+namespace qv {
+
+class Battle_Manager_Cntr;
+
+enum class UnitStatus { Idle, Stun, Die };
+
+// The points of a figure at which effects and numbers appear.
+enum class Anchor { DamageValue, Body, Head, Foot, Center, Blood_1, Magic, Attack_Up, Weakness_Analysis };
+inline constexpr NameRow kAnchors[] = {{"DamageValue"}, {"Body"},  {"Head"},      {"Foot"},             {"Center"},
+                                       {"Blood_1"},     {"Magic"}, {"Attack_Up"}, {"Weakness_Analysis"}};
+constexpr const auto& rowsOf(Anchor) { return kAnchors; }
+
+enum class Shake { Short, Middle, Long };
+struct ShakeRow {
+  std::string_view name;
+  float strength;
+};
+inline constexpr ShakeRow kShakes[] = {{"ShakeShort", 0.1f}, {"ShakeMiddle", 0.3f}, {"ShakeLong", 0.5f}};
+constexpr const auto& rowsOf(Shake) { return kShakes; }
+
+// Stamina above this becomes a behaviour point.
+inline constexpr float kFullStamina = 1000;
+
+constexpr bool inLine(BattlePosition place) { return place >= BattlePosition::Front && place <= BattlePosition::Back; }
+// Where the child "PositionPoint_<name>" of "PositionPoint" lies.
+Vec2 standPoint(Scene& scene, std::string_view name);
+
+class Unit : public Component {
+ public:
+  UnitStatus Status = UnitStatus::Idle;
+  bool Status_Guard = false;
+  Stats stats;  // as they are now; the tick rebuilds four of them from the record and the marks
+  float HP = 0, HP_MAX = 0, ST = 0, Behavior = 0;
+  int Gaurd_Count = 0;  // hits that the Invincible mark still absorbs
+  int TicCount = 0;
+  Marks marks;
+
+  // What both sides offer by name; call it from the unit's own expose().
+  template <class Self>
+  static void exposeUnit(Operations<Self>& operations) {
+    operations.add("AniSound", &Unit::AniSound);
+    operations.add("AniCamera", &Unit::AniCamera);
+    operations.add("ChangeColorWhite", &Unit::ChangeColorWhite);
+    operations.add("ChangeColorBlack", &Unit::ChangeColorBlack);
+    operations.add("ChangeColorRed", &Unit::ChangeColorRed);
+    operations.add("DeleteStopSecond", &Unit::DeleteStopSecond);
+    operations.add("RemoveBuff", &Unit::RemoveBuff);
+    operations.add("SuckBlood", &Unit::SuckBlood);
+    operations.add("Talk", &Unit::Talk);
+    operations.add("TalkClose", &Unit::TalkClose);
+  }
+
+  virtual int number() const = 0;
+  virtual BattlePosition& place() = 0;
+  virtual void drawAt(int order) { object().order = order; }
+  virtual void Hurt(const AttackList& DamageArr) = 0;
+
+  bool dead() const { return Status == UnitStatus::Die; }
+  Battle_Manager_Cntr& battle() const { return *BMC; }
+  Object& canvas() const { return *CanvasUI; }
+  Object& anchors() const { return *anchors_; }
+  Vec2 anchor(Anchor point) const { return (*anchors_)[rowOf(point).name].worldPosition(); }
+
+  // An effect that follows this unit, if it is of the attached kind.
+  Object* showEffect(Effect effect, Vec2 position, Vec2 scale, float turn = 0);
+  void showNumber(NumberKind kind, float amount, int size = 3, std::string text = {});
+  void AniSound(std::string_view type);
+  void AniCamera(std::string_view type);
+  // Skipped while the camera zooms.
+  void shakeCamera(Shake shake);
+
+  virtual void ChangeColorWhite() { tint(kWhite); }
+  virtual void ChangeColorBlack() { tint(kBlack); }
+  void ChangeColorRed() { tint(kHurtTint); }
+  void DeleteStopSecond() { stop("IE_StopSecond"); }
+  void RemoveBuff();
+  void SuckBlood();
+  // The bubble closes three seconds after the last line.
+  virtual void Talk(std::string_view str);
+  virtual void TalkClose();
+
+ protected:
+  static constexpr Color kHurtTint{1, 0, 0, 1};
+
+  // `facing` is 1 for a unit that looks to the right, -1 for one that looks to the left.
+  explicit Unit(float facing) : facing_(facing) {}
+  // For onCreate: `holder` has the children "CanvasUI" and `anchorsName`.
+  void bindParts(Object& holder, std::string_view anchorsName);
+
+  // Steps of the tick.
+  void takeStats(const Stats& record);
+  bool behaviorFull() const { return Behavior >= stats[Stat::Max_Behavior]; }
+  void gainStamina(float amount);
+  void showBars();
+  void regenerateEvery(int ticks);
+  void gainHealth(float amount) { HP = std::min(HP + amount, HP_MAX); }
+  void endStun();
+  // Bleeding or poison: whether it strikes in this tick; and its strike, which stops at 1 health and then ends it.
+  bool pulseDue(Mark mark) const;
+  void takePulse(Mark mark, float amount);
+  // Shows its mark, full, and its lasting effect; and gives that effect back, once, when the mark has run out.
+  void beginLasting(Mark mark);
+  void endLasting(Mark mark);
+
+  // Steps of a hit. Invincibility, evasion and a stun that holds show their word over the unit.
+  void absorbHit();
+  bool evades(float threshold);
+  // The damage after defence, which takes off at most `mostShare` of it; spread by a tenth and rounded up.
+  float damageThrough(float damage, float mostShare, float defence);
+  // The splash of a hit, or the life that it steals for the attacker, who may be gone.
+  void splash(const AttackList& list, Unit* attacker);
+  bool resistsStun();
+  void beStunned(int level, Vec2 effectOffset = {});
+  // RemoveBuff and RemoveBehavior look and sound alike.
+  void showTheft(Effect effect);
+  void hitStop();
+  // Back to white a tenth of a second after the last one.
+  void flash(Color color);
+  void cancelFlash() { cancel("ChangeColorWhite"); }
+  void tint(Color color, bool everySprite = false);
+
+  // Without the effects that hang on its anchors, which go back to their pools and must keep their colours.
+  std::vector<Sprite*> sprites() const;
+
+ private:
+  Routine IE_StopSecond();
+  Handle<Object>& lastingEffect(Mark mark) { return mark == Mark::Bleeding ? bleedingEffect_ : poisonEffect_; }
+
+  float facing_;
+  Battle_Manager_Cntr* BMC = nullptr;
+  Ani_Manager_Cntr* Ani_Manager = nullptr;
+  DamageValue_Manager_Cntr* Damage_Value_Manager = nullptr;
+  Object* CanvasUI = nullptr;
+  Object* anchors_ = nullptr;
+  Object* confusion_ = nullptr;
+  Slider* Slider_HP = nullptr;
+  Slider* Slider_ST = nullptr;
+  Text* Txt_Behavior = nullptr;
+  Handle<Object> bleedingEffect_, poisonEffect_;
+};
+
+}  // namespace qv
