@@ -120,7 +120,8 @@ void Unit::takePulse(Mark mark, float amount) {
 
 void Unit::beginLasting(Mark mark) {
   Handle<Object>& effect = lastingEffect(mark);
-  if (!effect) effect = showEffect(lastingEffectOf(mark), anchor(Anchor::Body), Vec2{mark == Mark::Bleeding ? 2.f : 1.f});
+  if (!effect)
+    effect = showEffect(lastingEffectOf(mark), anchor(Anchor::Body), Vec2{mark == Mark::Bleeding ? 2.f : 1.f});
   marks.inflict(mark);
 }
 

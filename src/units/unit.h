@@ -15,8 +15,9 @@ enum class UnitStatus { Idle, Stun, Die };
 
 // The points of a figure at which effects and numbers appear.
 enum class Anchor { DamageValue, Body, Head, Foot, Center, Blood_1, Magic, Attack_Up, Weakness_Analysis };
-inline constexpr NameRow kAnchors[] = {{"DamageValue"}, {"Body"},  {"Head"},      {"Foot"},             {"Center"},
-                                       {"Blood_1"},     {"Magic"}, {"Attack_Up"}, {"Weakness_Analysis"}};
+inline constexpr NameRow kAnchors[] = {{"DamageValue"}, {"Body"},      {"Head"},
+                                       {"Foot"},        {"Center"},    {"Blood_1"},
+                                       {"Magic"},       {"Attack_Up"}, {"Weakness_Analysis"}};
 constexpr const auto& rowsOf(Anchor) { return kAnchors; }
 
 enum class Shake { Short, Middle, Long };
