@@ -106,6 +106,7 @@ TEST_F(DrawingTest, AddsLightClipsAndBlursOnlyWhatIsAskedFor) {
   EXPECT_EQ(at(shot, -301, 200), at(shot, -500, 0));
   EXPECT_NEAR(at(shot, 0, 0) >> 16, 100, 15);
   EXPECT_EQ(at(shot, 40, 0), 0u);
+  for (const int y : {360, -359}) EXPECT_NEAR(at(shot, -640, y) >> 16, 200, 3) << "a dark rim";
 }
 
 TEST_F(DrawingTest, TextIsRenderedAtTheWindowsOwnResolution) {

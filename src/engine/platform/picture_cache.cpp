@@ -8,8 +8,10 @@
 namespace qv {
 namespace {
 
-constexpr int kFramesBetweenSweeps = 120;
-constexpr int kFramesKept = 1200;
+constexpr int kFramesBetweenSweeps = 30;
+// Large pictures are backdrops, which do not come and go from moment to moment as effects do.
+constexpr int kFramesKept = 1200, kFramesKeptLarge = 60;
+constexpr size_t kLargePixels = 1'000'000;
 
 }  // namespace
 
@@ -18,7 +20,10 @@ const Painter::Image* PictureCache::get(const Texture& texture, int level) {
   Level& wanted = picture.levels[level];
   wanted.lastUse = frame_;
   if (!wanted.image && !picture.damaged) {
-    if (auto bitmap = readPicture(texture.file, level)) wanted.image = painter_.upload(std::move(*bitmap));
+    if (auto bitmap = readPicture(texture.file, level)) {
+      wanted.framesKept = bitmap->pixels.size() >= kLargePixels ? kFramesKeptLarge : kFramesKept;
+      wanted.image = painter_.upload(std::move(*bitmap));
+    }
     picture.damaged = !wanted.image;
     if (picture.damaged) fmt::print(stderr, "Cannot load the picture {}\n", texture.file.string());
   }
@@ -35,7 +40,7 @@ void PictureCache::beginFrame(const DrawList& list) {
   if (++frame_ % kFramesBetweenSweeps != 0) return;
   for (auto& [file, picture] : pictures_) {
     for (Level& level : picture.levels) {
-      if (frame_ - level.lastUse > kFramesKept) level.image.reset();
+      if (frame_ - level.lastUse > level.framesKept) level.image.reset();
     }
   }
 }

@@ -22,6 +22,7 @@ class PictureCache {
   struct Level {
     std::unique_ptr<Painter::Image> image;
     int64_t lastUse = 0;
+    int framesKept = 0;
   };
   struct Picture {
     std::array<Level, kPictureLevels> levels;

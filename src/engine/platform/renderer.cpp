@@ -99,7 +99,7 @@ void Renderer::drawItems(std::span<const DrawItem> items, const Color* backgroun
   lastPicture_ = nullptr;
 }
 
-// Draws small, halves, averages four shifted copies twice over, and stretches the result across the screen.
+// Draws small, halves, averages with four shifted copies twice over, and stretches the result across the screen.
 void Renderer::drawBlurred(std::span<const DrawItem> items, Color background) {
   for (size_t index = 0; index < blurTargets_.size(); ++index) {
     if (!blurTargets_[index])
@@ -116,7 +116,8 @@ void Renderer::drawBlurred(std::span<const DrawItem> items, Color background) {
   stretch(*blurTargets_[0], small);
   for (const float reach : {0.5f, 1.5f}) {
     painter_.begin(to);
-    float copies = 0;
+    stretch(*from, small);  // also fills the edges that the shifted copies leave bare
+    float copies = 1;
     for (const Vec2 shift : cornersOf({Vec2{-reach}, Vec2{reach}})) {
       stretch(*from, small, shift / rectOf(small).size(), 1 / ++copies);
     }
