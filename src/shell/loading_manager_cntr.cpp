@@ -4,6 +4,12 @@
 #include "engine/engine.h"
 
 namespace qv {
+namespace {
+
+// The load itself is over before anyone could read the tip.
+constexpr float kReadingTime = 2;
+
+}  // namespace
 
 void Loading_Manager_Cntr::expose(Operations<Loading_Manager_Cntr>& operations) {
   operations.add("GetTip", &Loading_Manager_Cntr::GetTip);
@@ -14,6 +20,7 @@ void Loading_Manager_Cntr::onStart() {
   start("IE_SceneLoad", IE_SceneLoad());
   GetTip();
   GetLodingImage();
+  game().device().settings.holdPicture = kReadingTime;
 }
 
 void Loading_Manager_Cntr::GetTip() {

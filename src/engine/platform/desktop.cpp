@@ -7,6 +7,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <utility>
 
 #include "engine/scene/game.h"
 
@@ -35,14 +36,16 @@ Desktop::Desktop(std::string name) : name_(std::move(name)), window_(name_, font
 void Desktop::run(Game& game) {
   using Clock = std::chrono::steady_clock;
   DrawList list;
-  Clock::time_point last = Clock::now(), due = last;
+  Clock::time_point last = Clock::now(), due = last, heldUntil = last;
   while (!game.quitting()) {
     window_.setKeepsScreenAwake(settings.keepAwake);
     window_.deliverEvents(game);
     const Clock::time_point now = Clock::now();
-    if (settings.runInBackground || !window_.inBackground())
+    if (now >= heldUntil && (settings.runInBackground || !window_.inBackground()))
       game.step(std::chrono::duration<float>(now - last).count());
     last = now;
+    if (const std::chrono::duration<float> hold(std::exchange(settings.holdPicture, 0)); hold.count() > 0)
+      heldUntil = now + std::chrono::duration_cast<Clock::duration>(hold);
     game.draw(list);
     window_.show(list);
     // Finding the sound card can be slow, so the first picture goes before it.
