@@ -4,9 +4,12 @@
 
 namespace qv {
 
+std::string speakerEntry(PrincessType speaker, std::string_view text, std::string_view face) {
+  return fmt::format("Character:Princess_{}|Face:{}|Color:White|Text:{}", nameOf(speaker), face, text);
+}
+
 void speakText(Scene& scene, PrincessType speaker, std::string_view text) {
-  const std::string entry = fmt::format("Character:Princess_{}|Face:Basic|Color:White|Text:{}", nameOf(speaker), text);
-  scene.call("Chat_Manager", "Say", std::vector<std::string>{entry});
+  scene.call("Chat_Manager", "Say", std::vector<std::string>{speakerEntry(speaker, text)});
 }
 
 void speakWord(Scene& scene, PrincessType speaker, std::string_view wordKey) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/princess_types.h"
+#include "shell/speech.h"
 
 namespace qv {
 
@@ -21,8 +21,6 @@ using StoryCast = std::vector<StoryActor>;
 
 // The name of her portrait, and of her body under "Team" in a staged scene.
 std::string actorName(PrincessType princess);
-// The entry in which she says the text, in white.
-std::string speakerEntry(PrincessType speaker, std::string_view text, std::string_view face = "Basic");
 // How long a line stays up, from the start of its typing.
 float readingTime(std::string_view text);
 

@@ -79,9 +79,10 @@ TEST_F(Sounds, PlayersOverlapAtTheStoredVolumeAndAreUsedAgain) {
 
 TEST_F(Sounds, MusicFadesAcrossAndChapterTwoBorrowsIt) {
   const SoundSource& music = musicSource(scene());
-  const std::pair<const char*, const char*> cases[] = {
-      {"Dungeon_M", "Dungeon_D"}, {"Dungeon_R", "Dungeon_I"}, {"Dungeon_S", "Dungeon_Z"},
-      {"Dungeon_UNLIMITED", "Dungeon_UNLIMITED"}};
+  const std::pair<const char*, const char*> cases[] = {{"Dungeon_M", "Dungeon_D"},
+                                                       {"Dungeon_R", "Dungeon_I"},
+                                                       {"Dungeon_S", "Dungeon_Z"},
+                                                       {"Dungeon_UNLIMITED", "Dungeon_UNLIMITED"}};
   for (const auto& [asked, played] : cases) {
     changeMusic(scene(), asked);
     driver_.wait(0.55f);

@@ -18,7 +18,7 @@ struct DeviceSettings {
   bool keepAwake = false;
   bool multiTouch = true;
   bool runInBackground = false;
-  float holdPicture = 0;  // seconds that the next picture stays up before the game goes on; the device clears it
+  float holdPicture = 0;     // seconds that the next picture stays up before the game goes on; the device clears it
   std::string localization;  // the language code that the game last announced
 };
 
