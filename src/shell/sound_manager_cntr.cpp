@@ -91,6 +91,7 @@ Routine Sound_Manager_Cntr::IE_MainBgmChange(std::string BgmName) {
   SoundSource& music = musicSource(scene());
   play(tween::volume(music, 0, kMusicFade).ease(Ease::InExpo));
   co_await seconds(kMusicFade);
+  music.setVolume(0);  // the fade takes its last and steepest step only later in this frame
   music.setClip(musicClip(BgmName));
   music.playSound();
 
