@@ -134,7 +134,7 @@ void Title_Manager_Cntr::setUpLobby(std::string_view dayLabel) {
 
 void Title_Manager_Cntr::beginDay() {
   play(fadeCover(scene(), 0, 0.5f).ease(Ease::InExpo));
-  scene().send("Chat_Manager", "Story", Argument("Lobby", static_cast<float>(prefs().getInt(keys::Day))));
+  scene().call("Chat_Manager", "Story", Argument("Lobby", static_cast<float>(prefs().getInt(keys::Day))));
 }
 
 void Title_Manager_Cntr::OpenBattleDoor() {

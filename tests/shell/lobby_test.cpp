@@ -115,9 +115,13 @@ TEST_F(Lobby, EveryTipFitsBesideAPortraitInEveryLanguage) {
   }
 }
 
-TEST_F(Lobby, EveryQuestionFitsInEveryLanguage) {
+TEST_F(Lobby, EveryLabelAndQuestionFitsInEveryLanguage) {
   for (const char* language : kLanguageColumns) {
     prefs().setString(keys::Lang, language);
+    for (const char* group : {"CanvasMain", "CanvasOption", "CanvasSystem", "Menu", "Team"}) {
+      object(group).each<Text>(
+          [&](Text& text) { EXPECT_FALSE(text.overflows()) << language << " " << text.object().path(); });
+    }
     for (const Confirmation type : allOf<Confirmation>()) {
       askToConfirm(scene(), type);
       EXPECT_FALSE(object("Confirm_Common/Txt_Confirm").text().overflows()) << language << " " << nameOf(type);
