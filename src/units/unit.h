@@ -12,6 +12,8 @@ namespace qv {
 class Battle_Manager_Cntr;
 
 enum class UnitStatus { Idle, Stun, Die };
+inline constexpr NameRow kUnitStatuses[] = {{"Idle"}, {"Stun"}, {"Die"}};
+constexpr const auto& rowsOf(UnitStatus) { return kUnitStatuses; }
 
 // The points of a figure at which effects and numbers appear.
 enum class Anchor { DamageValue, Body, Head, Foot, Center, Blood_1, Magic, Attack_Up, Weakness_Analysis };

@@ -1,0 +1,171 @@
+#include "units/enemy/enemy_cntr.h"
+
+#include "battle/battle_manager_cntr.h"
+#include "shell/shell.h"
+
+namespace qv {
+namespace {
+
+// clang-format off
+constexpr MarkTerm kTerms[] = {
+    {BuffSum::ATK, Mark::PhygicsDamageUp, 0.3f}, {BuffSum::ATK, Mark::ATKUp, 0.3f}, {BuffSum::ATK, Mark::ATKUp2, 0.3f},
+    {BuffSum::ATK, Mark::ATKUp3, 0.3f}, {BuffSum::ATK, Mark::ATKDown, 0.3f},
+    {BuffSum::Critical, Mark::CriticalUp, 30, 1}, {BuffSum::Critical, Mark::CriticalUp2, 30, 1},
+    {BuffSum::DEF, Mark::PhygicsDefenceUp, 0.5f}, {BuffSum::DEF, Mark::DEFUp, 0.5f},
+    {BuffSum::DEF, Mark::DEFDown, 0.5f}, {BuffSum::DEF, Mark::DEFDown2, 0.5f},
+    {BuffSum::STRegen, Mark::StaminaRegenUp, 0.3f}, {BuffSum::STRegen, Mark::STRegenDown, 0.3f},
+};
+// clang-format on
+
+constexpr int kRegenerationTicks = 50;
+constexpr float kAngryPace = 2.5f;
+constexpr float kMostStaminaRegen = 30;
+
+}  // namespace
+
+void Enemy_Cntr::expose(Operations<Enemy_Cntr>& operations) {
+  exposeUnit(operations);
+  using Self = Enemy_Cntr;
+  operations.add("GetBattleStat", &Self::GetBattleStat);
+  operations.add("SliderSetting", &Self::SliderSetting);
+  operations.add("ResetStatusMark", [](Self& self) { self.marks.ResetStatusMark(); });
+  operations.add("StaminaRegen", &Self::StaminaRegen);
+  operations.add("SliderUpdate", &Self::SliderUpdate);
+  operations.add("SelectedByTeam", &Self::SelectedByTeam);
+  operations.add("SelectedByEnemy", [](Self&) {});
+  operations.add("SetStatus", &Self::SetStatus);
+  operations.add("FirstBuff", &Self::FirstBuff);
+  operations.add("ReLife", &Self::ReLife);
+  operations.add("ChangeColorBlue", &Self::ChangeColorBlue);
+  operations.add("Action", &Self::Action);
+  operations.add("Skill", &Self::Skill);
+  operations.add("AniEvent", &Self::AniEvent);
+  operations.add("AniEvent_Param", &Self::AniEventPower);
+  operations.add("AniEffect", &Self::AniEffect);
+  operations.add("Heal", &Self::Heal);
+  operations.add("ATKUp", &Self::ATKUp);
+  operations.add("DEFUp", &Self::DEFUp);
+  operations.add("STRegenUp", &Self::STRegenUp);
+  operations.add("Stun", &Self::Stun);
+  operations.add("StunSkill", &Self::StunSkill);
+  operations.add("Push", &Self::Push);
+  operations.add("Pull", &Self::Pull);
+  operations.add("Poison", [](Self&) {});
+  operations.add("RemoveBehavior", &Self::RemoveBehavior);
+  operations.add("Concentration", &Self::Concentration);
+  operations.add("CancelAttack", &Self::CancelAttack);
+  operations.add("Angry", &Self::Angry);
+  operations.add("Die", &Self::Die);
+}
+
+void Enemy_Cntr::configure(Attributes& attributes) { Enemy_Type = attributes.text("Enemy_Type"); }
+
+void Enemy_Cntr::onCreate() {
+  ETCM = &EnemyTeamControl_Manager_Cntr::in(scene());
+  AnimatorEnemy = &object().animator();
+  mind.row = actionRowOf(Enemy_Type);
+  bindParts(isDragon() ? object()["Body"] : object(), "EnemyPositionPoint");
+}
+
+LineUp& Enemy_Cntr::princesses() const { return scene()["TeamControl_Manager"].require<LineUp>(); }
+
+void Enemy_Cntr::GetBattleStat() {
+  takeStats(EnemyClass.stats);
+  stats[Stat::Bleeding_Damage] += 1;
+  SliderSetting();
+}
+
+void Enemy_Cntr::SliderSetting() {
+  showBars();
+  canvas()["Slider_ST"].slider().setValue(0);
+  marks.ResetStatusMark();
+}
+
+void Enemy_Cntr::StaminaRegen() {
+  if (!behaviorFull()) gainStamina(stats[Stat::ST_Regen]);
+}
+
+void Enemy_Cntr::SliderUpdate() {
+  if (holdsLock() && AnimatorEnemy->isIn("idle_1") && !ETCM->EnemyTeamEffect_Status) endAttack();
+  ++TicCount;
+  showBars();
+  regenerateEvery(kRegenerationTicks);
+  marks.decay();
+  layOutMarks();
+  if (mind.eager()) Action();
+}
+
+// The dragon fights from the air, where it is shielded and out of its place.
+void Enemy_Cntr::endAttack() {
+  ETCM->InitAction();
+  if (!isDragon()) return;
+  marks.setFill(Mark::Invincible, 0);
+  claimPlace(BattlePosition::Front);
+}
+
+void Enemy_Cntr::layOutMarks() {
+  marks.beginLayout();
+  marks.layOut({Mark::PhygicsDamageUp, Mark::ATKUp, Mark::ATKUp2, Mark::ATKUp3, Mark::CriticalUp, Mark::CriticalUp2, Mark::PhygicsDefenceUp, Mark::DEFUp,
+                Mark::DEFDown, Mark::Invincible, Mark::StaminaRegenUp, Mark::STRegenDown});
+
+  const Stats& record = EnemyClass.stats;
+  const float pace = (Status_Angry ? kAngryPace : 1) + CheckBuff(BuffSum::STRegen);
+  stats[Stat::Physics_Damage] = record[Stat::Physics_Damage] * (1 + CheckBuff(BuffSum::ATK));
+  stats[Stat::Critical_Percent] = record[Stat::Critical_Percent] + CheckBuff(BuffSum::Critical);
+  stats[Stat::Physics_Defence] = std::max(0.0f, record[Stat::Physics_Defence] * (1 + CheckBuff(BuffSum::DEF)));
+  stats[Stat::ST_Regen] = std::clamp(record[Stat::ST_Regen] * pace, 0.0f, kMostStaminaRegen);
+
+  if (marks.fill(Mark::Stun) <= 0 && !dead()) endStun();
+  marks.takeSlot(Mark::Stun);
+  suffer(Mark::Bleeding);
+  suffer(Mark::Poison);
+  marks.layOut({Mark::Concentration, Mark::Concentration2});
+}
+
+void Enemy_Cntr::suffer(Mark mark) {
+  Stacks& stacks = stacksOf(mark);
+  if (marks.layOut({mark}) == 0) {
+    stacks = {};
+    endLasting(mark);
+  }
+  if (!pulseDue(mark)) return;
+
+  float amount = 0;
+  for (size_t slot = 0; slot < stacks.size(); ++slot) {
+    amount += stacks[slot];
+    battle().slots[slot].DealAmount += stacks[slot];
+  }
+  const NumberKind kind = mark == Mark::Bleeding ? NumberKind::Bleeding : NumberKind::Poison;
+  DamageValue_Manager_Cntr::in(scene()).CallDamageValue({kind, amount, anchor(Anchor::Body), 2});
+  takePulse(mark, amount);
+}
+
+float Enemy_Cntr::CheckBuff(BuffSum BuffType) const { return marks.sum(BuffType, kTerms); }
+
+void Enemy_Cntr::SelectedByTeam() {
+  clickOpen(scene());
+  /*TCM*/
+}
+
+void Enemy_Cntr::SetStatus(std::string_view status) { Status = named<UnitStatus>(status).value_or(Status); }
+
+void Enemy_Cntr::FirstBuff() {
+  Gaurd_Count = 100;
+  marks.setLevel(Mark::Invincible, 100);
+  marks.setFill(Mark::Invincible, 0.001f);
+  marks.beginLayout();
+  marks.layOut({Mark::Invincible});
+}
+
+void Enemy_Cntr::ReLife() {
+  marks.ResetStatusMark();
+  AnimatorEnemy->trigger("skill_3");
+  HP = HP_MAX;
+  Status = UnitStatus::Idle;
+}
+
+void Enemy_Cntr::ChangeColorWhite() {
+  if (!Status_Angry) Unit::ChangeColorWhite();
+}
+
+}  // namespace qv

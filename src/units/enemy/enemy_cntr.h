@@ -1,0 +1,110 @@
+// One enemy on the field. Its template names its code; whoever spawns it sets its number, place and record and then
+// calls GetBattleStat(). The life and tick are in enemy_cntr.cpp, its skills in enemy_skills.cpp, and what it suffers
+// in enemy_damage.cpp.
+#pragma once
+
+#include "data/enemy.h"
+#include "units/enemy/action_choice.h"
+#include "units/enemy/enemy_team_control_manager_cntr.h"
+
+namespace qv {
+
+class Enemy_Cntr : public Unit {
+ public:
+  std::string Enemy_Type;
+  int Enemy_No = 0;
+  BattlePosition Enemy_Position = BattlePosition::Front;
+  bool Status_Angry = false;
+  Enemy EnemyClass;  // already scaled for this battle
+  ActionChoice mind{*this};
+
+  Enemy_Cntr() : Unit(-1) {}
+  static void expose(Operations<Enemy_Cntr>& operations);
+
+  int number() const override { return Enemy_No; }
+  BattlePosition& place() override { return Enemy_Position; }
+  // A boss stands behind every ordinary enemy.
+  void drawAt(int order) override { object().order = isBoss() ? order / 10 : order; }
+  bool isBoss() const { return contains(Enemy_Type, "Boss"); }
+  bool isDragon() const { return Enemy_Type == "Boss_Z"; }
+  EnemyTeamControl_Manager_Cntr& allies() const { return *ETCM; }
+  LineUp& princesses() const;
+
+  void GetBattleStat();
+  void SliderSetting();
+  // The two halves of the tick. The second also runs after every hit that lands, and may start a skill.
+  void StaminaRegen();
+  void SliderUpdate();
+  float CheckBuff(BuffSum BuffType) const;
+  void SelectedByTeam();
+  void SetStatus(std::string_view status);
+  void FirstBuff();
+  void ReLife();
+  void ChangeColorWhite() override;
+  void ChangeColorBlack() override { tint(kBlack, true); }
+  void ChangeColorBlue() { tint(kFrostTint); }
+
+  // Skills.
+  void Action();
+  void Skill(std::string_view No);
+  void AniEvent(std::string_view type) { AniEventPower(type, 1); }
+  void AniEventPower(std::string_view type, float power);
+  void AniEffect(std::string type);
+  AttackList getAttackArr(HitKind AttackType, const Unit& TargetPrincess, float Power) const;
+  void AttackStart();
+  void AttackEnd();
+  // Without moving, and without asking whose place it is.
+  void claimPlace(BattlePosition claimed);
+  void Heal(int SkillLevel);
+  void ATKUp(int SkillLevel) { takeBuff(Mark::PhygicsDamageUp, SkillLevel, "ATKUp", Effect::Attack_Up); }
+  void DEFUp(int SkillLevel) { takeBuff(Mark::PhygicsDefenceUp, SkillLevel, "DEFUp", Effect::Damage_Bounce); }
+  void STRegenUp(int SkillLevel) { takeBuff(Mark::StaminaRegenUp, SkillLevel, "STRegenUp", Effect::Speed_Up); }
+  void Invincible(int SkillLevel);
+
+  // What the princesses do to it.
+  void Hurt(const AttackList& DamageArr) override;
+  void Stun();
+  void StunSkill(int SkillLevel);
+  void Push();
+  void Pull();
+  void RemoveBehavior(int SkillLevel);
+  void Concentration(int SkillLevel);
+  void CancelAttack();
+  void Angry();
+  void Die();
+
+ private:
+  static constexpr Color kFrostTint{0, 0, 1, 1};
+  // The damage of a pulse, by the princess who laid it on.
+  using Stacks = std::array<float, kTeamSize>;
+
+  void configure(Attributes& attributes) override;
+  void onCreate() override;
+  void onStart() override { SliderSetting(); }
+
+  bool holdsLock() const { return Enemy_No != 0 && ETCM->EnemyTeamAttack_No == Enemy_No; }
+  void endAttack();
+  void layOutMarks();
+  void suffer(Mark mark);
+  Stacks& stacksOf(Mark mark) { return mark == Mark::Bleeding ? HT_Bleeding_Princess : HT_Poison_Princess; }
+
+  Routine IE_AniEffect(std::string type);
+  void takeBuff(Mark mark, int level, std::string_view sound, Effect effect);
+
+  float avoidThreshold() const;
+  void takeSideEffects(const AttackList& list);
+  void stack(Mark mark, int attacker, float amount);
+  void tryStun(bool resisted, int level);
+  void flinch();
+  void shareExperience(int killer);
+  void countBossKill();
+  Routine IE_SlowMotion();
+  void Callback_Die();
+
+  EnemyTeamControl_Manager_Cntr* ETCM = nullptr;
+  Animator* AnimatorEnemy = nullptr;
+  int TempOrder = 0;
+  Stacks HT_Bleeding_Princess{}, HT_Poison_Princess{};
+};
+
+}  // namespace qv

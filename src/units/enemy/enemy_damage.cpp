@@ -1,0 +1,211 @@
+// What an enemy suffers: hits, stuns and shoves, and its death.
+#include <algorithm>
+
+#include "battle/battle_manager_cntr.h"
+#include "data/keys.h"
+#include "units/enemy/enemy_cntr.h"
+
+namespace qv {
+namespace {
+
+constexpr int kKillMilestones[] = {1, 5, 10, 20, 30, 40, 50, 60};
+constexpr float kFadeHalf = 0.25f;
+
+bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
+
+float casterLevel(const BattleState& battle, PrincessType caster, size_t slot) {
+  return static_cast<float>(battle.casters[caster].Skill_Level[slot]);
+}
+
+}  // namespace
+
+void Enemy_Cntr::Hurt(const AttackList& DamageArr) {
+  if (dead()) return;
+  if (marks.on(Mark::Invincible)) return absorbHit();
+  if (evades(avoidThreshold())) return;
+
+  float incoming = DamageArr.physical;
+  if (Status_Guard) {
+    showEffect(Effect::DefenceByShield, anchor(Anchor::Body), {2, 2}, 90);
+    AniSound("DefenceByShield");
+    incoming *= 0.5f;
+  }
+  const float damage = damageThrough(incoming, 0.7f, 0.11f * stats[Stat::Physics_Defence]);
+  const bool slain = DamageArr.directDeath && !isBoss();
+  if (slain && battle().sortie.mode == 0) {
+    showNumber(NumberKind::Normal, 0, 3, "Death");
+  } else {
+    showNumber(NumberKind::Normal, damage, DamageArr.critical ? 6 : 3);
+  }
+  splash(DamageArr, DamageArr.lifeSteal ? princesses().unit(DamageArr.attacker) : nullptr);
+  takeSideEffects(DamageArr);
+  hitStop();
+
+  HP = slain ? 0 : HP - damage;
+  if (HP > 0) {
+    flinch();
+  } else {
+    AniSound("Enemy_Die_" + Enemy_Type);
+  }
+  AniSound("Sword_Hurt");
+  if (isTeamSlot(DamageArr.attacker)) battle().slot(DamageArr.attacker).DealAmount += damage;
+  if (HP <= 0) {
+    Die();
+    shareExperience(DamageArr.attacker);
+  }
+  SliderUpdate();
+}
+
+float Enemy_Cntr::avoidThreshold() const {
+  const float avoid = stats[Stat::Avoid_Percent];
+  if (!battle().floors.on(Floor::Target)) return avoid;
+  return std::max(0.0f, avoid - (5 + 0.5f * casterLevel(battle(), PrincessType::K, 4)));
+}
+
+void Enemy_Cntr::takeSideEffects(const AttackList& list) {
+  if (list.bleeding && list.kind != HitKind::Bleeding) stack(Mark::Bleeding, list.attacker, list.bleedingDamage);
+  if (list.stun && list.kind != HitKind::Stun && list.kind != HitKind::StunSkill) Stun();
+  switch (list.kind) {
+    case HitKind::Normal: break;
+    case HitKind::Stun: Stun(); break;
+    case HitKind::StunSkill: StunSkill(toInt(list.extra)); break;
+    case HitKind::Push: Push(); break;
+    case HitKind::Pull: Pull(); break;
+    case HitKind::Bleeding: stack(Mark::Bleeding, list.attacker, list.extra); break;
+    case HitKind::Poison: stack(Mark::Poison, list.attacker, list.extra); break;
+    case HitKind::DEFDown:
+      AniSound("ArmorBreak");
+      marks.inflict(Mark::DEFDown, toInt(list.extra));
+      break;
+  }
+}
+
+// A share of the health goes into every stack, which would make a joke of the timed modes' endless health.
+void Enemy_Cntr::stack(Mark mark, int attacker, float amount) {
+  if (amount < 1 || battle().sortie.mode != 0 || !isTeamSlot(attacker)) return;
+  float& entry = stacksOf(mark)[static_cast<size_t>(attacker - 1)];
+  entry = entry + amount + (mark == Mark::Bleeding ? 0.008f : 0.01f) * HP;
+  beginLasting(mark);
+}
+
+void Enemy_Cntr::flinch() {
+  if (!Status_Guard) AniSound("Enemy_Hurt_" + Enemy_Type);
+  const bool braced = Status_Guard || (Enemy_Type == "K" && Enemy_Position == BattlePosition::Front);
+  if (!holdsLock() && !braced) AnimatorEnemy->trigger("hit_1");
+
+  const bool frozen = battle().floors.on(Floor::Ice);
+  if (frozen) ST = std::max(0.0f, ST - (10 + 2 * casterLevel(battle(), PrincessType::J, 3)));
+  flash(frozen ? kFrostTint : kHurtTint);
+}
+
+void Enemy_Cntr::Stun() {
+  if (!dead()) tryStun(resistsStun() || Status_Angry, 0);
+}
+
+void Enemy_Cntr::StunSkill(int SkillLevel) {
+  if (dead()) return;
+  float& resistance = stats[Stat::Stun_Reg];
+  if (Status_Angry) resistance = std::max(resistance, 50.0f);
+  const bool resisted = resistsStun();
+  tryStun(resisted, SkillLevel);
+  if (!resisted && SkillLevel >= 0) resistance += static_cast<float>(std::max(40 - SkillLevel, 10));
+}
+
+void Enemy_Cntr::tryStun(bool resisted, int level) {
+  if (resisted) return showNumber(NumberKind::Stun_Resist, 0, 3, "Resist");
+  CancelAttack();
+  beStunned(level, {0, 1});
+}
+
+void Enemy_Cntr::Push() {
+  if (isBoss()) return;
+  CancelAttack();
+  ETCM->stepBack(Enemy_No, 2);
+}
+
+void Enemy_Cntr::Pull() {
+  if (!isBoss()) ETCM->stepForward(Enemy_No, 2);
+}
+
+void Enemy_Cntr::RemoveBehavior(int SkillLevel) {
+  showTheft(Effect::RemoveBehavior);
+  Behavior = std::max(0.0f, Behavior - static_cast<float>(SkillLevel));
+}
+
+void Enemy_Cntr::Concentration(int SkillLevel) {
+  if (dead()) return;
+  AniSound("Concentration");
+  marks.inflict(Mark::Concentration, SkillLevel);
+  showEffect(Effect::Concentration, anchor(Anchor::Head), {2, 2});
+}
+
+void Enemy_Cntr::CancelAttack() {
+  if (holdsLock()) endAttack();
+  AnimatorEnemy->trigger("hit_1");
+  Status_Guard = false;
+}
+
+void Enemy_Cntr::Angry() {
+  showNumber(NumberKind::Normal, stats[Stat::Physics_Damage], 3, "Angry");
+  Status_Angry = true;
+  cancelFlash();
+  ChangeColorRed();
+}
+
+void Enemy_Cntr::Die() {
+  if (dead()) return;
+  battle().CheckEnemyBabyCount();
+  if (battle().EnemyBabyCount == 1) battle().EnemyLastBaby->require<Enemy_Cntr>().Angry();
+  if (battle().lastWave() && std::ranges::none_of(ETCM->everyone(), [](const Unit* unit) { return unit->HP > 0; })) {
+    DeleteStopSecond();
+    start("IE_SlowMotion", IE_SlowMotion());
+  }
+  AnimatorEnemy->trigger("death");
+  Status = UnitStatus::Die;
+  cancelFlash();
+
+  for (Sprite* sprite : sprites()) {
+    play(tween::color(*sprite, kBlack.withAlpha(sprite->color.a), kFadeHalf)
+             .ease(Ease::InExpo)
+             .then(tween::color(*sprite, kBlack.withAlpha(0), kFadeHalf).ease(Ease::InExpo)));
+  }
+  play(tween::fade(canvas(), 0, 2 * kFadeHalf).ease(Ease::InExpo).onComplete([this] { Callback_Die(); }));
+
+  marks.panel()["Target_Mark"].hide();
+  if (holdsLock()) ETCM->InitAction();
+  if (isBoss()) countBossKill();
+}
+
+void Enemy_Cntr::shareExperience(int killer) {
+  for (Unit* princess : princesses().everyone()) {
+    princess->object().call("GetExp", princess->number() == killer ? EnemyClass.EXP * 1.5f : EnemyClass.EXP);
+  }
+}
+
+// A milestone that the services have not accepted yet is reported again at every kill.
+void Enemy_Cntr::countBossKill() {
+  const std::string key = keys::bossKills(Enemy_Type);
+  prefs().addInt(key, 1);
+  for (const int kills : kKillMilestones) {
+    const std::string achievement = fmt::format("Achievement_{}_Kill_{}", replaceAll(Enemy_Type, "Boss_", ""), kills);
+    if (prefs().getInt(key) >= kills && !prefs().getFlag(achievement)) {
+      scene().call("GPGS", "SendAchievement", achievement);
+    }
+  }
+}
+
+Routine Enemy_Cntr::IE_SlowMotion() {
+  scene().setTimeScale(0.1f);
+  co_await seconds(0.4f);
+  scene().setTimeScale(1);
+}
+
+void Enemy_Cntr::Callback_Die() {
+  ETCM->stepBack(Enemy_No, 2);
+  if (std::ranges::all_of(ETCM->everyone(), &Unit::dead) && !std::exchange(battle().NextWave_YN, true)) {
+    battle().NextWave();
+  }
+  object().destroy();
+}
+
+}  // namespace qv

@@ -1,0 +1,132 @@
+#include "units/enemy/enemy_events.h"
+
+#include <algorithm>
+
+#include "units/enemy/enemy_cntr.h"
+
+namespace qv {
+namespace {
+
+using Reach = EnemyEvent::Reach;
+
+template <HitKind kKind>
+void hit(Enemy_Cntr& self, Unit& target, float power) {
+  target.Hurt(self.getAttackArr(kKind, target, power));
+}
+
+void weaken(Enemy_Cntr& self, Unit& target, float) { target.object().call("ATKDown", self.EnemyClass.Skill_Level); }
+void stripBuffs(Enemy_Cntr&, Unit& target, float) { target.RemoveBuff(); }
+void stripPoints(Enemy_Cntr&, Unit& target, float) { target.object().call("RemoveBehavior"); }
+
+template <void (Enemy_Cntr::*kAid)(int)>
+void aid(Enemy_Cntr& self, Unit& ally, float) {
+  (static_cast<Enemy_Cntr&>(ally).*kAid)(self.EnemyClass.Skill_Level);
+}
+
+template <void (Enemy_Cntr::*kDeed)()>
+void own(Enemy_Cntr& self, Unit&, float) {
+  (self.*kDeed)();
+}
+
+template <void (EnemyTeamControl_Manager_Cntr::*kStep)()>
+void stepTwice(Enemy_Cntr& self, Unit&, float) {
+  for (int n = 0; n < 2; ++n) (self.allies().*kStep)();
+}
+
+template <BattlePosition kPlace>
+void claim(Enemy_Cntr& self, Unit&, float) {
+  self.claimPlace(kPlace);
+}
+
+// clang-format off
+constexpr EnemyEvent kEvents[] = {
+    {"AttackStart",       Reach::Self,          own<&Enemy_Cntr::AttackStart>},
+    {"AttackFront",       Reach::Front,         hit<HitKind::Normal>},
+    {"AttackMiddle",      Reach::Middle,        hit<HitKind::Normal>},
+    {"AttackBack",        Reach::Back,          hit<HitKind::Normal>},
+    {"AttackIn",          Reach::InLine,        hit<HitKind::Normal>},
+    {"AttackBackFirst",   Reach::Hindmost,      hit<HitKind::Normal>},
+    {"AttackAll",         Reach::All,           hit<HitKind::Normal>},
+    {"AttackRandom",      Reach::AnyPlace,      hit<HitKind::Normal>},
+    {"StunAll",           Reach::All,           hit<HitKind::Stun>},
+    {"StunIn",            Reach::InLine,        hit<HitKind::Stun>},
+    {"StunFront",         Reach::Front,         hit<HitKind::Stun>},
+    {"StunRandom",        Reach::AnyButReserve, hit<HitKind::Stun>},
+    {"Push",              Reach::Front,         hit<HitKind::Push>},
+    {"Pull",              Reach::Back,          hit<HitKind::Pull>},
+    {"PoisonAll",         Reach::All,           hit<HitKind::Poison>},
+    {"PoisonIn",          Reach::InLine,        hit<HitKind::Poison>},
+    {"PoisonFront",       Reach::Front,         hit<HitKind::Poison>},
+    {"PoisonMiddle",      Reach::Middle,        hit<HitKind::Poison>},
+    {"BleedingFront",     Reach::Front,         hit<HitKind::Bleeding>},
+    {"BleedingMiddle",    Reach::Middle,        hit<HitKind::Bleeding>},
+    {"BleedingAll",       Reach::All,           hit<HitKind::Bleeding>},
+    {"ATKDownFront",      Reach::Front,         weaken},
+    {"ATKDownAll",        Reach::All,           weaken},
+    {"RemoveBuffAll",     Reach::All,           stripBuffs},
+    {"RemoveBehaviorAll", Reach::All,           stripPoints},
+    {"HealSelf",          Reach::Self,          aid<&Enemy_Cntr::Heal>},
+    {"HealAll",           Reach::Allies,        aid<&Enemy_Cntr::Heal>},
+    {"ATKUpSelf",         Reach::Self,          aid<&Enemy_Cntr::ATKUp>},
+    {"ATKUpAll",          Reach::Allies,        aid<&Enemy_Cntr::ATKUp>},
+    {"DEFUpSelf",         Reach::Self,          aid<&Enemy_Cntr::DEFUp>},
+    {"DEFUpAll",          Reach::Allies,        aid<&Enemy_Cntr::DEFUp>},
+    {"DEFUpRandom",       Reach::AnyAlly,       aid<&Enemy_Cntr::DEFUp>},
+    {"STRegenUpSelf",     Reach::Self,          aid<&Enemy_Cntr::STRegenUp>},
+    {"STRegenUpAll",      Reach::Allies,        aid<&Enemy_Cntr::STRegenUp>},
+    {"STRegenUpRandom",   Reach::AnyAlly,       aid<&Enemy_Cntr::STRegenUp>},
+    {"InvincibleAll",     Reach::Allies,        aid<&Enemy_Cntr::Invincible>},
+    {"MoveLeft",          Reach::Self,          stepTwice<&EnemyTeamControl_Manager_Cntr::MoveLeft>},
+    {"MoveRight",         Reach::Self,          stepTwice<&EnemyTeamControl_Manager_Cntr::MoveRight>},
+    {"FrontPosition",     Reach::Self,          claim<BattlePosition::Front>},
+    {"MiddlePosition",    Reach::Self,          claim<BattlePosition::Middle>},
+    {"BackPosition",      Reach::Self,          claim<BattlePosition::Back>},
+    {"AttackEnd",         Reach::Self,          own<&Enemy_Cntr::AttackEnd>},
+};
+// clang-format on
+
+Unit* oneOf(const std::vector<Unit*>& units, Random& random) {
+  return units.empty() ? nullptr : units[static_cast<size_t>(random.draw(0, static_cast<int>(units.size())))];
+}
+
+// An empty place is a null entry.
+std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
+  using enum BattlePosition;
+  const LineUp& team = self.princesses();
+  const auto princessesUpTo = [&](BattlePosition last) {
+    std::vector<Unit*> units = team.everyone();
+    std::erase_if(units, [&](Unit* unit) { return unit->place() > last; });
+    return units;
+  };
+  switch (reach) {
+    case Reach::Front: return {team.at(Front)};
+    case Reach::Middle: return {team.at(Middle)};
+    case Reach::Back: return {team.at(Back)};
+    case Reach::Hindmost: return {team.at(team.at(Back) ? Back : team.at(Middle) ? Middle : Front)};
+    case Reach::AnyPlace: return {team.atRandom()};
+    case Reach::InLine: return princessesUpTo(Back);
+    case Reach::AnyButReserve: return {oneOf(princessesUpTo(Support), self.random())};
+    case Reach::All: return team.everyone();
+    case Reach::Self: return {&self};
+    case Reach::AnyAlly: return {oneOf(self.allies().everyone(), self.random())};
+    case Reach::Allies: return self.allies().everyone();
+  }
+  return {};
+}
+
+}  // namespace
+
+void EnemyEvent::fire(Enemy_Cntr& self, float power) const {
+  for (Unit* target : reached(reach, self)) {
+    if (target) deed(self, *target, power);
+  }
+}
+
+std::span<const EnemyEvent> enemyEvents() { return kEvents; }
+
+const EnemyEvent* enemyEvent(std::string_view key) {
+  const EnemyEvent* found = std::ranges::find(kEvents, key, &EnemyEvent::key);
+  return found == std::end(kEvents) ? nullptr : found;
+}
+
+}  // namespace qv

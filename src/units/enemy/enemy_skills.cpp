@@ -1,0 +1,95 @@
+// What an enemy does: starting a skill, and the events of the skill's clip.
+#include "battle/battle_manager_cntr.h"
+#include "units/enemy/enemy_cntr.h"
+#include "units/enemy/enemy_events.h"
+#include "units/enemy/enemy_scripts.h"
+
+namespace qv {
+namespace {
+
+constexpr int kAttackerOrder = 400;
+
+}  // namespace
+
+void Enemy_Cntr::Action() {
+  if (ETCM->attacking() || Status != UnitStatus::Idle || battle().BattleEnd_YN) return;
+  mind.choose(random().draw(0, 101));
+}
+
+void Enemy_Cntr::Skill(std::string_view No) {
+  if (No != kRaiseGuard) ETCM->takeLock(Enemy_No);
+  if (mind.row && No.size() == 1 && contains(mind.row->stepsOn, No)) {
+    mind.row->stepsBack ? ETCM->stepBack(Enemy_No, 2) : ETCM->stepForward(Enemy_No, 2);
+  }
+  if (isDragon()) {
+    marks.setFill(Mark::Invincible, 1);
+    marks.setLevel(Mark::PhygicsDamageUp, 999);
+  }
+  // A flinch that is still waiting would swallow the one that cancels this skill.
+  AnimatorEnemy->resetTrigger("hit_1");
+  AnimatorEnemy->trigger(triggerOf(No));
+}
+
+void Enemy_Cntr::AniEventPower(std::string_view type, float power) {
+  if (const EnemyEvent* event = enemyEvent(type)) event->fire(*this, power);
+}
+
+void Enemy_Cntr::AniEffect(std::string type) {
+  ETCM->EnemyTeamEffect_Status = true;
+  start("IE_AniEffect", IE_AniEffect(std::move(type)));
+}
+
+Routine Enemy_Cntr::IE_AniEffect(std::string type) {
+  const auto script = enemyScripts().find(type);
+  if (script != enemyScripts().end()) co_await script->second.playOn(*this);
+  ETCM->InitAction();
+}
+
+AttackList Enemy_Cntr::getAttackArr(HitKind AttackType, const Unit& TargetPrincess, float Power) const {
+  AttackList list = AttackList::rolled(random(), stats, Enemy_No, AttackType);
+  float bonus = TargetPrincess.marks.on(Mark::Concentration) ? stats[Stat::Mark_Damage] : 0;
+  if (list.critical) bonus += stats[Stat::Critical_Damage];
+  const float physical = stats[Stat::Physics_Damage] * Power;
+  list.setDamage(physical, stats[Stat::Magic_Damage], bonus);
+  if (AttackType == HitKind::Poison) list.extra = physical * 0.1f;
+  return list;
+}
+
+void Enemy_Cntr::AttackStart() {
+  if (isBoss() || TempOrder == 0) TempOrder = object().order.value_or(0);
+  drawAt(kAttackerOrder);
+}
+
+void Enemy_Cntr::AttackEnd() {
+  ETCM->InitAction();
+  object().order = TempOrder;
+}
+
+void Enemy_Cntr::claimPlace(BattlePosition claimed) {
+  Enemy_Position = claimed;
+  ETCM->CheckEnemyPosition();
+}
+
+void Enemy_Cntr::Heal(int SkillLevel) {
+  AniSound("Heal");
+  showEffect(Effect::Treatment, anchor(Anchor::Body), Vec2{isBoss() ? 3 : 1.5f});
+  if (dead()) return;
+  const float amount = std::ceil((0.05f * static_cast<float>(SkillLevel) + 0.3f) * HP_MAX);
+  showNumber(NumberKind::Heal, amount);
+  gainHealth(amount);
+}
+
+void Enemy_Cntr::takeBuff(Mark mark, int level, std::string_view sound, Effect effect) {
+  AniSound(sound);
+  showEffect(effect, anchor(Anchor::Center) + Vec2{0, 1}, Vec2{isBoss() ? 4.0f : 2.0f});
+  marks.put(mark, level);
+}
+
+void Enemy_Cntr::Invincible(int SkillLevel) {
+  if (isDragon()) return;  // it has a shield of its own
+  marks.setFill(Mark::Invincible, 0.7f);
+  marks.setLevel(Mark::Invincible, SkillLevel);
+  Gaurd_Count = SkillLevel + 2;
+}
+
+}  // namespace qv

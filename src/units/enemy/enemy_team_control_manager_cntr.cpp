@@ -1,0 +1,46 @@
+#include "units/enemy/enemy_team_control_manager_cntr.h"
+
+#include "units/enemy/enemy_cntr.h"
+
+namespace qv {
+
+void EnemyTeamControl_Manager_Cntr::expose(Operations<EnemyTeamControl_Manager_Cntr>& operations) {
+  using Self = EnemyTeamControl_Manager_Cntr;
+  operations.add("CheckEnemyPosition", &Self::CheckEnemyPosition);
+  operations.add("MoveRight", &Self::MoveRight);
+  operations.add("MoveLeft", &Self::MoveLeft);
+  operations.add("ClickEnemy", &Self::ClickEnemy);
+  operations.add("Attack", &Self::Attack);
+  operations.add("InitAction", &Self::InitAction);
+}
+
+EnemyTeamControl_Manager_Cntr& EnemyTeamControl_Manager_Cntr::in(Scene& scene) {
+  return scene["EnemyTeamControl_Manager"].require<EnemyTeamControl_Manager_Cntr>();
+}
+
+Enemy_Cntr* EnemyTeamControl_Manager_Cntr::enemy(int number) const { return static_cast<Enemy_Cntr*>(unit(number)); }
+
+std::vector<Enemy_Cntr*> EnemyTeamControl_Manager_Cntr::enemies() const {
+  std::vector<Enemy_Cntr*> all;
+  for (Unit* member : everyone()) all.push_back(static_cast<Enemy_Cntr*>(member));
+  return all;
+}
+
+void EnemyTeamControl_Manager_Cntr::ClickEnemy(std::string_view Position) {
+  for (const Enemy_Cntr* member : enemies()) {
+    if (rowOf(member->Enemy_Position).name != Position) continue;
+    Selected_Enemy_No = member->Enemy_No;
+    return;
+  }
+}
+
+void EnemyTeamControl_Manager_Cntr::Attack() {
+  if (const Unit* selected = unit(Selected_Enemy_No)) selected->object().send("Attack");
+}
+
+void EnemyTeamControl_Manager_Cntr::InitAction() {
+  EnemyTeamEffect_Status = false;
+  EnemyTeamAttack_No = 0;
+}
+
+}  // namespace qv

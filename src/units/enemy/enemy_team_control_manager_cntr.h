@@ -1,0 +1,35 @@
+// The enemies' line-up, and the lock that lets one of them attack at a time.
+#pragma once
+
+#include "units/line_up.h"
+
+namespace qv {
+
+class Enemy_Cntr;
+
+class EnemyTeamControl_Manager_Cntr : public LineUp {
+ public:
+  int Selected_Enemy_No = 0;            // whom MoveRight and MoveLeft move
+  int EnemyTeamAttack_No = 0;           // who holds the lock; 0 while it is free
+  bool EnemyTeamEffect_Status = false;  // the holder's script is still running
+
+  EnemyTeamControl_Manager_Cntr() : LineUp({"Enemy", "EnemyTeam", 3, false}) {}
+  static void expose(Operations<EnemyTeamControl_Manager_Cntr>& operations);
+  static EnemyTeamControl_Manager_Cntr& in(Scene& scene);
+
+  Enemy_Cntr* enemy(int number) const;
+  std::vector<Enemy_Cntr*> enemies() const;
+
+  void CheckEnemyPosition() { regroup(); }
+  void MoveRight() { stepBack(Selected_Enemy_No); }
+  void MoveLeft() { stepForward(Selected_Enemy_No); }
+  void ClickEnemy(std::string_view Position);
+  void Attack();
+
+  bool attacking() const { return EnemyTeamAttack_No != 0; }
+  void takeLock(int number) { Selected_Enemy_No = EnemyTeamAttack_No = number; }
+  // Frees the lock, whoever holds it.
+  void InitAction();
+};
+
+}  // namespace qv
