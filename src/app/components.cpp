@@ -19,6 +19,7 @@
 #include "shell/title_manager_cntr.h"
 #include "story/chat_manager_cntr.h"
 #include "tables/enemy_manager_cntr.h"
+#include "units/enemy/enemy_cntr.h"
 
 namespace qv {
 namespace {
@@ -62,6 +63,8 @@ Registry listComponents() {
   registry.add<Battle_Manager_Cntr>("Battle_Manager_Cntr");
 
   // Units.
+  registry.add<Enemy_Cntr>("Enemy_Cntr");
+  registry.add<EnemyTeamControl_Manager_Cntr>("EnemyTeamControl_Manager_Cntr");
 
   // Lobby.
 

@@ -1,5 +1,7 @@
 #include "units/enemy/action_choice.h"
 
+#include <algorithm>
+
 #include "units/enemy/enemy_cntr.h"
 
 namespace qv {
@@ -58,7 +60,9 @@ bool ActionChoice::holds(Need need) const {
     case Need::FoeNotStunned: return foe && lacks(*foe, Mark::Stun);
     case Need::FrontAndFoeNotStunned: return inFront && holds(Need::FoeNotStunned);
     case Need::FoeNotWeakened: return foe && lacks(*foe, Mark::ATKDown);
-    case Need::FoeBuffed: return foe && /*GOOD*/ foe->marks.on(Mark::ATKUp);
+    case Need::FoeBuffed:
+      return foe &&
+             std::ranges::count_if(allOf<Mark>(), [&](Mark mark) { return isBuff(mark) && foe->marks.on(mark); }) >= 2;
     case Need::FoeHasPoints: return foe && foe->Behavior != 0;
     case Need::MiddlePrincess: return middle != nullptr;
     case Need::NoMiddlePrincess: return middle == nullptr;

@@ -105,8 +105,9 @@ void Enemy_Cntr::endAttack() {
 
 void Enemy_Cntr::layOutMarks() {
   marks.beginLayout();
-  marks.layOut({Mark::PhygicsDamageUp, Mark::ATKUp, Mark::ATKUp2, Mark::ATKUp3, Mark::CriticalUp, Mark::CriticalUp2, Mark::PhygicsDefenceUp, Mark::DEFUp,
-                Mark::DEFDown, Mark::Invincible, Mark::StaminaRegenUp, Mark::STRegenDown});
+  marks.layOut({Mark::PhygicsDamageUp, Mark::ATKUp, Mark::ATKUp2, Mark::ATKUp3, Mark::CriticalUp, Mark::CriticalUp2,
+                Mark::PhygicsDefenceUp, Mark::DEFUp, Mark::DEFDown, Mark::Invincible, Mark::StaminaRegenUp,
+                Mark::STRegenDown});
 
   const Stats& record = EnemyClass.stats;
   const float pace = (Status_Angry ? kAngryPace : 1) + CheckBuff(BuffSum::STRegen);
@@ -142,10 +143,7 @@ void Enemy_Cntr::suffer(Mark mark) {
 
 float Enemy_Cntr::CheckBuff(BuffSum BuffType) const { return marks.sum(BuffType, kTerms); }
 
-void Enemy_Cntr::SelectedByTeam() {
-  clickOpen(scene());
-  /*TCM*/
-}
+void Enemy_Cntr::SelectedByTeam() { clickOpen(scene()); }
 
 void Enemy_Cntr::SetStatus(std::string_view status) { Status = named<UnitStatus>(status).value_or(Status); }
 
