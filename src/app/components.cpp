@@ -7,7 +7,20 @@
 #include "battle/effects/loops.h"
 #include "battle/effects/orbital_beam_laser.h"
 #include "data/data_manager_cntr.h"
+#include "items/drag_state.h"
+#include "items/item_cntr.h"
 #include "items/item_manager_cntr.h"
+#include "items/item_windows.h"
+#include "items/set_windows.h"
+#include "items/slot_cntr.h"
+#include "lobby/inventory/bag_view.h"
+#include "lobby/inventory/discards.h"
+#include "lobby/inventory/equipment_slots.h"
+#include "lobby/inventory/goods_panel.h"
+#include "lobby/inventory/inventory_manager_cntr.h"
+#include "lobby/inventory/item_moves.h"
+#include "lobby/inventory/item_upgrade.h"
+#include "lobby/inventory/worn_sets.h"
 #include "shell/camera_cntr.h"
 #include "shell/lang_manager_cntr.h"
 #include "shell/loading_manager_cntr.h"
@@ -31,6 +44,11 @@ Registry listComponents() {
   registry.add<Data_Manager_Cntr>("Data_Manager_Cntr");
   registry.add<Enemy_Manager_Cntr>("Enemy_Manager_Cntr");
   registry.add<Item_Manager_Cntr>("Item_Manager_Cntr");
+  registry.add<DragState>("DragState");
+  registry.add<Item_Cntr>("Item_Cntr");
+  registry.add<ItemWindows>("ItemWindows");
+  registry.add<SetWindows>("SetWindows");
+  registry.add<Slot_Cntr>("Slot_Cntr");
 
   // Shell.
   registry.add<Camera_Cntr>("Camera_Cntr");
@@ -65,6 +83,16 @@ Registry listComponents() {
   // Units.
   registry.add<Enemy_Cntr>("Enemy_Cntr");
   registry.add<EnemyTeamControl_Manager_Cntr>("EnemyTeamControl_Manager_Cntr");
+
+  // Inventory.
+  registry.add<Inventory_Manager_Cntr>("Inventory_Manager_Cntr");
+  registry.add<BagView>("BagView");
+  registry.add<Discards>("Discards");
+  registry.add<EquipmentSlots>("EquipmentSlots");
+  registry.add<GoodsPanel>("GoodsPanel");
+  registry.add<ItemMoves>("ItemMoves");
+  registry.add<ItemUpgrade>("ItemUpgrade");
+  registry.add<WornSets>("WornSets");
 
   // Lobby.
 

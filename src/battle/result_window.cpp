@@ -6,6 +6,7 @@
 #include "data/common.h"
 #include "data/keys.h"
 #include "engine/engine.h"
+#include "items/item_icons.h"
 
 namespace qv {
 namespace {
@@ -84,11 +85,17 @@ void ResultWindow::setRewardSlotsShown(bool shown) {
 void ResultWindow::setGoldShown(bool shown) { (*window_)["GetItem/Reward_Gold"].setActive(shown); }
 
 void ResultWindow::showRewards(const Sortie& sortie) {
-  for (const int slot : {1, 2}) SetRewardItem(slot, sortie);
-  for (const int slot : {1, 2, 3, 4}) SetRewardMaterial(slot, sortie);
+  for (const int slot : {1, 2}) SetRewardItem(slot);
+  for (const int slot : {1, 2}) SetRewardMaterial(slot, booksEarned(sortie));
+  for (const int slot : {3, 4}) SetRewardMaterial(slot, stonesEarned(sortie));
 }
 
-void ResultWindow::SetRewardItem(int, const Sortie&) {}
-void ResultWindow::SetRewardMaterial(int, const Sortie&) {}
+void ResultWindow::SetRewardItem(int slot) {
+  showReward((*window_)[fmt::format("GetItem/InvRewardItem_{}", slot)], RewardLook::Result);
+}
+
+void ResultWindow::SetRewardMaterial(int slot, int count) {
+  showCountedReward((*window_)[fmt::format("GetItem/InvRewardMeterial_{}", slot)], count);
+}
 
 }  // namespace qv

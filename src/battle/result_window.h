@@ -27,8 +27,8 @@ class ResultWindow {
  private:
   void showPlayTime(const BattleState& battle);
   static void fillRow(Object& row, const SlotStatistics& slot);
-  void SetRewardItem(int slot, const Sortie& sortie);
-  void SetRewardMaterial(int slot, const Sortie& sortie);
+  void SetRewardItem(int slot);
+  void SetRewardMaterial(int slot, int count);
 
   Object* window_ = nullptr;
   std::array<Vec2, kTeamSize> HT_Princess_Result_Position{};

@@ -32,6 +32,12 @@ void ScrollView::scrollToStart() {
   content().position[axis_] = limits().first;
 }
 
+bool ScrollView::atAnEnd() const {
+  const auto [start, end] = limits();
+  const float position = content().position[axis_];
+  return position <= std::min(start, end) || position >= std::max(start, end);
+}
+
 void ScrollView::reveal(const Object& inside) {
   const Rect view = object().rect();
   const Rect wanted = (object().screenTransform().inverse() * inside.screenTransform()).bounds(inside.rect());

@@ -12,6 +12,8 @@ class ScrollView : public Control {
 
   Object& content() const;
   void scrollToStart();
+  // At or beyond the first or the last of its content.
+  bool atAnEnd() const;
   // Moves the content just far enough to show that object.
   void reveal(const Object& inside);
 

@@ -1,0 +1,59 @@
+// A window that describes one item. There are two: the item window, and the one that shows what is worn beside it.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "items/slot_cntr.h"
+
+namespace qv {
+
+// How much a window tells, and whether its item can be handled.
+enum class ItemView {
+  Item,    // the player's own
+  Reward,  // still to be won
+  Result,  // just won
+};
+inline constexpr NameRow kItemViews[] = {{"Item"}, {"Reward"}, {"Result"}};
+constexpr const auto& rowsOf(ItemView) { return kItemViews; }
+
+// Something that has no record: a stone, a book, a product.
+struct Goods {
+  std::string sprite;
+  std::string name;
+  std::string description;
+  Color color;
+};
+
+class InfoWindow {
+ public:
+  InfoWindow() = default;
+  InfoWindow(Object& window, Object& setWindow) : window_(&window), setWindow_(&setWindow) {}
+
+  Object& object() const { return *window_; }
+  Object& setWindow() const { return *setWindow_; }
+  // The slot whose item it shows. None when it is hidden, shows goods, or the item is gone.
+  Slot_Cntr* slot() const;
+  // Holds even if the item has left the slot since.
+  bool showsFrom(SlotPlace place) const { return slot_ && slot_->isIn(place); }
+
+  void show(Slot_Cntr& slot, ItemView view);
+  // Without any button.
+  void show(const Goods& goods);
+  // Reads its slot again.
+  void refill();
+  // With the set window that lies over it. Does nothing in a scene that lacks the window.
+  void hide();
+
+ private:
+  void showHead(const Goods& head);
+  void showValue(const Item& item);
+  void showOptions(const Item& item);
+  void showButtons(const Item& item);
+  void setLine(std::string_view name, bool shown, std::string_view text);
+  Object& operator[](std::string_view name) const { return (*window_)[name]; }
+
+  Handle<Object> window_, setWindow_;
+  Handle<Slot_Cntr> slot_;
+  ItemView view_ = ItemView::Item;
+};
+
+}  // namespace qv

@@ -1,0 +1,101 @@
+#include "items/item_windows.h"
+
+#include "data/common.h"
+#include "data/sets.h"
+#include "engine/engine.h"
+#include "items/drag_state.h"
+#include "items/item_cntr.h"
+#include "shell/shell.h"
+
+namespace qv {
+namespace {
+
+// The two places between the equipment and the bag, which leave both within reach.
+constexpr float kBesideEquipment = -153;
+constexpr float kBesideBag = 153;
+
+}  // namespace
+
+std::string stoneSprite(int setNo) { return "Sprite/Item/Material/" + stoneCode(setNo); }
+
+ItemWindows& ItemWindows::in(Scene& scene) { return scene[kInventoryManager].require<ItemWindows>(); }
+
+void ItemWindows::expose(Operations<ItemWindows>& ops) {
+  ops.add("NotNew", &ItemWindows::NotNew);
+  ops.add("CloseItemInfoWindow", &ItemWindows::CloseItemInfoWindow);
+  ops.add("CloseItemInfoWindow_Princess", [](ItemWindows& self) { self.compare_.hide(); });
+  ops.add("ButtonClick_CloseItemInfoWindow", [](ItemWindows& self) {
+    clickClose(self.scene());
+    self.CloseItemInfoWindow();
+  });
+  ops.add("ButtonClick_CloseItemInfoWindow_Princess", [](ItemWindows& self) {
+    clickClose(self.scene());
+    self.compare_.hide();
+  });
+}
+
+void ItemWindows::onCreate() {
+  const Object& canvas = scene()["CanvasItemInfo"];
+  for (const WindowSide& side : kWindowSides) {
+    if (Object* window = canvas.child(side.name("ItemInfoWindow"))) {
+      (this->*side.window)() = InfoWindow(*window, canvas[side.name("SetInfoWindow")]);
+    }
+  }
+}
+
+Wardrobe* ItemWindows::wardrobe() const { return object().get<Wardrobe>(); }
+
+void ItemWindows::open(Slot_Cntr& slot, ItemView view) {
+  clickOpen(scene());
+  stone_ = 0;
+  info_.show(slot, view);
+  NotNew();
+  if (view != ItemView::Result)
+    info_.object().position.x = slot.isIn(SlotPlace::Equipment) ? kBesideEquipment : kBesideBag;
+
+  Wardrobe* equipment = wardrobe();
+  const bool wearable = slot.isIn(SlotPlace::Bag) && equipment && equipment->princessShown();
+  info_.object()["Button_Equip"].setActive(wearable);
+  if (!wearable) return;
+  const ItemKind kind = slot.GetItemInfo().Type1;
+  equipment->ShowEquipSlot(kind);
+  if (Slot_Cntr* worn = equipment->slotFor(kind); worn && !worn->empty()) compare_.show(*worn, view);
+}
+
+void ItemWindows::showGoods(const Goods& goods) {
+  CloseItemInfoWindow();
+  info_.show(goods);
+  info_.object().position.x = 0;
+}
+
+void ItemWindows::showStone(int setNo) {
+  const std::string set = Common::getSetItemFirstNameForSetApply(words(), setNo);
+  showGoods({stoneSprite(setNo), set + words().text("FOR_STONE"), set + words().text("USE_STONE_FOR"),
+             Common::getItemClassColorTextAndBorder(Common::getClassBySetNo(setNo))});
+  info_.object()["Button_SetInfo"].show();
+  stone_ = setNo;
+}
+
+void ItemWindows::refresh(Slot_Cntr& slot) {
+  if (Item_Cntr* icon = slot.icon()) icon->UpdateInfo();
+  for (InfoWindow* window : {&info_, &compare_}) {
+    if (window->slot() == &slot) window->refill();
+  }
+}
+
+void ItemWindows::NotNew() {
+  Slot_Cntr* slot = info_.slot();
+  if (!slot || slot->isIn(SlotPlace::Reward)) return;
+  prefs().setString(slot->SlotName, withoutNewMark(prefs().getString(slot->SlotName)));
+  if (Item_Cntr* icon = slot->icon()) icon->UpdateInfo();
+}
+
+void ItemWindows::CloseItemInfoWindow() {
+  stone_ = 0;
+  info_.hide();
+  compare_.hide();
+  if (Wardrobe* equipment = wardrobe()) equipment->UnShowEquipSlot();
+  if (Object* skinPreview = info_.object().parent()->child("SkinInfoWindow")) skinPreview->hide();
+}
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+// A set's pieces and bonuses, laid over the item window that asked for them. On "Item_Manager".
+#pragma once
+
+#include "items/item_windows.h"
+
+namespace qv {
+
+class SetWindows : public Component {
+ public:
+  static SetWindows& in(Scene& scene);
+  static void expose(Operations<SetWindows>& ops);
+
+  void CloseSetInfoWindow();
+
+ private:
+  struct Listing {
+    int setNo;
+    std::optional<Grade> grade;
+    ItemKind lastKind;
+    std::string_view dash;
+  };
+
+  void showSetOf(InfoWindow& window);
+  void show(InfoWindow& over, const Listing& listing);
+  // Gives how many of them are not weapons.
+  int listPieces(const Object& group, const Listing& listing);
+  void listBonuses(const Object& group, const Listing& listing, int mostPieces);
+};
+
+}  // namespace qv

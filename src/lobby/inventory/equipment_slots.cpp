@@ -1,0 +1,62 @@
+#include "lobby/inventory/equipment_slots.h"
+
+#include "data/keys.h"
+#include "items/item_icons.h"
+#include "lobby/inventory/bag_view.h"
+#include "lobby/inventory/item_upgrade.h"
+#include "lobby/inventory/worn_sets.h"
+
+namespace qv {
+
+void EquipmentSlots::expose(Operations<EquipmentSlots>& ops) {
+  ops.add("SetPrincessInv", [](EquipmentSlots& self, std::string_view letter) {
+    if (const auto type = named<PrincessType>(letter)) self.SetPrincessInv(*type);
+  });
+  ops.add("ShowEquipSlot", [](EquipmentSlots& self) {
+    if (const Slot_Cntr* shown = self.part<ItemWindows>().info().slot()) self.ShowEquipSlot(shown->GetItemInfo().Type1);
+  });
+  ops.add("UnShowEquipSlot", &EquipmentSlots::UnShowEquipSlot);
+}
+
+void EquipmentSlots::onCreate() {
+  for (const EquipSlot slot : ItemSlotType)
+    slots_[slot] = &manager().panel("InvPrincess")[nameOf(slot)].require<Slot_Cntr>();
+}
+
+void EquipmentSlots::SetPrincessInv(PrincessType type) {
+  for (const EquipSlot place : ItemSlotType) {
+    Slot_Cntr& slot = *slots_[place];
+    const ItemKind kind = kindWorn(type, place);
+    slot.SlotName = keys::equipment(type, place);
+    slot.SlotType.takes = kind;
+    slot.object().setActive(kind != ItemKind::None);
+    if (kind != ItemKind::None) slot.object()["Img_SlotType"].image().setSprite("Sprite/UI/SlotType/" + nameOf(kind));
+  }
+}
+
+void EquipmentSlots::showWornItems() {
+  for (Slot_Cntr* slot : slots_) showItem(*slot);
+}
+
+void EquipmentSlots::putAway() {
+  part<BagView>().CloseInventory(false);
+  part<WornSets>().CloseSetApplyInfoWindow();
+  part<ItemUpgrade>().CloseConfirmUpgrade();
+  part<ItemWindows>().CloseItemInfoWindow();
+  for (Slot_Cntr* slot : slots_) slot->removeIcon();
+}
+
+Slot_Cntr* EquipmentSlots::slotFor(ItemKind kind) const {
+  Slot_Cntr* last = nullptr;
+  for (Slot_Cntr* slot : slots_) {
+    if (kind != ItemKind::None && slot->SlotType.takes == kind) last = slot;
+  }
+  return last;
+}
+
+void EquipmentSlots::ShowEquipSlot(ItemKind kind) {
+  for (Slot_Cntr* slot : slots_)
+    slot->object()["Img_Here"].setActive(kind != ItemKind::None && slot->SlotType.takes == kind);
+}
+
+}  // namespace qv

@@ -1,0 +1,113 @@
+#include "lobby/inventory/item_moves.h"
+
+#include "items/drag_state.h"
+#include "items/item_cntr.h"
+#include "lobby/inventory/bag_view.h"
+#include "lobby/inventory/equipment_slots.h"
+#include "lobby/inventory/move_rules.h"
+#include "shell/shell.h"
+
+namespace qv {
+namespace {
+
+MoveEnd endAt(const Slot_Cntr& slot) {
+  return {slot.SlotType, slot.empty() ? std::nullopt : std::optional(slot.GetItemInfo())};
+}
+
+}  // namespace
+
+void ItemMoves::expose(Operations<ItemMoves>& ops) {
+  ops.add("ItemToSlot", &ItemMoves::ItemToSlot);
+  ops.add("QuickEquip", &ItemMoves::QuickEquip);
+  for (const WindowSide& side : kWindowSides) {
+    ops.add(side.name("QuickUnEquip"), [&side](ItemMoves& self) { self.QuickUnEquip(side.of(self.scene())); });
+  }
+}
+
+void ItemMoves::ItemToSlot() {
+  const auto& drag = part<DragState>();
+  if (drag.Draging_Item && drag.Selected_Slot && drag.Selected_Slot != drag.Draging_Item->Slot) {
+    drop(*drag.Draging_Item->Slot, *drag.Selected_Slot);
+  }
+  finish();
+}
+
+void ItemMoves::drop(Slot_Cntr& source, Slot_Cntr& target) {
+  const Verdict verdict = SlotCheck(prefs(), words(), endAt(source), endAt(target), manager().InvPrincessType);
+  switch (verdict.outcome) {
+    case Verdict::Outcome::Allowed: return exchange(source, target);
+    case Verdict::Outcome::Redirected:
+      if (Slot_Cntr* own = part<EquipmentSlots>().slotFor(source.GetItemInfo().Type1)) exchange(source, *own);
+      return;
+    case Verdict::Outcome::Refused:
+      if (!verdict.line.empty()) speakText(scene(), verdict.speaker, verdict.line);
+  }
+}
+
+void ItemMoves::QuickEquip() {
+  auto& windows = part<ItemWindows>();
+  Slot_Cntr* source = windows.info().slot();
+  const std::optional<PrincessType> shown = manager().InvPrincessType;
+  if (!source || !source->isIn(SlotPlace::Bag) || !shown) return;
+
+  const ItemKind kind = source->GetItemInfo().Type1;
+  Slot_Cntr* target = part<EquipmentSlots>().slotFor(kind);
+  if (!target) {
+    if (const std::string line = whoWields(words(), kind); !line.empty()) speakText(scene(), *shown, line);
+    return;
+  }
+  exchange(*source, *target);
+  windows.CloseItemInfoWindow();
+  finish();
+  // What she took off, beside what she wears now.
+  source->OpenItemInfoWindow("Item");
+}
+
+void ItemMoves::QuickUnEquip(InfoWindow& window) {
+  Slot_Cntr* source = window.slot();
+  const std::optional<PrincessType> shown = manager().InvPrincessType;
+  if (!source || !source->isIn(SlotPlace::Equipment) || !shown) return;
+
+  const int free = firstEmptyBagSlot(prefs());
+  if (free == 0) return speakWord(scene(), *shown, "BOX_NO_ENEMY");
+  exchange(*source, part<BagView>().slot(free));
+  auto& windows = part<ItemWindows>();
+  &window == &windows.info() ? windows.CloseItemInfoWindow() : window.hide();
+  finish();
+}
+
+void ItemMoves::exchange(Slot_Cntr& source, Slot_Cntr& target) {
+  if (&source == &target) return;
+  playSound(source, target);
+  const auto receive = [&](Slot_Cntr& slot, const std::string& record, Item_Cntr* icon) {
+    record.empty() ? prefs().erase(slot.SlotName) : prefs().setString(slot.SlotName, record);
+    if (icon) icon->layOn(slot);
+  };
+  const std::string moved = prefs().getString(source.SlotName);
+  Item_Cntr* const Draging_Item = source.icon();
+  Item_Cntr* const Bottom_Item = target.icon();
+  receive(source, prefs().getString(target.SlotName), Bottom_Item);
+  receive(target, moved, Draging_Item);
+  if (!Draging_Item) return;
+  Draging_Item->mark(false);
+  Draging_Item->bounce();
+}
+
+void ItemMoves::playSound(const Slot_Cntr& source, const Slot_Cntr& target) {
+  const bool swap = !target.empty();
+  // Whoever joins a team answers.
+  if (target.isIn(SlotPlace::Team) || (swap && source.isIn(SlotPlace::Team))) {
+    return playGameSound(scene(),
+                         "Princess_Click_" + (target.isIn(SlotPlace::Team) ? source : target).GetItemInfo().Type2);
+  }
+  const bool putOn = target.isIn(SlotPlace::Equipment) || (swap && source.isIn(SlotPlace::Equipment));
+  playInterfaceSound(scene(), putOn ? "ItemSet" : "ItemDrop");
+}
+
+void ItemMoves::finish() {
+  part<DragState>().Init();
+  manager().refreshPrincess();
+  if (!part<ItemWindows>().info().object().active()) part<EquipmentSlots>().UnShowEquipSlot();
+}
+
+}  // namespace qv
