@@ -33,6 +33,11 @@
 #include "story/chat_manager_cntr.h"
 #include "tables/enemy_manager_cntr.h"
 #include "units/enemy/enemy_cntr.h"
+#include "services/admob_manager_cntr.h"
+#include "services/backend_manager_cntr.h"
+#include "services/gpgs.h"
+#include "services/local/record_screens.h"
+#include "services/server_manager_cntr.h"
 
 namespace qv {
 namespace {
@@ -67,6 +72,11 @@ Registry listComponents() {
   registry.add<Chat_Manager_Cntr>("Chat_Manager_Cntr");
 
   // Services.
+  registry.add<AdMob_Manager_Cntr>("AdMob_Manager_Cntr");
+  registry.add<Backend_Manager_Cntr>("Backend_Manager_Cntr");
+  registry.add<GPGS>("GPGS");
+  registry.add<RecordScreens>("RecordScreens");
+  registry.add<Server_Manager_Cntr>("Server_Manager_Cntr");
 
   // Battle and effects.
   registry.add<Ani_Manager_Cntr>("Ani_Manager_Cntr");

@@ -5,6 +5,7 @@
 #include "data/keys.h"
 #include "engine/engine.h"
 #include "shell/shell.h"
+#include "services/admob_manager_cntr.h"
 
 namespace qv {
 
@@ -73,7 +74,7 @@ void Battle_Manager_Cntr::fightAgain() {
 
 void Battle_Manager_Cntr::ReStart() {
   if (!mayFightAgain()) return;
-  // ADVERT
+  AdMob_Manager_Cntr::in(scene()).ShowAdMob_Screen();
   fightAgain();
 }
 
@@ -93,6 +94,7 @@ void Battle_Manager_Cntr::ButtonClick_GoToLobby() {
 }
 
 void Battle_Manager_Cntr::GoToLobby() {
+  AdMob_Manager_Cntr::in(scene()).ShowAdMob_Screen();
   scene().setTimeScale(1);
   if (!leaving_) start("IE_GoToLobby", IE_GoToLobby());
 }

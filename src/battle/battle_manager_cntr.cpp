@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "shell/shell.h"
 #include "story/chat_manager_cntr.h"
+#include "services/gpgs.h"
+#include "services/admob_manager_cntr.h"
 
 namespace qv {
 namespace {
@@ -66,7 +68,9 @@ void Battle_Manager_Cntr::onStart() {
 
   Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::Battle);
   showStageAndHints();
-  result_.setGoldShown(gold_.RewardGoldOnOff(sortie, random()));
+  const bool bonusGold = gold_.RewardGoldOnOff(sortie, random());
+  result_.setGoldShown(bonusGold);
+  if (bonusGold) AdMob_Manager_Cntr::in(scene()).ReadyAdMob_Reward();
 }
 
 void Battle_Manager_Cntr::showStageAndHints() {
@@ -135,7 +139,7 @@ void Battle_Manager_Cntr::NextWave() {
   const std::string best = keys::bestClearCount(Dungeon::UNLIMITED);
   if (endless() && Wave > prefs().getInt(best)) {
     prefs().setInt(best, Wave);
-    // SCORE
+    GPGS::in(scene()).SendBoardScore({Wave, Board::Endless});
   }
   if (BattleEnd_YN || leaving_) return;
   if (Wave >= TotalWaveCount) {

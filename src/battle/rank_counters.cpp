@@ -3,6 +3,7 @@
 #include "data/common.h"
 #include "data/keys.h"
 #include "engine/engine.h"
+#include "services/gpgs.h"
 
 namespace qv {
 
@@ -45,7 +46,7 @@ void RankCounters::takeRecord() {
   const std::string key = keys::bestDamage(battle_.sortie.mode);
   if (total <= owner_.prefs().getInt(key)) return;
   owner_.prefs().setInt(key, total);
-  // SCORE
+  GPGS::in(owner_.scene()).SendBoardScore({total, damageBoard(battle_.sortie.mode)});
 }
 
 int RankCounters::damageTotal() const {

@@ -102,7 +102,7 @@ Routine Title_Manager_Cntr::IE_TitleToLobby() {
   const bool firstDay = prefs().getInt(keys::Day) == 1 && prefs().getInt(keys::Chapter) == 0;
   setShown({"Menu/MenuObject/DungeonDoor/Canvas/Txt_Click", "Team/Princess_A/Canvas/Txt_Click"}, firstDay);
   beginDay();
-  scene().send("GPGS", "LogIn");
+  scene().call("GPGS", "LogIn");
 }
 
 Routine Title_Manager_Cntr::IE_ChangeScene(std::string Type) {

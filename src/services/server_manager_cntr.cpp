@@ -1,0 +1,86 @@
+#include "services/server_manager_cntr.h"
+
+#include "data/keys.h"
+#include "engine/engine.h"
+#include "services/backend_manager_cntr.h"
+#include "services/load_ending.h"
+#include "shell/shell.h"
+
+namespace qv {
+
+void Server_Manager_Cntr::expose(Operations<Server_Manager_Cntr>& operations) {
+  using Self = Server_Manager_Cntr;
+  operations.add("SaveGameToMyServer_Step_1", &Self::SaveGameToMyServer_Step_1);
+  operations.add("SaveGameToMyServer_Step_2", &Self::SaveGameToMyServer_Step_2);
+  operations.add("FailToConnect", &Self::FailToConnect);
+  operations.add("LoadGameFromMyServer_Step_1", &Self::LoadGameFromMyServer_Step_1);
+  operations.add("LoadGameFromMyServer_Step_2", &Self::LoadGameFromMyServer_Step_2);
+  operations.add("ButtonClick_OpenHelp", &Self::ButtonClick_OpenHelp);
+  operations.add("OpenHelp", &Self::OpenHelp);
+  operations.add("ButtonClick_CloseHelp", &Self::ButtonClick_CloseHelp);
+  operations.add("CloseHelp", &Self::CloseHelp);
+  operations.add("OpenCafe", &Self::OpenCafe);
+}
+
+void Server_Manager_Cntr::SaveGameToMyServer_Step_1() {
+  clickOpen(scene());
+  askToConfirm(scene(), Confirmation::SaveToServer);
+}
+
+void Server_Manager_Cntr::SaveGameToMyServer_Step_2() {
+  auto& backend = Backend_Manager_Cntr::in(scene());
+  backend.BackendReady(Backend_Manager_Cntr::Purpose::Save);
+  if (!backend.saveUserData()) return FailToConnect();
+  toast(scene(), words().text("DATA_SEND_COMPLETE"), 2);
+  showCode(prefs().getString(keys::BackendId));
+}
+
+void Server_Manager_Cntr::FailToConnect() { toast(scene(), words().text("FAIL_TO_SERVER_CONNECT"), 0.5f); }
+
+void Server_Manager_Cntr::LoadGameFromMyServer_Step_1() {
+  clickOpen(scene());
+  askToConfirm(scene(), Confirmation::LoadFromServer);
+}
+
+void Server_Manager_Cntr::LoadGameFromMyServer_Step_2() {
+  std::optional<std::string> backup;
+  if (!prefs().getString(keys::BackendId).empty()) {
+    auto& backend = Backend_Manager_Cntr::in(scene());
+    backend.BackendReady(Backend_Manager_Cntr::Purpose::Load);
+    backup = backend.loadUserData();
+  }
+  finishLoad(*this, backup.value_or(""), 0.5f);
+}
+
+void Server_Manager_Cntr::ButtonClick_OpenHelp() {
+  clickOpen(scene());
+  OpenHelp();
+}
+
+void Server_Manager_Cntr::OpenHelp() {
+  help().show();
+  showCode("");
+}
+
+void Server_Manager_Cntr::ButtonClick_CloseHelp() {
+  clickClose(scene());
+  CloseHelp();
+}
+
+void Server_Manager_Cntr::CloseHelp() { help().hide(); }
+
+void Server_Manager_Cntr::OpenCafe() {
+  clickOpen(scene());
+  const std::string page = resources().setting("ForumPage");
+  if (page.empty()) return toast(scene(), words().text("FORUM_CLOSED"), 2);
+  game().device().openWebPage(page);
+}
+
+Object& Server_Manager_Cntr::help() const { return scene()["CanvasOption/Help"]; }
+
+void Server_Manager_Cntr::showCode(std::string_view code) {
+  help()["Txt_No_Value"].text().set(code);
+  help()["Txt_No_Hint"].setActive(code.empty());
+}
+
+}  // namespace qv

@@ -1,0 +1,29 @@
+// The help panel and its server backup, and the forum button.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace qv {
+
+class Server_Manager_Cntr : public Component {
+ public:
+  static void expose(Operations<Server_Manager_Cntr>& operations);
+
+  void SaveGameToMyServer_Step_1();
+  void SaveGameToMyServer_Step_2();
+  void FailToConnect();
+  void LoadGameFromMyServer_Step_1();
+  void LoadGameFromMyServer_Step_2();
+
+  void ButtonClick_OpenHelp();
+  void OpenHelp();
+  void ButtonClick_CloseHelp();
+  void CloseHelp();
+  void OpenCafe();
+
+ private:
+  Object& help() const;
+  void showCode(std::string_view code);
+};
+
+}  // namespace qv
