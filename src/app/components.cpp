@@ -21,6 +21,11 @@
 #include "lobby/inventory/item_moves.h"
 #include "lobby/inventory/item_upgrade.h"
 #include "lobby/inventory/worn_sets.h"
+#include "services/admob_manager_cntr.h"
+#include "services/backend_manager_cntr.h"
+#include "services/gpgs.h"
+#include "services/local/record_screens.h"
+#include "services/server_manager_cntr.h"
 #include "shell/camera_cntr.h"
 #include "shell/lang_manager_cntr.h"
 #include "shell/loading_manager_cntr.h"
@@ -33,11 +38,6 @@
 #include "story/chat_manager_cntr.h"
 #include "tables/enemy_manager_cntr.h"
 #include "units/enemy/enemy_cntr.h"
-#include "services/admob_manager_cntr.h"
-#include "services/backend_manager_cntr.h"
-#include "services/gpgs.h"
-#include "services/local/record_screens.h"
-#include "services/server_manager_cntr.h"
 
 namespace qv {
 namespace {

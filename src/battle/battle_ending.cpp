@@ -4,8 +4,8 @@
 #include "data/item.h"
 #include "data/keys.h"
 #include "engine/engine.h"
-#include "shell/shell.h"
 #include "services/admob_manager_cntr.h"
+#include "shell/shell.h"
 
 namespace qv {
 

@@ -4,10 +4,10 @@
 
 #include "data/keys.h"
 #include "engine/engine.h"
+#include "services/admob_manager_cntr.h"
+#include "services/gpgs.h"
 #include "shell/shell.h"
 #include "story/chat_manager_cntr.h"
-#include "services/gpgs.h"
-#include "services/admob_manager_cntr.h"
 
 namespace qv {
 namespace {

@@ -29,7 +29,8 @@ std::string asJson(const GameServer::Columns& columns) {
 LocalServer::LocalServer(Game& game)
     : file_(game.device(), kFile,
             {"accounts (id TEXT PRIMARY KEY, hash TEXT)",
-             "private_rows (in_date INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT, table_name TEXT, columns TEXT)"}) {}
+             "private_rows (in_date INTEGER PRIMARY KEY AUTOINCREMENT, account TEXT, table_name TEXT, columns TEXT)"}) {
+}
 
 bool LocalServer::initialise() {
   account_.reset();
@@ -39,7 +40,8 @@ bool LocalServer::initialise() {
 bool LocalServer::signIn(std::string_view id, std::string_view password) {
   account_.reset();
   std::vector<Database::Row> found;
-  if (file_.attempt([&](Database& database) { found = database.run("SELECT hash FROM accounts WHERE id = ?", {id}); }) &&
+  if (file_.attempt(
+          [&](Database& database) { found = database.run("SELECT hash FROM accounts WHERE id = ?", {id}); }) &&
       !found.empty() && crypto_pwhash_str_verify(found[0][0].c_str(), password.data(), password.size()) == 0) {
     account_ = id;
   }
