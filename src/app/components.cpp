@@ -29,7 +29,7 @@
 #include "shell/camera_cntr.h"
 #include "shell/lang_manager_cntr.h"
 #include "shell/loading_manager_cntr.h"
-#include "shell/lobby_widgets.h"
+#include "shell/lobby_princess_cntr.h"
 #include "shell/option_manager_cntr.h"
 #include "shell/sound_manager_cntr.h"
 #include "shell/start_scene.h"
@@ -61,7 +61,6 @@ Registry listComponents() {
   registry.add<Loading_Manager_Cntr>("Loading_Manager_Cntr");
   registry.add<Lobby_Princess_Cntr>("Lobby_Princess_Cntr");
   registry.add<Option_Manager_Cntr>("Option_Manager_Cntr");
-  registry.add<Repeat_Button_Cntr>("Repeat_Button_Cntr");
   registry.add<Sound_Manager_Cntr>("Sound_Manager_Cntr");
   registry.add<StartScene>("StartScene");
   registry.add<System_Manager_Cntr>("System_Manager_Cntr");

@@ -51,7 +51,7 @@ constexpr Description kDescriptions[TotalPrincessCount][kSkillSlots] = {
     {{"wN% w", damage(1, 100)}, {"wN% w", damage(1, 200)}, {"wN% w", damage(5, 100)},
      {"ww N% w", damage(5, 150)}, {"ww N% w", {1, 30}}},
     // I
-    {{"w N% w", {5, 10}}, {"w N% w", {0.5f, 5}}, {"w N% w", {1, 10}},
+    {{"w N% w", {0.5f, 10}}, {"w N% w", {0.5f, 5}}, {"w N% w", {1, 10}},
      {"w N% w", {1, 10}}, {"ww N% w", {0.5f, 5}}},
     // J
     {{"wN% w", damage(1, 100)}, {"w"}, {"ww N% w", damage(10, 100)},

@@ -21,6 +21,9 @@ auto byName(void (*grant)(Prefs&, Enum)) {
 }  // namespace
 
 void Item_Manager_Cntr::expose(Operations<Item_Manager_Cntr>& ops) {
+  ops.add("LoadItemXML", &Item_Manager_Cntr::LoadItemXML);
+  ops.add("MakeItemByCode",
+          [](Item_Manager_Cntr& self, std::string_view code) { self.catalog().MakeItemByCode(code); });
   ops.add("GetPrincess", byName(GetPrincess));
   ops.add("BugFixPrincess", byName(BugFixPrincess));
   ops.add("GetItemBox", byName(GetItemBox));

@@ -16,6 +16,7 @@ void toggle(Object& menu) { switchWindow(menu, !menu.active()); }
 }  // namespace
 
 void Lang_Manager_Cntr::expose(Operations<Lang_Manager_Cntr>& operations) {
+  operations.add("GetText", [](Lang_Manager_Cntr& self, std::string_view key) { self.GetText(key); });
   operations.add("OpenLangMenu", &Lang_Manager_Cntr::OpenLangMenu);
   operations.add("OpenLangMenu_2", &Lang_Manager_Cntr::OpenLangMenu_2);
   operations.add("ChangeLang", &Lang_Manager_Cntr::ChangeLang);

@@ -14,6 +14,7 @@ constexpr float kReadingTime = 2;
 void Loading_Manager_Cntr::expose(Operations<Loading_Manager_Cntr>& operations) {
   operations.add("GetTip", &Loading_Manager_Cntr::GetTip);
   operations.add("GetLodingImage", &Loading_Manager_Cntr::GetLodingImage);
+  operations.add("IE_SceneLoad", &Loading_Manager_Cntr::IE_SceneLoad);
 }
 
 void Loading_Manager_Cntr::onStart() {

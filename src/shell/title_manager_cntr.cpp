@@ -28,11 +28,13 @@ void Title_Manager_Cntr::expose(Operations<Title_Manager_Cntr>& operations) {
   using Self = Title_Manager_Cntr;
   operations.add("GameStart", &Self::GameStart);
   operations.add("MarketSetting", &Self::MarketSetting);
+  operations.add("IE_TitleToLobby", &Self::IE_TitleToLobby);
   operations.add("IE_ChangeScene", &Self::IE_ChangeScene);
   operations.add("OpenBattleDoor", &Self::OpenBattleDoor);
   operations.add("Invoke_OpenMapSlow", &Self::Invoke_OpenMapSlow);
   operations.add("Invoke_OpenBatchSlow", &Self::Invoke_OpenBatchSlow);
   operations.add("ShowBlack", &Self::ShowBlack);
+  operations.add("IE_ShowBlack", &Self::IE_ShowBlack);
   operations.add("CheckHavePrincess", &Self::CheckHavePrincess);
   operations.add("LobbyPositionSetting", &Self::LobbyPositionSetting);
   operations.add("CheckPotionBuff", &Self::CheckPotionBuff);

@@ -3,6 +3,7 @@
 
 #include "data/keys.h"
 #include "engine/engine.h"
+#include "shell/shell.h"
 #include "story/chat_manager_cntr.h"
 
 namespace qv {
@@ -11,8 +12,6 @@ namespace {
 constexpr const char* kFade = "StoryFade";
 constexpr float kFadeSeconds = 1;
 constexpr float kBlowSeconds = 0.5f;
-
-Image& cover(Scene& scene) { return scene["CanvasMain/Black"].image(); }
 
 }  // namespace
 
@@ -50,7 +49,7 @@ const Chat_Manager_Cntr::Command* Chat_Manager_Cntr::commandNamed(std::string_vi
        [](Self& self, Values values) {
          self.panTo(self.scene()[values[0]].worldPosition().x + parseFloat(values[1]).value_or(0));
        }},
-      {"BGMOff", 0, [](Self& self, Values) { self.play(tween::volume(self.music(), 0, 2)); }},
+      {"BGMOff", 0, [](Self& self, Values) { self.play(tween::volume(musicSource(self.scene()), 0, 2)); }},
       {"BGMChange", 1, [](Self& self, Values values) { self.changeMusic(values[0]); }},
 
       {"BGChange", 1,
@@ -106,23 +105,24 @@ void Chat_Manager_Cntr::bringOn(std::string_view command, std::string_view opera
   scene().call("Battle_Manager", operation, casts_[std::string(command)]);
 }
 
-void Chat_Manager_Cntr::fadeScreen(float alpha) { play(tween::fade(cover(scene()), alpha, kFadeSeconds).id(kFade)); }
+void Chat_Manager_Cntr::fadeScreen(float alpha) {
+  play(tween::fade(darkCover(scene()), alpha, kFadeSeconds).id(kFade));
+}
 
 void Chat_Manager_Cntr::clearScreen() {
   scene().tweens().kill(kFade);
-  cover(scene()).color.a = 0;
+  darkCover(scene()).color.a = 0;
 }
 
 void Chat_Manager_Cntr::setBlur(bool on) { scene()["MainCamera"].require<Camera>().blur = on; }
 
 void Chat_Manager_Cntr::panTo(float x) { play(tween::moveX(scene()["MainCamera"], x, 0.5f).ease(Ease::InExpo)); }
 
-SoundSource& Chat_Manager_Cntr::music() const { return scene()["Sound/Main_Bgm"].require<SoundSource>(); }
-
 void Chat_Manager_Cntr::changeMusic(std::string_view clip) {
-  music().setClip(fmt::format("Sound/BGM/{}", clip));
-  music().playSound();
-  play(tween::volume(music(), prefs().getFloat(keys::MusicVolume), 0.5f).ease(Ease::InExpo));
+  SoundSource& music = musicSource(scene());
+  music.setClip(fmt::format("Sound/BGM/{}", clip));
+  music.playSound();
+  play(tween::volume(music, prefs().getFloat(keys::MusicVolume), 0.5f).ease(Ease::InExpo));
 }
 
 }  // namespace qv

@@ -12,8 +12,6 @@
 
 namespace qv {
 
-class SoundSource;
-
 class Chat_Manager_Cntr : public Component {
  public:
   static void expose(Operations<Chat_Manager_Cntr>& operations);
@@ -23,8 +21,6 @@ class Chat_Manager_Cntr : public Component {
   void Story(int Day, StoryMoment Type);
   // Runs up to the script's first wait; it neither waits for nor stops a script that is playing.
   void Say(Script script);
-  // One line, as for a refusal.
-  void speak(PrincessType speaker, std::string_view text) { Say({speakerEntry(speaker, text)}); }
 
   void Skip();
   // Lasts to the end of the entry.
@@ -53,7 +49,6 @@ class Chat_Manager_Cntr : public Component {
   void clearScreen();
   void setBlur(bool on);
   void panTo(float x);
-  SoundSource& music() const;
   void changeMusic(std::string_view clip);
   Object& fieldActor(std::string_view name) const;
 

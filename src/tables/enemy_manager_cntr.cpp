@@ -6,6 +6,12 @@
 
 namespace qv {
 
+void Enemy_Manager_Cntr::expose(Operations<Enemy_Manager_Cntr>& ops) {
+  ops.add("GetFloorEnemyList", &Enemy_Manager_Cntr::GetFloorEnemyList);
+  ops.add("LoadEnemyXML", [](Enemy_Manager_Cntr& self) { self.LoadEnemyXML(); });
+  ops.add("MakeEnemyClass", [](Enemy_Manager_Cntr& self, std::string_view code) { self.MakeEnemyClass(code); });
+}
+
 std::string Enemy_Manager_Cntr::GetFloorEnemyList() {
   const Sortie sortie = Sortie::stored(prefs());
   if (!sortie.dungeon) return "";

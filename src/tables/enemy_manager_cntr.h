@@ -11,6 +11,7 @@ namespace qv {
 class Enemy_Manager_Cntr : public Component {
  public:
   static Enemy_Manager_Cntr& in(Scene& scene) { return scene["Enemy_Manager"].require<Enemy_Manager_Cntr>(); }
+  static void expose(Operations<Enemy_Manager_Cntr>& ops);
 
   // The floor that the store names (see wavesOf), or "". One drawn at random stays the same for the whole battle.
   std::string GetFloorEnemyList();

@@ -61,7 +61,7 @@ TEST_F(CommonRules, SkillDescriptionsGrowWithLevelAndEquipment) {
 
   const std::tuple<PrincessType, int, int, const char*> figures[] = {
       {A, 0, 3, "115% "},  {A, 3, 1, "105%  51% "}, {D, 0, 0, "100 % "}, {E, 1, 1, " 39% "}, {I, 1, 1, " 5.5% "},
-      {J, 4, 3, " 3.3% "}, {J, 1, 9, ""},           {K, 3, 0, " 1 "},    {A, 5, 0, ""},
+      {J, 4, 3, " 3.3% "}, {J, 1, 9, ""},           {K, 3, 0, " 1 "},    {A, 5, 0, ""},      {I, 0, 29, " 24.5% "},
   };
   for (const auto& [type, slot, level, expected] : figures) {
     EXPECT_EQ(getSkillDesc(words, prefs, type, slot, level), expected);

@@ -51,7 +51,7 @@ TEST_F(Lobby, TheDoorSwingsOnceAndThenOpensTheMapAtOnce) {
   EXPECT_EQ(map.calls, 2);
 }
 
-TEST_F(Lobby, PanningStopsAtTheWallsAndGoesOnWhileHeld) {
+TEST_F(Lobby, PanningStopsAtTheWalls) {
   enterLobby();
   const float& x = object("MainCamera").position.x;
   const auto pan = [&](const char* way) {
@@ -64,9 +64,8 @@ TEST_F(Lobby, PanningStopsAtTheWallsAndGoesOnWhileHeld) {
   }
   pan("Center");
   EXPECT_EQ(x, 0);
-  scene().input().press(*driver_.reach(object("CameraMove/Button_Right")));
-  driver_.wait(3);
-  EXPECT_NEAR(x, 10.5f, 0.51f);
+  for (int taps = 1; taps <= 11; ++taps) pan("Right");
+  EXPECT_FLOAT_EQ(x, 10);
 }
 
 TEST_F(Lobby, ALonePotionTakesTheFirstPlace) {

@@ -54,7 +54,7 @@ TEST_F(DialoguePlayer, AfterABattleTheCameraTurnsToTheSpeakersBodyAndNotHerPortr
 TEST_F(DialoguePlayer, AMomentWithoutASceneEndsInsideTheCallAndOnlyOnce) {
   chat().Story(7, StoryMoment::Battle);
   EXPECT_THAT(takeCalls(), ElementsAre("BattleStart_Slow 1"));
-  chat().speak(PrincessType::A, "Not enough books.");
+  speakText(driver_.scene(), PrincessType::A, "Not enough books.");
   playOut();
   EXPECT_THAT(takeCalls(), IsEmpty());
 

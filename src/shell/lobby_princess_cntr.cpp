@@ -1,14 +1,11 @@
-#include "shell/lobby_widgets.h"
+#include "shell/lobby_princess_cntr.h"
 
 #include "engine/engine.h"
-#include "engine/ui/bindings.h"
 
 namespace qv {
 namespace {
 
 constexpr float kSecondsBetweenCheers = 30;
-constexpr float kFirstRepeat = 0.25f;
-constexpr float kRepeatInterval = 0.1f;
 
 }  // namespace
 
@@ -25,15 +22,5 @@ void Lobby_Princess_Cntr::onStart() {
 }
 
 void Lobby_Princess_Cntr::Cheer() { object().animator().trigger("flourish"); }
-
-void Repeat_Button_Cntr::expose(Operations<Repeat_Button_Cntr>& operations) {
-  operations.add("Hold", &Repeat_Button_Cntr::Hold);
-  operations.add("LetGo", &Repeat_Button_Cntr::LetGo);
-}
-
-void Repeat_Button_Cntr::Hold() {
-  LetGo();
-  every("Repeat", kFirstRepeat, kRepeatInterval, [this] { object().require<Bindings>().fire(Gesture::Tap); });
-}
 
 }  // namespace qv
