@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/effects/ani_manager_cntr.h"
-#include "battle/effects/damage_value_manager_cntr.h"
 #include "engine/platform/screenshots.h"
 #include "playtest/driver.h"
 #include "sheet/sheet.h"
@@ -16,6 +15,7 @@ constexpr float kLastingSeconds = 3;
 constexpr Rect kField{{-640, -250}, {640, 330}};  // the part of the screen that a cell shows
 constexpr float kZoom = 0.25f;
 constexpr size_t kRows = 5;
+constexpr int kSheetHeight = 2160;
 
 constexpr Vec2 kFoot{-4, -2.7f}, kChest{-4, -1.25f}, kFoe{2, -2.7f}, kFoes{4.7f, -2.7f};
 
@@ -81,9 +81,27 @@ EffectRequest usualRequest(Effect effect) {
   return found != std::end(kUsualRequests) ? *found : EffectRequest{effect, kChest, {2, 2}};
 }
 
+// The battle's own field, with figures that stand still in place of its units.
 void setTheStage(playtest::Driver& driver, const std::string& backdrop) {
-  driver.run("set OptionDetail_Floor_Effect_YN text Y\nstart Battle");
-  driver.scene().call("Battle_Manager", "SetBattleBackGround", Argument(backdrop));
+  driver.run(R"(start Main
+                set Day int 1000
+                set DungeonType text A
+                start Battle)");
+  Scene& scene = driver.scene();
+  scene.call("Battle_Manager", "SetBattleBackGround", Argument(backdrop));
+  for (Object* top : scene.root().children()) {
+    if (top->onScreen) top->alpha = 0;
+  }
+  for (const char* team : {"Team", "EnemyTeam"}) scene[team].destroyChildren();
+  const auto pose = [&](const std::string& point, const std::string& controller) {
+    scene["PositionPoint_" + point].addChild("Figure").add<Animator>().setController(controller);
+  };
+  for (int place = 1; place <= 3; ++place) {
+    const char letter = "ABD"[place - 1];
+    pose(fmt::format("Princess_{}", place),
+         fmt::format("Sprite/Princess/Motion/Princess_{0}/Skin_0/Princess_{0}", letter));
+    pose(fmt::format("Enemy_{}", place), fmt::format("Controller/Enemy/{}", letter));
+  }
 }
 
 void paste(DrawList& sheet, const DrawList& frame, const Transform& place) {
@@ -97,7 +115,8 @@ void paste(DrawList& sheet, const DrawList& frame, const Transform& place) {
 
 }  // namespace
 
-void drawEffects(const std::filesystem::path&, const std::filesystem::path& png, std::span<const std::string> arguments) {
+void drawEffects(const std::filesystem::path&, const std::filesystem::path& png,
+                 std::span<const std::string> arguments) {
   playtest::Driver driver;
   setTheStage(driver, arguments.front());
   std::vector<Effect> effects;
@@ -130,7 +149,8 @@ void drawEffects(const std::filesystem::path&, const std::filesystem::path& png,
     manager.UncallAni(effect, shown);
     corner.y -= cell.y;
   }
-  if (!Screenshots(driver.device().fonts()).save(sheet, png, 1080)) throw std::runtime_error("cannot write " + png.string());
+  if (!Screenshots(driver.device().fonts()).save(sheet, png, kSheetHeight))
+    throw std::runtime_error("cannot write " + png.string());
 }
 
 }  // namespace qv::sheet

@@ -1,21 +1,24 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <vector>
 
 #include "sheet/sheet.h"
 
 int main(int count, char** arguments) {
   const std::vector<std::string> words(arguments + 1, arguments + count);
-  if (words.size() < 3 || (words[0] != "sprites" && words[0] != "clips")) {
+  const std::map<std::string, decltype(&qv::sheet::drawClips)> sheets = {
+      {"sprites", qv::sheet::drawSprites}, {"clips", qv::sheet::drawClips}, {"effects", qv::sheet::drawEffects}};
+  if (words.size() < 3 || !sheets.contains(words[0])) {
     fmt::print(stderr,
                "usage: sheet sprites OUT.png [--cell N] [--columns N] [--ground #RRGGBB] [--black] PATTERN...\n"
-               "       sheet clips OUT.png CLIPS_OR_CONTROLLER... [CLIP...]\n");
+               "       sheet clips OUT.png CLIPS_OR_CONTROLLER... [CLIP...]\n"
+               "       sheet effects OUT.png BACKDROP EFFECT...\n");
     return 2;
   }
   try {
     const auto baked = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
-    const auto draw = words[0] == "clips" ? qv::sheet::drawClips : qv::sheet::drawSprites;
-    draw(baked, words[1], std::span(words).subspan(2));
+    sheets.at(words[0])(baked, words[1], std::span(words).subspan(2));
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
