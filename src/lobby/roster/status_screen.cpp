@@ -1,0 +1,66 @@
+#include "lobby/roster/status_screen.h"
+
+#include "data/keys.h"
+#include "lobby/inventory/bag_view.h"
+#include "lobby/inventory/equipment_slots.h"
+#include "lobby/roster/skill_training.h"
+#include "lobby/roster/skill_window.h"
+#include "lobby/roster/skins.h"
+#include "lobby/roster/status_panel.h"
+#include "shell/shell.h"
+
+namespace qv {
+
+void StatusScreen::expose(Operations<StatusScreen>& ops) {
+  ops.add("OpenPrincessStatus",
+          [](StatusScreen& self, std::string_view letter) { self.OpenPrincessStatus(named<PrincessType>(letter)); });
+  ops.add("OpenPrincessStatusPrev", &StatusScreen::OpenPrincessStatusPrev);
+  ops.add("OpenPrincessStatusNext", &StatusScreen::OpenPrincessStatusNext);
+  ops.add("ClosePrincessStatus", &StatusScreen::ClosePrincessStatus);
+  ops.add("ButtonClick_ClosePrincessStatus", &StatusScreen::ClosePrincessStatus);
+}
+
+void StatusScreen::OpenPrincessStatus(std::optional<PrincessType> type) {
+  Object& panel = manager().panel("InvPrincess");
+  panel["Button_Skin"].setActive(type && hasSkins(*type));
+  if (!type || !prefs().getFlag(keys::online(*type))) return speakWord(scene(), PrincessType::A, "ONLINE_ONLY_CHECK");
+
+  part<StatusPanel>().InitBeforeStat();
+  playInterfaceSound(scene(), "PrincessClick_" + nameOf(*type));
+  ClosePrincessStatus();
+
+  Object& portraits = manager().panel("Portrait");
+  showPortrait(portraits, *type)["Face"].image().setSprite(
+      fmt::format("Sprite/Princess/Portrait/Princess_{}_Basic", nameOf(*type)));
+  portraits.show();
+  part<StatusPanel>().LoadPrincessStatus(*type);
+  panel.show();
+  part<BagView>().OpenInventory();
+  manager().CheckBlur();
+}
+
+void StatusScreen::page(size_t stride) {
+  part<ItemWindows>().compare().hide();
+  OpenPrincessStatus(neighbour(stride));
+}
+
+std::optional<PrincessType> StatusScreen::neighbour(size_t stride) const {
+  const auto shown = manager().InvPrincessType;
+  for (size_t steps = 1; shown && steps < PrincessTypes.size(); ++steps) {
+    const PrincessType type = PrincessTypes[(indexOf(*shown) + steps * stride) % PrincessTypes.size()];
+    if (prefs().getFlag(keys::online(type))) return type;
+  }
+  return std::nullopt;
+}
+
+void StatusScreen::ClosePrincessStatus() {
+  manager().InvPrincessType.reset();
+  for (const char* name : {"InvPrincess", "Portrait"}) manager().panel(name).hide();
+  part<EquipmentSlots>().putAway();
+  part<SkillTraining>().dismiss();
+  part<SkillWindow>().CloseSkillWindow();
+  part<Skins>().CloseSkinInfoWIndow();
+  manager().CheckBlur();
+}
+
+}  // namespace qv

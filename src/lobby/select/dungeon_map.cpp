@@ -1,0 +1,125 @@
+#include "lobby/select/dungeon_map.h"
+
+#include "data/common.h"
+#include "data/keys.h"
+#include "engine/engine.h"
+
+namespace qv {
+namespace {
+
+constexpr float kRestingScale = 0.4f;
+constexpr float kChosenScale = 0.5f;
+constexpr float kGrowTime = 0.1f;
+constexpr Color kLockedTint = Color::bytes(100, 100, 100);
+
+constexpr std::string_view kModeTitles[Max_Rank_Dungeon_Mode + 1] = {
+    "UNLIMITED DUNGEON",        "SINGLE ENEMY DAMAGE - 30s", "SINGLE ENEMY DAMAGE - 60s",
+    "MULTY ENEMY DAMAGE - 30s", "MULTY ENEMY DAMAGE - 60s",
+};
+
+}  // namespace
+
+Object& DungeonMap::panel() const { return owner_.scene()["CanvasSelect/SelectMap"]; }
+Button& DungeonMap::selectButton() const { return panel()["MapInfo/Button_Select"].button(); }
+Button& DungeonMap::multiplierButton() const { return panel()["MapInfo/Button_Multy"].button(); }
+Object& DungeonMap::marker(Dungeon dungeon) const { return panel()["Map_" + nameOf(dungeon)]; }
+
+void DungeonMap::drawPagingButtons(int page) const {
+  const bool seaCrossed = owner_.prefs().getInt(keys::Chapter) >= 1;
+  panel()["Button_Next_Chapter"].setActive(seaCrossed && page == 0);
+  panel()["Button_Prev_Chapter"].setActive(seaCrossed && page == TotalChapterCount - 1);
+}
+
+void DungeonMap::drawPage(int page) const {
+  const Prefs& prefs = owner_.prefs();
+  panel()["BG_Map"].image().setSprite(fmt::format("Sprite/BG/DungeonMap_{}_Dot", page + 1));
+  Object& info = panel()["MapInfo"];
+  info["Title/Text"].text().setWord(fmt::format("MAP_CHAPTER_{}", page + 1));
+  info["Txt_Dungeon"].text().setWord("MAP_CHOOSE");
+  info["Button_Select/Text"].text().setWord("GOTO_DUNGEON");
+  info["Button_Dungeon"].hide();
+
+  for (const Dungeon dungeon : kEveryDungeon) {
+    marker(dungeon).setActive(rowOf(dungeon).chapter == page);
+    if (!marker(dungeon).active()) continue;
+    drawPicture(marker(dungeon)["Img"], dungeon);
+    drawEmphasis(dungeon, false, 0);
+    const int cleared = prefs.getInt(keys::clearCount(dungeon));
+    drawProgress(dungeon, page == 0 ? prefs.getInt(keys::bestClearCount(dungeon)) : cleared, int64_t{cleared} + 1);
+  }
+  if (page == rowOf(Dungeon::UNLIMITED).chapter) drawEndlessMode();
+}
+
+void DungeonMap::drawChoice(Dungeon chosen) const {
+  for (const Dungeon dungeon : kEveryDungeon) {
+    if (rowOf(dungeon).chapter == rowOf(chosen).chapter) drawEmphasis(dungeon, dungeon == chosen, kGrowTime);
+  }
+  drawSkulls(chosen);
+
+  const bool open = Common::getDungeonOpenYN(owner_.prefs(), chosen);
+  Object& info = panel()["MapInfo"];
+  info["Txt_Dungeon"].text().setWord("DUNGEON_NAME_" + nameOf(chosen));
+  info["Button_Dungeon"].show();
+  info["Button_Dungeon"].image().catches = open;
+  drawPicture(info["Button_Dungeon"], chosen);
+  selectButton().setEnabled(open);
+  info["Button_Select"].image().catches = open;
+  info["Button_Select/Text"].text().setWord(open ? "GOTO_DUNGEON" : "CANT_GOTO_DUNGEON");
+}
+
+void DungeonMap::drawSkulls(Dungeon dungeon) const {
+  const int difficulty = owner_.prefs().getInt(keys::difficulty(dungeon));
+  for (int skull = 0; skull < kDifficulties; ++skull) {
+    const bool lit = dungeon != Dungeon::UNLIMITED && skull <= difficulty;
+    marker(dungeon)[fmt::format("Difficulty/Skull_{}", skull)].setActive(lit);
+  }
+}
+
+void DungeonMap::drawEndlessMode() const {
+  const Prefs& prefs = owner_.prefs();
+  const int mode = prefs.getInt(keys::Rank_Dungeon_Mode);
+  if (mode < 0 || mode > Max_Rank_Dungeon_Mode) return;
+  Object& endless = marker(Dungeon::UNLIMITED);
+  endless["Txt_Progress_Title"].text().set(kModeTitles[mode]);
+  endless["Slider_Stage"].setActive(mode == 0);
+  if (mode == 0) {
+    const int best = prefs.getInt(keys::bestClearCount(Dungeon::UNLIMITED));
+    drawProgress(Dungeon::UNLIMITED, best, best);
+  } else {
+    endless["Txt_Progress_Value"].text().set(Common::ChangeToMoney(prefs.getInt(keys::bestDamage(mode))));
+  }
+}
+
+void DungeonMap::drawMultiplier() const {
+  panel()["MapInfo/Button_Multy/Txt_Multy"].text().set(fmt::format("X{}", owner_.prefs().getInt(keys::Multy_Count)));
+}
+
+void DungeonMap::drawProgress(Dungeon dungeon, int slider, int64_t floor) const {
+  const int floors = Common::getMaxStage(dungeon);
+  Slider& bar = marker(dungeon)["Slider_Stage"].slider();
+  bar.setRange(0, static_cast<float>(floors - 1));
+  bar.setValue(static_cast<float>(slider));
+  marker(dungeon)["Txt_Progress_Value"].text().set(fmt::format("{} / {}", floor, floors));
+}
+
+void DungeonMap::drawEmphasis(Dungeon dungeon, bool chosen, float seconds) const {
+  Object& object = marker(dungeon);
+  owner_.play(tween::scale(object, Vec2{chosen ? kChosenScale : kRestingScale}, seconds).ease(Ease::InExpo));
+  object["Halo"].setActive(chosen);
+  object["Difficulty"].setActive(chosen);
+  object["Button_Reset"].setActive(chosen && canBeReset(dungeon));
+}
+
+void DungeonMap::drawPicture(Object& picture, Dungeon dungeon) const {
+  const bool open = Common::getDungeonOpenYN(owner_.prefs(), dungeon);
+  picture.image().setSprite(fmt::format("Sprite/UI/Map/Map_{}{}", nameOf(dungeon), open ? "" : "_Black"));
+  picture.image().color = open ? kWhite : kLockedTint;
+}
+
+bool DungeonMap::canBeReset(Dungeon dungeon) const {
+  const Prefs& prefs = owner_.prefs();
+  if (dungeon != Dungeon::UNLIMITED) return prefs.getInt(keys::clearCount(dungeon)) >= 1;
+  return prefs.getInt(keys::bestClearCount(dungeon)) >= 1 && prefs.getInt(keys::Rank_Dungeon_Mode) == 0;
+}
+
+}  // namespace qv

@@ -1,0 +1,82 @@
+#include "lobby/select/formation.h"
+
+#include "data/keys.h"
+#include "items/item_icons.h"
+#include "shell/shell.h"
+
+namespace qv {
+namespace {
+
+std::string cardPicture(const Prefs& prefs, PrincessType type) {
+  const std::string card = "Sprite/Item/Princess/Princess_" + nameOf(type);
+  if (!prefs.getFlag(keys::online(type))) return card + "_Off";
+  const int skin = prefs.getInt(keys::skin(type));
+  return skin < 1 ? card : fmt::format("{}_Skin_{}", card, skin);
+}
+
+}  // namespace
+
+void Formation::expose(Operations<Formation>& ops) {
+  ops.add("OpenBatch", &Formation::OpenBatch);
+  ops.add("CloseBatch", &Formation::CloseBatch);
+  ops.add("LoadInvBatch", &Formation::LoadInvBatch);
+}
+
+void Formation::OpenBatch() {
+  CloseBatch();
+  panel()["BatchClose"].setActive(prefs().getInt(keys::Chapter) == 0);
+  showDestination();
+  panel().show();
+  manager().CheckBlur();
+  LoadInvBatch();
+}
+
+void Formation::CloseBatch() {
+  switchWindow(panel(), false);
+  manager().CheckBlur();
+  for (const Object* child : panel().children()) {
+    if (auto* slot = child->get<Slot_Cntr>()) slot->removeIcon();
+  }
+}
+
+void Formation::LoadInvBatch() {
+  for (int number = 1; number <= kTeamSlots; ++number) {
+    benchIfAway(keys::teamSlot(number));
+    layCard(keys::teamSlot(number));
+  }
+  for (int number = 1; number <= InvBatchSize; ++number) layCard(keys::bench(number));
+}
+
+void Formation::refreshCards() {
+  if (panel().active()) LoadInvBatch();
+}
+
+void Formation::benchIfAway(const std::string& key) {
+  const std::string letter = Item::stored(prefs(), key).Type2;
+  if (letter.empty()) return;
+  if (const auto type = named<PrincessType>(letter)) {
+    // With no room on the bench she stays where she is, rather than be lost.
+    const int seat = firstEmptyBenchSlot(prefs());
+    if (prefs().getFlag(keys::online(*type)) || seat == 0) return;
+    prefs().setString(keys::bench(seat), teamToken(*type));
+  }
+  prefs().erase(key);
+}
+
+void Formation::layCard(const std::string& key) {
+  const std::string letter = Item::stored(prefs(), key).Type2;
+  if (letter.empty()) return;
+  const auto type = named<PrincessType>(letter);
+  makeCard(panel()[key]).object()["Img_Item"].image().setSprite(type ? cardPicture(prefs(), *type) : "");
+}
+
+void Formation::showDestination() {
+  const auto dungeon = Sortie::stored(prefs()).dungeon;
+  Object& sign = panel()["Destination"];
+  sign.setActive(dungeon.has_value());
+  if (!dungeon) return;
+  sign["Img_Dungeon"].image().setSprite("Sprite/UI/Map/Map_" + nameOf(*dungeon));
+  sign["Txt_Dungeon"].text().setWord("DUNGEON_NAME_" + nameOf(*dungeon));
+}
+
+}  // namespace qv

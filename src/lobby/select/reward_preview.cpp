@@ -1,0 +1,57 @@
+#include "lobby/select/reward_preview.h"
+
+#include <algorithm>
+
+#include "data/common.h"
+#include "items/item_icons.h"
+
+namespace qv {
+namespace {
+
+enum class Prize { Item, Book, Stone };
+struct RewardSlot {
+  std::string_view name;
+  Prize prize;
+};
+constexpr RewardSlot kSlots[] = {
+    {"InvRewardItem_1", Prize::Item},      {"InvRewardItem_2", Prize::Item},
+    {"InvRewardMeterial_1", Prize::Book},  {"InvRewardMeterial_2", Prize::Book},
+    {"InvRewardMeterial_3", Prize::Stone}, {"InvRewardMeterial_4", Prize::Stone},
+};
+
+}  // namespace
+
+void RewardPreview::expose(Operations<RewardPreview>& ops) {
+  ops.add("SetRewardItem", &RewardPreview::SetRewardItem);
+  ops.add("SetRewardMaterial", &RewardPreview::SetRewardMaterial);
+}
+
+RewardPreview& RewardPreview::in(Scene& scene) {
+  return Inventory_Manager_Cntr::in(scene).object().require<RewardPreview>();
+}
+
+Object& RewardPreview::slot(std::string_view name) const {
+  return scene()["CanvasSelect/SelectMap/MapInfo/Reward"][name];
+}
+
+void RewardPreview::rebuild() {
+  for (const auto& [name, prize] : kSlots) prize == Prize::Item ? SetRewardItem(name) : SetRewardMaterial(name);
+}
+
+void RewardPreview::clear() {
+  for (const auto& [name, prize] : kSlots) {
+    slot(name).require<Slot_Cntr>().removeIcon();
+    slot(name)["Img_Slot"].image().color = Common::getItemClassColorTextAndBorder(Grade::Normal);
+  }
+}
+
+void RewardPreview::SetRewardItem(std::string_view SlotName) { showReward(slot(SlotName), RewardLook::Preview); }
+
+void RewardPreview::SetRewardMaterial(std::string_view SlotName) {
+  const auto row = std::ranges::find(kSlots, SlotName, &RewardSlot::name);
+  if (row == std::end(kSlots)) return;
+  const Sortie sortie = Sortie::stored(prefs());
+  showCountedReward(slot(SlotName), row->prize == Prize::Stone ? stonesEarned(sortie) : booksEarned(sortie));
+}
+
+}  // namespace qv

@@ -1,0 +1,243 @@
+#include "lobby/select/select_manager_cntr.h"
+
+#include <algorithm>
+
+#include "data/common.h"
+#include "data/keys.h"
+#include "engine/engine.h"
+#include "lobby/select/departure.h"
+#include "lobby/select/reward_preview.h"
+#include "shell/shell.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMultiplierDay = 100;
+constexpr std::string_view kSelectQuestion = "SelectDungeon";
+
+// The boss answers a tap on its marker; beyond the sea that is a princess's Reflection.
+std::string greetingOf(Dungeon dungeon) {
+  constexpr std::string_view kReflections = "ABCDEFGHKJ";
+  if (rowOf(dungeon).chapter == 0) return "Enemy_Attack_Cry_Boss_" + nameOf(dungeon);
+  return fmt::format("Princess_Smile_{}", kReflections[indexOf(dungeon) - indexOf(Dungeon::J)]);
+}
+
+}  // namespace
+
+void Select_Manager_Cntr::expose(Operations<Select_Manager_Cntr>& operations) {
+  using Self = Select_Manager_Cntr;
+  operations.add("OpenDungeon", &Self::OpenDungeon);
+  operations.add("CloseDungeon", &Self::CloseDungeon);
+  operations.add("ButtonClick_CloseDungeon", &Self::ButtonClick_CloseDungeon);
+  operations.add("ShowChapterDungeon", &Self::ShowChapterDungeon);
+  operations.add("NextChapter", &Self::NextChapter);
+  operations.add("PrevChapter", &Self::PrevChapter);
+  operations.add("ClickDungeon", &Self::ClickDungeon);
+  operations.add("ClickDungeon_Chapter_2", &Self::ClickDungeon);
+  operations.add("DungeonDifficultyChange", &Self::DungeonDifficultyChange);
+  operations.add("GameModeChange", &Self::GameModeChange);
+  operations.add("ButtonClick_Multy", &Self::ButtonClick_Multy);
+  operations.add("Multy", &Self::Multy);
+  operations.add("RewardSetting", &Self::RewardSetting);
+  operations.add("RemoveReward", &Self::RemoveReward);
+  operations.add("SelectDungeon", &Self::SelectDungeon);
+  operations.add("OpenConfirmWindow", &Self::OpenConfirmWindow);
+  operations.add("ButtonClick_ConfirmYes", &Self::ButtonClick_ConfirmYes);
+  operations.add("ConfirmYes", &Self::ConfirmYes);
+  operations.add("ButtonClick_ConfirmNo", &Self::ButtonClick_ConfirmNo);
+  operations.add("ConfirmNo", &Self::ConfirmNo);
+  operations.add("ResetDungeon_Step_1", &Self::ResetDungeon_Step_1);
+  operations.add("ResetDungeon_Step_2", &Self::ResetDungeon_Step_2);
+  operations.add("UnConnectSetting", &Self::UnConnectSetting);
+}
+
+// ---- The map and its pages
+
+void Select_Manager_Cntr::OpenDungeon() {
+  prefs().erase(keys::DungeonType);
+  prefs().erase(keys::Rank_Dungeon_Mode);
+  scene().camera()->blur = true;
+  map_.multiplierButton().setEnabled(false);
+  map_.drawMultiplier();
+  ShowChapterDungeon();
+  GameModeChange("");
+  map_.panel().show();
+  releaseMemory(game());
+}
+
+void Select_Manager_Cntr::CloseDungeon() {
+  scene().camera()->blur = false;
+  map_.panel().hide();
+  map_.selectButton().setEnabled(false);
+}
+
+void Select_Manager_Cntr::ButtonClick_CloseDungeon() {
+  clickClose(scene());
+  CloseDungeon();
+}
+
+void Select_Manager_Cntr::ShowChapterDungeon() {
+  const int page = prefs().getInt(keys::SelectedChapter);
+  map_.drawPagingButtons(page);
+  RemoveReward();
+  map_.selectButton().setEnabled(false);
+  if (page < 0 || page >= TotalChapterCount) return;
+  map_.drawPage(page);
+  const std::span<const Dungeon> road = page == 0 ? BossTypes : BossTypes_Chapter_2;
+  if (!Common::getDungeonOpenYN(prefs(), road[1])) choose(road[0]);
+}
+
+void Select_Manager_Cntr::turnPage(int step) {
+  const int page = prefs().getInt(keys::SelectedChapter);
+  if (step > 0 ? page >= TotalChapterCount - 1 : page <= 0) return;
+  prefs().setInt(keys::SelectedChapter, page + step);
+  ShowChapterDungeon();
+}
+
+// ---- The choice
+
+void Select_Manager_Cntr::ClickDungeon(std::string_view Type) {
+  if (const auto dungeon = named<Dungeon>(Type)) return choose(*dungeon);
+  Multy("N");
+}
+
+void Select_Manager_Cntr::choose(Dungeon dungeon) {
+  const int chapter = rowOf(dungeon).chapter;
+  prefs().setString(keys::DungeonType, nameOf(dungeon));
+  prefs().setInt(keys::DungeonChapter, chapter);
+  const bool endless = dungeon == Dungeon::UNLIMITED;
+  if (endless) {
+    GameModeChange("");
+    RemoveReward();
+  } else {
+    prefs().erase(keys::Rank_Dungeon_Mode);
+    map_.drawEndlessMode();
+    Multy("N");
+  }
+  map_.multiplierButton().setEnabled(!endless && (chapter > 0 || multiplierUnlocked()));
+  map_.drawChoice(dungeon);
+  playGameSound(scene(), greetingOf(dungeon));
+  if (Common::getDungeonOpenYN(prefs(), dungeon)) return System_Manager_Cntr::in(scene()).CloseMessage();
+  toast(scene(), Common::getOpenDungeonCondition(words(), dungeon), 2, TextColor::Red);
+}
+
+void Select_Manager_Cntr::DungeonDifficultyChange(std::string_view Type) {
+  clickOpen(scene());
+  const Sortie sortie = Sortie::stored(prefs());
+  if (!sortie.dungeon) return;
+  const std::string key = keys::difficulty(*sortie.dungeon);
+  prefs().addInt(key, (Type == "Up") - (Type == "Down"));
+  prefs().setInt(key, std::clamp(prefs().getInt(key), 0, kDifficulties - 1));
+  map_.drawSkulls(*sortie.dungeon);
+  Multy("N");
+}
+
+void Select_Manager_Cntr::GameModeChange(std::string_view PrevOrNext) {
+  clickOpen(scene());
+  if (const int step = (PrevOrNext == "Next") - (PrevOrNext == "Prev")) {
+    constexpr int kModes = Max_Rank_Dungeon_Mode + 1;
+    const int mode = std::clamp(prefs().getInt(keys::Rank_Dungeon_Mode), 0, Max_Rank_Dungeon_Mode);
+    prefs().setInt(keys::Rank_Dungeon_Mode, (mode + step + kModes) % kModes);
+  }
+  map_.drawEndlessMode();
+}
+
+bool Select_Manager_Cntr::multiplierUnlocked() const {
+  return prefs().getInt(keys::Chapter) != 0 || prefs().getInt(keys::Day) >= kMultiplierDay;
+}
+
+void Select_Manager_Cntr::ButtonClick_Multy() {
+  const auto refuse = [this](std::string_view word) { toast(scene(), words().text(word), 3, TextColor::Red); };
+  if (!multiplierUnlocked()) return refuse("MULTYCAN");
+  if (Sortie::stored(prefs()).dungeon == Dungeon::UNLIMITED) return refuse("UNLIMITED_CANT_USE");
+  // Dimmed, it still takes taps, but only to say why.
+  if (!map_.multiplierButton().enabled()) return;
+  clickOpen(scene());
+  Multy("Y");
+}
+
+void Select_Manager_Cntr::Multy(std::string_view Plus_YN) {
+  const Sortie sortie = Sortie::stored(prefs());
+  if (!sortie.dungeon || sortie.dungeon == Dungeon::UNLIMITED) return;
+  const bool stepped = Plus_YN != "N";
+  const bool wraps = sortie.multiplier < 1 || sortie.multiplier > Max_Multy_Count - stepped;
+  const int multiplier = wraps ? 1 : sortie.multiplier + stepped;
+  prefs().setInt(keys::Multy_Count, multiplier);
+  map_.drawMultiplier();
+  RewardSetting();
+  if (!stepped) return;
+  const std::string notice =
+      fmt::format("{} {} {} {}", words().text("MULTY_1"), multiplier, words().text("MULTYPLE"), words().text("MULTY_2"));
+  toast(scene(), notice, 3, TextColor::Red);
+}
+
+void Select_Manager_Cntr::RewardSetting() { RewardPreview::in(scene()).rebuild(); }
+void Select_Manager_Cntr::RemoveReward() { RewardPreview::in(scene()).clear(); }
+
+// ---- On to the teams
+
+Object& Select_Manager_Cntr::confirmWindow() const { return scene()["CanvasSelect/Confirm"]; }
+
+void Select_Manager_Cntr::SelectDungeon() {
+  if (!Sortie::stored(prefs()).dungeon) return;
+  if (KeyOnOff && prefs().getInt(keys::Key) < 1) return speakWord(scene(), PrincessType::A, "THERE_IS_NO_KEY");
+  if (!askForRoomInBag(scene())) return;
+  CloseDungeon();
+  openFormation();
+  releaseMemory(game());
+}
+
+void Select_Manager_Cntr::openFormation() {
+  map_.panel().hide();
+  confirmWindow().hide();
+  scene().call("Inventory_Manager", "OpenBatch");
+}
+
+void Select_Manager_Cntr::OpenConfirmWindow(std::string_view Type) {
+  OpenedWindowType = Type;
+  if (Type == kSelectQuestion) confirmWindow()["Txt_Confirm"].text().setWord("CONFIRM_SELECT");
+  confirmWindow().show();
+}
+
+void Select_Manager_Cntr::ButtonClick_ConfirmYes() {
+  clickOpen(scene());
+  ConfirmYes();
+}
+
+void Select_Manager_Cntr::ConfirmYes() {
+  if (OpenedWindowType == kSelectQuestion) openFormation();
+}
+
+void Select_Manager_Cntr::ButtonClick_ConfirmNo() {
+  clickClose(scene());
+  ConfirmNo();
+}
+
+void Select_Manager_Cntr::ConfirmNo() {
+  clickClose(scene());
+  if (OpenedWindowType != kSelectQuestion) return;
+  confirmWindow().hide();
+  OpenDungeon();
+}
+
+// ---- Starting over
+
+void Select_Manager_Cntr::ResetDungeon_Step_1(std::string_view DungeonType) {
+  clickOpen(scene());
+  ResetDungeonType = named<Dungeon>(DungeonType);
+  askToConfirm(scene(), Confirmation::ResetDungeon);
+}
+
+// A story dungeon keeps its best count, so whatever it has opened stays open.
+void Select_Manager_Cntr::ResetDungeon_Step_2() {
+  if (!ResetDungeonType) return;
+  const Dungeon dungeon = *ResetDungeonType;
+  prefs().setInt(dungeon == Dungeon::UNLIMITED ? keys::bestClearCount(dungeon) : keys::clearCount(dungeon), 0);
+  OpenDungeon();
+}
+
+void Select_Manager_Cntr::UnConnectSetting() {
+  for (const PrincessType type : PrincessTypes) prefs().setFlag(keys::online(type), prefs().getFlag(keys::owned(type)));
+}
+
+}  // namespace qv
