@@ -26,6 +26,16 @@
 #include "services/gpgs.h"
 #include "services/local/record_screens.h"
 #include "services/server_manager_cntr.h"
+#include "lobby/roster/skill_training.h"
+#include "lobby/roster/skill_window.h"
+#include "lobby/roster/skins.h"
+#include "lobby/roster/stat_points.h"
+#include "lobby/roster/status_panel.h"
+#include "lobby/roster/status_screen.h"
+#include "lobby/select/departure.h"
+#include "lobby/select/formation.h"
+#include "lobby/select/reward_preview.h"
+#include "lobby/select/select_manager_cntr.h"
 #include "shell/camera_cntr.h"
 #include "shell/lang_manager_cntr.h"
 #include "shell/loading_manager_cntr.h"
@@ -102,6 +112,18 @@ Registry listComponents() {
   registry.add<ItemMoves>("ItemMoves");
   registry.add<ItemUpgrade>("ItemUpgrade");
   registry.add<WornSets>("WornSets");
+
+  // Roster, map and teams.
+  registry.add<SkillTraining>("SkillTraining");
+  registry.add<SkillWindow>("SkillWindow");
+  registry.add<Skins>("Skins");
+  registry.add<StatPoints>("StatPoints");
+  registry.add<StatusPanel>("StatusPanel");
+  registry.add<StatusScreen>("StatusScreen");
+  registry.add<Departure>("Departure");
+  registry.add<Formation>("Formation");
+  registry.add<RewardPreview>("RewardPreview");
+  registry.add<Select_Manager_Cntr>("Select_Manager_Cntr");
 
   // Lobby.
 

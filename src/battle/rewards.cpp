@@ -23,13 +23,6 @@ constexpr EnumArray<Dungeon, GoldOdds> kGoldOdds = {{{
 
 }  // namespace
 
-int booksEarned(const Sortie& sortie) { return sortie.multiplier; }
-
-int stonesEarned(const Sortie& sortie) {
-  const bool knownChapter = sortie.chapter >= 0 && sortie.chapter < TotalChapterCount;
-  return knownChapter ? sortie.multiplier * (sortie.difficulty + 1 + sortie.chapter) : 0;
-}
-
 void GiveReward(Prefs& prefs, const Sortie& sortie) {
   const auto material = [&](int slot) {
     return Item::stored(prefs, keys::rewardMaterial(slot, *sortie.dungeon, sortie.difficulty));

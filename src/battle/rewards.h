@@ -8,10 +8,6 @@ namespace qv {
 class Prefs;
 class Random;
 
-// How many of each of its two books, and of each of its two stones, a won sortie pays.
-int booksEarned(const Sortie& sortie);
-int stonesEarned(const Sortie& sortie);
-
 // These take a sortie with a dungeon.
 void GiveReward(Prefs& prefs, const Sortie& sortie);
 void recordWin(Prefs& prefs, const Sortie& sortie);

@@ -18,4 +18,11 @@ Sortie Sortie::stored(const Prefs& prefs) {
   return sortie;
 }
 
+int booksEarned(const Sortie& sortie) { return sortie.multiplier; }
+
+int stonesEarned(const Sortie& sortie) {
+  const bool knownChapter = sortie.chapter >= 0 && sortie.chapter < TotalChapterCount;
+  return knownChapter ? sortie.multiplier * (sortie.difficulty + 1 + sortie.chapter) : 0;
+}
+
 }  // namespace qv

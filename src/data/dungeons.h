@@ -74,4 +74,8 @@ struct Sortie {
   static Sortie stored(const Prefs& prefs);
 };
 
+// How many of each of its two books, and of each of its two stones, a won sortie pays.
+int booksEarned(const Sortie& sortie);
+int stonesEarned(const Sortie& sortie);
+
 }  // namespace qv

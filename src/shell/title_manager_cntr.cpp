@@ -71,7 +71,7 @@ void Title_Manager_Cntr::onStart() {
 
   setShown({"CanvasBack/CameraMove", "CanvasInv/Gold", "CanvasInv/Key", "CanvasInv/Day"}, false);
   setShown({"CanvasMain/Global"}, true);
-  for (const PrincessType type : PrincessTypes) scene().send("Inventory_Manager", "ChangeLobbySkin", nameOf(type));
+  for (const PrincessType type : PrincessTypes) scene().call("Inventory_Manager", "ChangeLobbySkin", nameOf(type));
   MarketSetting(Market);
 
   if (prefs().getString(keys::TargetScene) == kMainScene) {
@@ -146,8 +146,8 @@ void Title_Manager_Cntr::OpenBattleDoor() {
   after("Invoke_OpenMapSlow", kDoorSwing, [this] { Invoke_OpenMapSlow(); });
 }
 
-void Title_Manager_Cntr::Invoke_OpenMapSlow() { scene().send("Select_Manager", "OpenDungeon"); }
-void Title_Manager_Cntr::Invoke_OpenBatchSlow() { scene().send("Inventory_Manager", "OpenBatch"); }
+void Title_Manager_Cntr::Invoke_OpenMapSlow() { scene().call("Select_Manager", "OpenDungeon"); }
+void Title_Manager_Cntr::Invoke_OpenBatchSlow() { scene().call("Inventory_Manager", "OpenBatch"); }
 
 Routine Title_Manager_Cntr::IE_ShowBlack(float ShowTime) {
   setCover(scene(), 0);
@@ -163,7 +163,7 @@ void Title_Manager_Cntr::CheckHavePrincess() {
 }
 
 void Title_Manager_Cntr::LobbyPositionSetting() {
-  scene().send("Select_Manager", "UnConnectSetting");
+  scene().call("Select_Manager", "UnConnectSetting");
   Camera_Cntr::in(scene()).camera().size = kLobbyCameraSize;
   size_t place = 0;
   for (const PrincessType type : PrincessTypes) {

@@ -40,7 +40,8 @@ void SkillTraining::OpenConfirmSkillUp(int SkillNo) {
   confirm["Button_Yes"].button().setEnabled(objection(*type).empty());
 
   Object& held = manager().panel("InvHave")["Info"];
-  held["Txt_Name"].text().set(fmt::format("{} {} {}", words().text("HOLDING"), weaponClass, words().text("SKILL_BOOK")));
+  held["Txt_Name"].text().set(
+      fmt::format("{} {} {}", words().text("HOLDING"), weaponClass, words().text("SKILL_BOOK")));
   showBooks(held, *type, prefs().getInt(keys::skillBooks(*type)));
   setShown(true);
 }

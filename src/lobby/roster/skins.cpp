@@ -56,7 +56,8 @@ constexpr Look kLooks[] = {
 // clang-format on
 
 const Look* lookOf(PrincessType type, int skin) {
-  const auto found = std::ranges::find_if(kLooks, [&](const Look& look) { return look.type == type && look.skin == skin; });
+  const auto found =
+      std::ranges::find_if(kLooks, [&](const Look& look) { return look.type == type && look.skin == skin; });
   return found == std::end(kLooks) ? nullptr : found;
 }
 

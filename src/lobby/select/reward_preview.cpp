@@ -14,9 +14,8 @@ struct RewardSlot {
   Prize prize;
 };
 constexpr RewardSlot kSlots[] = {
-    {"InvRewardItem_1", Prize::Item},      {"InvRewardItem_2", Prize::Item},
-    {"InvRewardMeterial_1", Prize::Book},  {"InvRewardMeterial_2", Prize::Book},
-    {"InvRewardMeterial_3", Prize::Stone}, {"InvRewardMeterial_4", Prize::Stone},
+    {"InvRewardItem_1", Prize::Item},     {"InvRewardItem_2", Prize::Item},      {"InvRewardMeterial_1", Prize::Book},
+    {"InvRewardMeterial_2", Prize::Book}, {"InvRewardMeterial_3", Prize::Stone}, {"InvRewardMeterial_4", Prize::Stone},
 };
 
 }  // namespace

@@ -166,8 +166,8 @@ void Select_Manager_Cntr::Multy(std::string_view Plus_YN) {
   map_.drawMultiplier();
   RewardSetting();
   if (!stepped) return;
-  const std::string notice =
-      fmt::format("{} {} {} {}", words().text("MULTY_1"), multiplier, words().text("MULTYPLE"), words().text("MULTY_2"));
+  const std::string notice = fmt::format("{} {} {} {}", words().text("MULTY_1"), multiplier, words().text("MULTYPLE"),
+                                         words().text("MULTY_2"));
   toast(scene(), notice, 3, TextColor::Red);
 }
 
