@@ -50,6 +50,10 @@ void InfoWindow::setLine(std::string_view name, bool shown, std::string_view tex
 }
 
 void InfoWindow::showHead(const Goods& head) {
+  const ItemViewRow& layout = rowOf(view_);
+  Object& plate = (*this)["Plate"];
+  (*this)["Shadow"].size.y += layout.height - std::exchange(plate.size.y, layout.height);
+  (*this)["Button_SetInfo"].position = layout.setButton;
   (*this)["Img_Item"].image().setSprite(head.sprite);
   (*this)["Img_ItemBox"].image().color = (*this)["Txt_ItemName"].text().color = head.color;
   setLine("Txt_ItemName", true, head.name);

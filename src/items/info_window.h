@@ -12,7 +12,17 @@ enum class ItemView {
   Reward,  // still to be won
   Result,  // just won
 };
-inline constexpr NameRow kItemViews[] = {{"Item"}, {"Reward"}, {"Result"}};
+
+struct ItemViewRow {
+  std::string_view name;
+  float height;  // the window is only as tall as what it tells
+  Vec2 setButton;
+};
+inline constexpr ItemViewRow kItemViews[] = {
+    {"Item", 530, {-70, -185}},
+    {"Reward", 320, {0, -18}},
+    {"Result", 488, {0, -187}},
+};
 constexpr const auto& rowsOf(ItemView) { return kItemViews; }
 
 // Something that has no record: a stone, a book, a product.

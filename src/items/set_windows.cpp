@@ -55,7 +55,8 @@ int SetWindows::listPieces(const Object& group, const Listing& listing) {
     row->hide();
   }
   Object& title = group["Txt_ItemSet_Title"];
-  title.text().set(Common::getSetItemFirstNameForSetApply(words(), listing.setNo) + " " + words().text("SET"));
+  title.text().set(
+      fmt::format("{} {}", Common::getSetItemFirstNameForSetApply(words(), listing.setNo), trim(words().text("SET"))));
   title.show();
 
   const ItemCatalog::Table& catalog = Item_Manager_Cntr::in(scene()).catalog().HS_ItemList;

@@ -3,6 +3,7 @@
 #include "data/common.h"
 #include "data/princess.h"
 #include "data/sets.h"
+#include "items/item_windows.h"
 #include "shell/shell.h"
 
 namespace qv {
@@ -57,6 +58,8 @@ void WornSets::SetApplyInfoWindow() {
 
 void WornSets::OpenSetApplyInfoWindow() {
   SetApplyInfoWindow();
+  // They would lie over it.
+  part<ItemWindows>().CloseItemInfoWindow();
   window().show();
 }
 

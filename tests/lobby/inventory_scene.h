@@ -1,0 +1,57 @@
+// The real lobby, with items to put into it.
+#pragma once
+
+#include "data/sets.h"
+#include "items/grants.h"
+#include "items/item_cntr.h"
+#include "items/item_manager_cntr.h"
+#include "items/item_roll.h"
+#include "lobby/inventory/equipment_slots.h"
+#include "shell/main_scene.h"
+
+namespace qv::test {
+
+class InventoryScene : public MainScene {
+ protected:
+  InventoryScene() {
+    for (const PrincessType type : PrincessTypes) GetPrincess(prefs(), type);
+    enterLobby();
+    driver_.wait(2);
+  }
+
+  const ItemCatalog& catalog() { return Item_Manager_Cntr::in(scene()).catalog(); }
+  // A rolled piece of the first set from `setNo` on that has the kind.
+  Item piece(ItemKind kind, int setNo = 1) {
+    while (!catalog().MakeItemByCode(setPieceCode(setNo, kind))) setNo = setNo % SetCount + 1;
+    return rollItem(*catalog().MakeItemByCode(setPieceCode(setNo, kind)), {}, driver_.random());
+  }
+  void put(const std::string& key, const Item& item) { prefs().setString(key, item.GetItemInfoByString()); }
+  Item at(const std::string& key) { return Item::stored(prefs(), key); }
+
+  void showPrincess(PrincessType type) {
+    auto& slots = object("Inventory_Manager").require<EquipmentSlots>();
+    slots.putAway();
+    Inventory_Manager_Cntr::in(scene()).InvPrincessType = type;
+    slots.SetPrincessInv(type);
+    slots.showWornItems();
+    object("CanvasInv/InvPrincess").show();
+    run("send Inventory_Manager OpenInventory");
+  }
+
+  void run(std::string_view script) { driver_.run(script); }
+  Object& iconOn(std::string_view slot) {
+    Item_Cntr* icon = object(slot).require<Slot_Cntr>().icon();
+    if (!icon) throw playtest::Failure(fmt::format("no icon lies on {}", slot));
+    return icon->object();
+  }
+  void tapItem(std::string_view slot) { driver_.tap(iconOn(slot)); }
+  // Onto whatever lies on the target.
+  void dragItem(std::string_view from, std::string_view to) {
+    const Item_Cntr* lying = object(to).require<Slot_Cntr>().icon();
+    driver_.drag(iconOn(from), lying ? lying->object() : object(to));
+  }
+  bool shown(std::string_view path) { return object(path).shown(); }
+  std::string text(std::string_view path) { return object(path).text().get(); }
+};
+
+}  // namespace qv::test
