@@ -48,6 +48,8 @@
 #include "story/chat_manager_cntr.h"
 #include "tables/enemy_manager_cntr.h"
 #include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
+#include "units/princess/skill_cut_in.h"
 
 namespace qv {
 namespace {
@@ -100,6 +102,9 @@ Registry listComponents() {
   registry.add<Battle_Manager_Cntr>("Battle_Manager_Cntr");
 
   // Units.
+  registry.add<Princess_Cntr>("Princess_Cntr");
+  registry.add<SkillCutIn>("SkillCutIn");
+  registry.add<TeamControl_Manager_Cntr>("TeamControl_Manager_Cntr");
   registry.add<Enemy_Cntr>("Enemy_Cntr");
   registry.add<EnemyTeamControl_Manager_Cntr>("EnemyTeamControl_Manager_Cntr");
 

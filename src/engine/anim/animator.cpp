@@ -143,7 +143,8 @@ bool Animator::fireEvents() {
   const std::vector<AnimationEvent>& events = now_.state->events;
   while (nextEvent_ < events.size() && events[nextEvent_].time <= now_.time + kRounding) {
     const AnimationEvent& event = events[nextEvent_++];
-    object().call(event.operation, Argument(event.text, event.number));
+    Object* listener = object().nearestTaker(event.operation);
+    (listener ? *listener : object()).call(event.operation, Argument(event.text, event.number));
     if (switches == switches_) takeTriggers();
     if (switches != switches_ || !object().shown()) return false;
   }

@@ -67,6 +67,7 @@ void Poser::draw(const Brush& brush, const Controller& controller, Moment now, M
 }
 
 void Rig::draw(const Brush& brush) {
+  if (art()) return Sprite::draw(brush);
   const Animator& animator = object().animator();
   const Controller* controller = animator.controller_;
   if (!controller || !controller->rig) return;

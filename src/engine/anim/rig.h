@@ -41,7 +41,7 @@ class Poser {
   std::vector<Solved> solved_;
 };
 
-// The Sprite that an Animator adds to its object to show a rig.
+// The Sprite that an Animator adds to its object to show a rig. While it is given a picture, that stands in.
 class Rig : public Sprite {
  public:
   void draw(const Brush& brush) override;

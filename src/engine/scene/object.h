@@ -135,6 +135,10 @@ class Object final : public Tracked {
   // The same, but a call that nothing takes is reported as missing.
   void call(std::string_view operation, const Argument& argument = {});
   bool takes(std::string_view operation) const;
+  // Itself or the nearest above it that takes the operation, if any does.
+  Object* nearestTaker(std::string_view operation) {
+    return takes(operation) ? this : parent_ ? parent_->nearestTaker(operation) : nullptr;
+  }
 
  private:
   friend class Scene;

@@ -78,9 +78,7 @@ void Bindings::fire(Gesture gesture, const Argument& value) {
 
 Object* Bindings::targetOf(const Binding& binding) const {
   if (!binding.target.empty()) return scene().locate(binding.target);
-  Object* candidate = &object();
-  while (candidate && !candidate->takes(binding.operation)) candidate = candidate->parent();
-  return candidate;
+  return object().nearestTaker(binding.operation);
 }
 
 }  // namespace qv

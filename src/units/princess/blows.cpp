@@ -1,0 +1,134 @@
+#include "units/princess/blows.h"
+
+#include <algorithm>
+
+#include "battle/battle_manager_cntr.h"
+#include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
+
+namespace qv {
+namespace {
+
+// Whom a blow is for. The last three strike nobody: they are orders to her own side.
+enum class Aim { Target, Front, Middle, Back, Random, All, EndTurn, StepBack, StepForward };
+
+struct Blow {
+  Aim aim;
+  HitKind kind = HitKind::Normal;
+};
+
+struct EventRow {
+  std::string_view key;
+  Blow blow;
+  std::optional<int> slot = {};  // whose level it has; without one, level 1
+};
+
+constexpr EventRow kEvents[] = {
+    {"AttackTarget", {Aim::Target}, 0},
+    {"AttackTarget_PrincessC_Skill_3", {Aim::Target}, 3},
+    {"AttackFront", {Aim::Front}, 0},
+    {"AttackRandom_PrincessK_Skill_1", {Aim::Random}, 1},
+    {"AttackFront_PrincessD_Skill_4", {Aim::Front}, 4},
+    {"AttackMiddle", {Aim::Middle}, 0},
+    {"AttackBack", {Aim::Back}, 0},
+    {"AttackAll", {Aim::All}, 0},
+    {"StunAll", {Aim::All, HitKind::Stun}},
+    {"StunTarget", {Aim::Target, HitKind::Stun}},
+    {"DEFDownAll", {Aim::All, HitKind::DEFDown}},
+    {"PushFront", {Aim::Front, HitKind::Push}},
+    {"AttackEnd", {Aim::EndTurn}},
+    {"MoveLeft", {Aim::StepBack}},
+    {"MoveRight", {Aim::StepForward}},
+};
+
+// In the order of SkillType.
+constexpr Blow kSkillBlows[] = {
+    {Aim::Target},
+    {Aim::Front},
+    {Aim::Middle},
+    {Aim::Back},
+    {Aim::All},
+    {Aim::All, HitKind::Bleeding},
+    {Aim::All, HitKind::StunSkill},
+    {Aim::Target, HitKind::StunSkill},
+    {Aim::All, HitKind::DEFDown},
+    {Aim::Front, HitKind::Push},
+    {Aim::Back, HitKind::Poison},
+    {Aim::EndTurn},
+};
+static_assert(std::size(kSkillBlows) == static_cast<size_t>(SkillType::AttackEnd) + 1);
+
+void deal(Princess_Cntr& attacker, Blow blow, int level, float power) {
+  TeamControl_Manager_Cntr& team = attacker.team();
+  const LineUp& enemies = team.enemies();
+  const auto strike = [&](Unit* target) {
+    if (target) target->Hurt(getAttackArr(attacker, blow.kind, *target, level, power));
+  };
+  switch (blow.aim) {
+    case Aim::Target: return strike(enemies.unit(team.targetEnemyNo));
+    case Aim::Front: return strike(enemies.at(BattlePosition::Front));
+    case Aim::Middle: return strike(enemies.at(BattlePosition::Middle));
+    case Aim::Back: return strike(enemies.at(BattlePosition::Back));
+    case Aim::Random: return strike(enemies.atRandom());
+    case Aim::All: std::ranges::for_each(enemies.everyone(), strike); return;
+    case Aim::EndTurn: return team.InitAction();
+    case Aim::StepBack: return team.stepBack(team.Selected_Princess_No, kWholeLine);
+    case Aim::StepForward: return team.stepForward(team.Selected_Princess_No, kWholeLine);
+  }
+}
+
+Stats chancesOf(const Princess_Cntr& attacker) {
+  Stats chances = attacker.stats;
+  if (attacker.battle().floors.on(Floor::Black)) {
+    float& death = chances[Stat::Direct_Die_Percent];
+    death = std::min(death + 3 + 0.1f * attacker.casterLevel(PrincessType::J, 4), 10.0f);
+  }
+  if (attacker.standsOn(Floor::Blood)) {
+    for (const Stat stat : {Stat::Blood_Percent, Stat::Bleeding_Percent}) {
+      chances[stat] = chances[stat] + 10 + 0.5f * attacker.casterLevel(PrincessType::I, 0);
+    }
+  }
+  return chances;
+}
+
+float extraOf(const Princess_Cntr& attacker, HitKind kind, float damage) {
+  const bool stunsHard = attacker.Princess_Type == PrincessType::C || attacker.Princess_Type == PrincessType::E;
+  switch (kind) {
+    case HitKind::StunSkill: return stunsHard ? -1 : 0;
+    case HitKind::DEFDown: return static_cast<float>(attacker.skillLevel(3));
+    case HitKind::Bleeding: return attacker.stats[Stat::Bleeding_Damage];
+    case HitKind::Poison: return 0.1f * damage;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+AttackList getAttackArr(const Princess_Cntr& attacker, HitKind AttackType, const Unit& TargetEnemy, int SkillLevel,
+                        float Power) {
+  const Stats& stats = attacker.stats;
+  AttackList list = AttackList::rolled(attacker.random(), chancesOf(attacker), attacker.Princess_No, AttackType);
+  float bonus = static_cast<const Enemy_Cntr&>(TargetEnemy).isBoss() ? stats[Stat::Boss_Add_Damage] : 0;
+  if (TargetEnemy.marks.on(Mark::Concentration)) {
+    bonus += stats[Stat::Mark_Damage] + static_cast<float>(TargetEnemy.marks.level(Mark::Concentration) + 25);
+  }
+  if (list.critical) {
+    bonus += stats[Stat::Critical_Damage] + 100;
+    if (attacker.standsOn(Floor::Energy)) bonus += 10 + attacker.casterLevel(PrincessType::I, 2);
+  }
+  const float damage = stats[Stat::Physics_Damage] * (static_cast<float>(SkillLevel) * DamageUpBySkillLevel + Power);
+  list.setDamage(damage, stats[Stat::Magic_Damage], bonus);
+  list.extra = extraOf(attacker, AttackType, damage);
+  return list;
+}
+
+void strikeByEvent(Princess_Cntr& attacker, std::string_view key, float power) {
+  const auto row = std::ranges::find(kEvents, key, &EventRow::key);
+  if (row != std::end(kEvents)) deal(attacker, row->blow, row->slot ? attacker.skillLevel(*row->slot) : 1, power);
+}
+
+void SkillEvent(Princess_Cntr& attacker, const SkillHit& hit) {
+  deal(attacker, kSkillBlows[static_cast<size_t>(hit.type)], hit.SkillLevel, hit.Power);
+}
+
+}  // namespace qv

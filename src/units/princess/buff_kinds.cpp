@@ -1,0 +1,130 @@
+#include "units/princess/buff_kinds.h"
+
+#include <algorithm>
+
+#include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
+
+namespace qv {
+namespace {
+
+using Apply = std::function<void(const Cast&)>;
+
+// A mark, with the show that goes with it.
+struct Blessing {
+  Mark mark;
+  Effect effect;
+  std::string_view sound;
+  Anchor anchor = Anchor::Attack_Up;
+  float scale = 2;
+
+  void bestow(Unit& bearer, int level) const {
+    bearer.showEffect(effect, bearer.anchor(anchor), Vec2{scale});
+    bearer.marks.put(mark, level);
+  }
+};
+
+Apply onAlly(Blessing blessing) {
+  return [=](const Cast& cast) {
+    if (!cast.ally) return;
+    cast.caster.AniSound(blessing.sound);
+    blessing.bestow(*cast.ally, cast.BuffLevel);
+  };
+}
+
+Apply healAlly(Effect effect, float scale, int percent, bool recovers) {
+  return [=](const Cast& cast) {
+    if (!cast.ally) return;
+    auto& ally = static_cast<Princess_Cntr&>(*cast.ally);
+    ally.showEffect(effect, ally.anchor(Anchor::Body), Vec2{scale});
+    if (recovers) ally.Recovery();
+    ally.Heal(cast.BuffLevel + percent);
+  };
+}
+
+Apply onTeam(Blessing blessing, Apply besides = {}) {
+  return [=](const Cast& cast) {
+    for (Unit* each : cast.caster.team().everyone()) blessing.bestow(*each, cast.BuffLevel);
+    if (besides) besides(cast);
+    cast.caster.AniSound(blessing.sound);
+  };
+}
+
+void healTeam(const Cast& cast) {
+  for (Princess_Cntr* each : cast.caster.team().princesses()) each->Heal(cast.BuffLevel + 20, false);
+}
+
+void woundCaster(const Cast& cast) { cast.caster.payInHealth(); }
+
+void shieldTeam(const Cast& cast) {
+  Princess_Cntr& caster = cast.caster;
+  caster.showEffect(Effect::Invincible, standPoint(caster.scene(), "Princess_Center_Down") + Vec2{0, -3}, {5, 5});
+  caster.AniSound("Invinsible");
+  for (Unit* each : caster.team().everyone()) {
+    each->marks.put(Mark::Invincible, cast.BuffLevel);
+    each->Gaurd_Count = cast.BuffLevel + 2;
+  }
+}
+
+Apply lay(Floor floor, Vec2 position, float tilt, float scale = 1) {
+  return [=](const Cast& cast) {
+    Scene& scene = cast.caster.scene();
+    Ani_Manager_Cntr::in(scene).CallAni({effectOf(floor), position, Vec2{scale}, {tilt, 0, 0}, &scene["Floor"]});
+  };
+}
+
+Apply onEnemy(void (*debuff)(Enemy_Cntr& enemy, int level)) {
+  return [=](const Cast& cast) {
+    if (cast.enemy) debuff(static_cast<Enemy_Cntr&>(*cast.enemy), cast.BuffLevel);
+  };
+}
+
+}  // namespace
+
+const BuffKind* buffKind(std::string_view name) {
+  // clang-format off
+  static const BuffKind kKinds[] = {
+      {"BuffTargetPhygicsDamageUp",  1, "", onAlly({Mark::PhygicsDamageUp, Effect::Attack_Up, "ATKUp"})},
+      {"BuffTargetPhygicsDefenceUp", 1, "", onAlly({Mark::PhygicsDefenceUp, Effect::Damage_Bounce, "DEFUp"})},
+      {"BuffTargetStaminaRegenUp",   1, "", onAlly({Mark::StaminaRegenUp, Effect::Speed_Up, "STRegenUp"})},
+      {"TargetHeal",          1, "",   healAlly(Effect::Treatment, 1.5f, 20, false)},
+      {"TargetRecovery",      2, "",   healAlly(Effect::Recovery, 1, 30, true)},
+
+      {"Invincible",          3, "",   shieldTeam},
+      {"ATKUp",               3, "_2", onTeam({Mark::ATKUp, Effect::Attack_Up_Red, "ATKUp"})},
+      {"ATKUp2",              3, "_2", onTeam({Mark::ATKUp2, Effect::Attack_Up_White, "ATKUp"}, healTeam)},
+      {"ATKUp3",              2, "",   onTeam({Mark::ATKUp3, Effect::Attack_Up_Black, "ATKUp"})},
+      {"StaminaRegenUp2",     3, "_2", onTeam({Mark::StaminaRegenUp2, Effect::Speed_Up_Pink, "STRegenUp"})},
+      {"DEFUp",               3, "_2", onTeam({Mark::DEFUp, Effect::Damage_Bounce_Pink, "DEFUp"})},
+      {"CriticalUp",          4, "_2", onTeam({Mark::CriticalUp, Effect::CriticalUp_Blue, "CriticalUp", Anchor::Foot, 0.8f})},
+      {"CriticalUp2",         4, "_3", onTeam({Mark::CriticalUp2, Effect::CriticalUp_Black, "CriticalUp", Anchor::Foot, 0.8f}, woundCaster)},
+
+      {"BloodFloor",          0, "",   lay(Floor::Blood, {0, -3.8f}, -82.6f)},
+      {"SmokeFloor",          1, "_2", lay(Floor::Smoke, {-4.2f, 0}, 0)},
+      {"EnergyFloor",         2, "_3", lay(Floor::Energy, {-3.56f, -4.31f}, -78.3f)},
+      {"YellowSmokeFloor",    3, "_4", lay(Floor::YellowSmoke, {0, -3.74f}, -104.42f)},
+      {"HealFloor",           4, "_5", lay(Floor::Heal, {0, -4.54f}, -90)},
+      {"HurtByFloor",         4, "_2", lay(Floor::HurtBy, {-5, -4.4f}, 0, 1.5f)},
+      {"IceFloor",            3, "_2", lay(Floor::Ice, {0, -3.4f}, -265.1f)},
+      {"BlackFloor",          4, "",   lay(Floor::Black, {0, -4.16f}, -101.75f)},
+      {"TargetFloor",         4, "",   lay(Floor::Target, {0, -4}, -96.3f)},
+
+      {"StunTargetEnemy",     1, "",   onEnemy([](Enemy_Cntr& enemy, int level) { enemy.StunSkill(level); })},
+      {"RemoveBehavior",      3, "_2", onEnemy([](Enemy_Cntr& enemy, int level) { enemy.RemoveBehavior(level + 1); })},
+      {"RemoveBuff",          1, "_3", onEnemy([](Enemy_Cntr& enemy, int) { enemy.RemoveBuff(); })},
+      {"TargetConcentration", 2, "_2", onEnemy([](Enemy_Cntr& enemy, int level) { enemy.Concentration(level); })},
+
+      {"ShockWave",           3, "_2"},
+      {"Orbital",             4, "_2"},
+      {"Cyclone",             4, std::nullopt},
+      {"RedFlame",            4, "_3"},
+      {"FlameBall",           4, "_3"},
+      {"PoisonSnake",         2, ""},
+      {"IceSpear",            3, ""},
+  };
+  // clang-format on
+  const auto found = std::ranges::find(kKinds, name, &BuffKind::name);
+  return found == std::end(kKinds) ? nullptr : found;
+}
+
+}  // namespace qv

@@ -1,0 +1,26 @@
+// A princess's casts, from the price through the pose and the zoom to giving the team its turn back. They may overlap.
+#pragma once
+
+#include "units/princess/buff_kinds.h"
+
+namespace qv {
+
+class Casting {
+ public:
+  explicit Casting(Princess_Cntr& caster) : caster_(caster) {}
+
+  // False, with nothing paid, if she lacks the points.
+  bool Buff(std::string_view BuffType);
+  // Whether a cast has yet to give the team its turn back.
+  bool busy() const { return running_ > 0; }
+
+ private:
+  Routine IE_Buff(const BuffKind* kind);
+  void beginPose();
+  void endPose();
+
+  Princess_Cntr& caster_;
+  int running_ = 0;
+};
+
+}  // namespace qv

@@ -1,0 +1,55 @@
+// Experience and levels. Every gain is saved at once, so that it survives a lost battle.
+#include "battle/battle_manager_cntr.h"
+#include "data/arithmetic.h"
+#include "data/common.h"
+#include "data/keys.h"
+#include "services/gpgs.h"
+#include "units/princess/princess_cntr.h"
+
+namespace qv {
+
+void Princess_Cntr::GetExp(float ExpAmount) {
+  const float gain = ExpAmount * (1 + Common::getPotionBuffNo(prefs().getString(keys::ExpBuffType)));
+  credit(&SlotStatistics::ExpAmount, gain);
+  EXP += gain;
+  if (EXP < EXP_MAX) {
+    const std::string text = floatText(gain) + " Exp";
+    showNumber(NumberKind::Exp, 0, 2, text);
+    showOnPanel(NumberKind::Exp, 0, 50, 2, "+ " + text);
+  } else if (PrincessClass.LV >= MaxPrincessLevel) {
+    EXP = EXP_MAX;
+  } else {
+    levelUp();
+  }
+  PrincessClass.EXP = toInt(EXP);
+  PrincessClass.SavePrincessLevelAndExp(prefs());
+}
+
+// One level only: what lies beyond the next threshold waits for the next gain.
+void Princess_Cntr::levelUp() {
+  showLevelUp();
+  ++PrincessClass.LV;
+  EXP = std::max(EXP - EXP_MAX, 0.0f);
+  EXP_MAX = static_cast<float>(Common::getExpMaxValue(PrincessClass.LV));
+  HP = HP_MAX;
+  credit(&SlotStatistics::LevelAmount, 1);
+  GPGS::in(scene()).reportLevel(Princess_Type, PrincessClass.LV);
+}
+
+void Princess_Cntr::StoryLevelUp() {
+  const int today = prefs().getInt(keys::Day);
+  if (prefs().getInt(keys::DayPractice) == today) return;
+  grow(PrincessClass.LV, 1);
+  PrincessClass.SavePrincessLevelAndExp(prefs());
+  showLevelUp();
+  prefs().setInt(keys::DayPractice, today);
+}
+
+void Princess_Cntr::showLevelUp() {
+  showEffect(Effect::Level_Up, anchor(Anchor::Foot) + Vec2{0, -0.5f}, {1.2f, 1.2f});
+  AniSound("LevelEffect");
+  showNumber(NumberKind::Exp, 0, 3, "LV Up");
+  showOnPanel(NumberKind::Exp, 0, 50, 2, "LV Up");
+}
+
+}  // namespace qv

@@ -1,0 +1,185 @@
+// What the player can tell a princess to do: her menu, attack, skills, guard and the swap with the reserve.
+#include <algorithm>
+
+#include "data/keys.h"
+#include "data/skill_icons.h"
+#include "shell/shell.h"
+#include "units/princess/princess_cntr.h"
+#include "units/princess/skill_cut_in.h"
+#include "units/princess/skill_scripts.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view kGuardStart = "defensive_start";
+
+struct SkillRow {
+  PrincessType type;
+  std::string_view No;
+  int slot;
+  int steps = kWholeLine;  // toward the front
+  std::optional<float> lockSeconds = {};
+};
+
+using enum PrincessType;
+constexpr SkillRow kSkills[] = {
+    {A, "1", 2}, {A, "2", 3},    {B, "1", 2},    {D, "1", 2},    {D, "2", 4, kWholeLine, 0.7f},
+    {E, "1", 2}, {F, "1", 1},    {F, "2", 4},    {G, "1", 2},    {H, "1", 1},
+    {L, "1", 2}, {J, "1", 2, 0}, {K, "1", 1, 0}, {K, "2", 2, 0},
+};
+
+}  // namespace
+
+void Princess_Cntr::OpenPrincessActionMenu() {
+  if (Princess_Position == BattlePosition::Tag) return;
+  const bool mayOpen = !team().TeamAttack_Status && Status == UnitStatus::Idle;
+  team().OpenPrincessActionMenu(Princess_No);
+  if (prefs().getInt(keys::Day) == 1 && Princess_Type == A) canvas()["Txt_Click"].hide();
+  // The support's menu is the one on her panel.
+  if (!mayOpen || Princess_No == kSupportNo) return;
+
+  Object& menu = menu_.object();
+  for (const char* part : {"Button_Tag", "BG_Img_Tag"}) menu[part].setActive(team().at(BattlePosition::Tag));
+  menu.position = Origin_Action_Menu_Position;
+  const Vec2 origin = menu.worldPosition();
+  const bool nearTheEdge = Princess_Position == BattlePosition::Back && origin.x + 0.5f < -7;
+  if (nearTheEdge) menu.setWorldPosition(origin + Vec2{1, 0});
+  menu.show();
+}
+
+void Princess_Cntr::SelectPrincessAction(std::string_view Action) {
+  if (dead()) return clickOpen(scene());
+  team().SelectPrincessAction(Action);
+  if (team().Selected_Princess_Action) setGuard(false);
+}
+
+void Princess_Cntr::SelectedByTeam() {
+  clickOpen(scene());
+  team().SelectedByTeam(Princess_No);
+}
+
+void Princess_Cntr::OpenSkillWindow() {
+  clickOpen(scene());
+  scene().call("Inventory_Manager", "OpenSkillWindow", nameOf(Princess_Type));
+}
+
+void Princess_Cntr::CancelTarget() {
+  clickClose(scene());
+  InitAction();
+}
+
+void Princess_Cntr::OpenCancelTargetButton() {
+  (Princess_No == kSupportNo ? team().supportMenu : menu_).prompt().show();
+}
+
+void Princess_Cntr::Attack() {
+  const std::optional<Command> action = team().Selected_Princess_Action;
+  if (action && rowOf(*action).shot) {
+    skillInUse_ = *rowOf(*action).slot;
+    return shoot(*rowOf(*action).shot);
+  }
+  if (Princess_No == kSupportNo) return;
+  Camera_Cntr::in(scene()).ShortZoom({{object().worldPosition().x + 6, -0.95f}, 3, 0.1f, 0.1f});
+  if (Princess_Type != K) team().stepForward(Princess_No, kWholeLine);
+  animator().trigger("Attack");
+}
+
+void Princess_Cntr::shoot(const Shot& shot) {
+  if (shot.zooms)
+    Camera_Cntr::in(scene()).ShortZoom_Support({{object().worldPosition().x + 2.5f, -2.5f}, 3, 0.1f, 0.3f});
+  animator().trigger(shot.trigger);
+  releaseLockAfter(shot.lockSeconds);
+}
+
+void Princess_Cntr::releaseLockAfter(float delay) {
+  after("InitAction", delay, [this] { InitAction(); });
+}
+
+void Princess_Cntr::Skill(std::string_view No) {
+  clickOpen(scene());
+  if (No == kGuardStart) return toggleGuard();
+
+  const auto row =
+      std::ranges::find_if(kSkills, [&](auto& each) { return each.type == Princess_Type && each.No == No; });
+  if (row != std::end(kSkills)) {
+    if (!affords(row->slot)) return;
+    spend(row->slot);
+    skillInUse_ = row->slot;
+    team().stepForward(Princess_No, row->steps);
+    setGuard(false);
+    if (row->lockSeconds) releaseLockAfter(*row->lockSeconds);
+  }
+  menu_.object().hide();
+  team().takeLock(Princess_No);
+  animator().trigger(parseInt(No) ? fmt::format("skill_{}", No) : std::string(No));
+}
+
+// An attack or a skill is over when she stands again. Shots and casts give the lock back themselves.
+void Princess_Cntr::onUpdate() {
+  const TeamControl_Manager_Cntr& queue = team();
+  if (!queue.TeamAttack_Status || queue.TeamAttack_No != Princess_No || Princess_No == 0) return;
+  if (queue.Selected_Princess_Action.value_or(Command::Attack) == Command::Attack && animator().isIn("Standing")) {
+    InitAction();
+  }
+}
+
+void Princess_Cntr::toggleGuard() {
+  if (Status_Guard) {
+    DefensiveEnd();
+    voice("Princess_Shield_Down_");
+  } else if (hasGuard(Princess_Type)) {
+    if (!affords(kGuardSlot)) return;
+    spend(kGuardSlot);
+    setGuard(true);
+    voice("Princess_Shield_Up_");
+    animator().trigger(kGuardStart);
+  }
+  InitAction();
+}
+
+void Princess_Cntr::setGuard(bool on) {
+  if (std::exchange(Status_Guard, on) != on) menu_.setIcon(kGuardSlot, skillIcon(on ? "DefenceEnd" : "DefenceStart"));
+}
+
+void Princess_Cntr::DefensiveEnd() {
+  if (!Status_Guard) return;
+  setGuard(false);
+  animator().trigger("defensive_end");
+}
+
+void Princess_Cntr::AniEffect(std::string_view type) {
+  if (const Timeline* script = skillScript(type)) start("IE_AniEffect", script->playOn(*this));
+}
+
+void Princess_Cntr::SkillPortrait(float DoTime) {
+  scene()["CanvasSkillPortrait"].require<SkillCutIn>().show(Princess_Type, skillInUse_, DoTime);
+}
+
+void Princess_Cntr::CallTagPrincess() {
+  team().CheckPrincessPosition();
+  if (!team().reserveReady() || team().TagTime > 0 || team().TagEnd_YN) return clickClose(scene());
+  team().TagTime = kTagCoolDown;
+  clickOpen(scene());
+  ClosePrincessActionMenu();
+  Talk(words().text("TALK_2"));
+  start("IE_CallTagPrincess", IE_CallTagPrincess());
+}
+
+Routine Princess_Cntr::IE_CallTagPrincess() {
+  PadPanel& reservePanel = team().Tager;
+  team().stepBack(Princess_No, kWholeLine);
+  team().play(reservePanel.slideAway());
+  co_await seconds(1);
+  if (dead() || !team().reserveReady()) co_return;
+
+  // An attack or a pull may have brought her forward again, and the reserve needs the place at the back.
+  team().stepBack(Princess_No, kWholeLine);
+  if (team().Selected_Princess_No == Princess_No && !team().TeamAttack_Status) InitAction();
+  Princess_Position = BattlePosition::Tag;
+  play(tween::moveX(object(), standPoint(scene(), "Princess_Tag").x, 0.5f));
+  reservePanel.seat(Princess_Type);
+  team().play(reservePanel.slideBack());
+  team().CallTagPrincess(true);
+}
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+// The portrait and the skill's name that sweep across the screen. One for the whole team: a new one replaces the last.
+#pragma once
+
+#include "data/princess_types.h"
+#include "engine/engine.h"
+
+namespace qv {
+
+class SkillCutIn : public Component {
+ public:
+  // It takes DoTime to come and as long to go.
+  void show(PrincessType type, int slot, float DoTime);
+
+ private:
+  void onCreate() override;
+  Routine IE_SkillPortrait(float DoTime);
+
+  Object* portrait_ = nullptr;
+  Object* picture_ = nullptr;
+  Object* title_ = nullptr;
+  Vec2 pictureRest_{0}, titleRest_{0};
+};
+
+}  // namespace qv
