@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "items/drag_state.h"
 #include "items/item_cntr.h"
+#include "items/set_windows.h"
 #include "shell/shell.h"
 
 namespace qv {
@@ -21,6 +22,8 @@ std::string stoneSprite(int setNo) { return "Sprite/Item/Material/" + stoneCode(
 ItemWindows& ItemWindows::in(Scene& scene) { return scene[kInventoryManager].require<ItemWindows>(); }
 
 void ItemWindows::expose(Operations<ItemWindows>& ops) {
+  ops.add("ShowSetItemInfoForItemInven",
+          [](ItemWindows& self) { SetWindows::in(self.scene()).ShowSetItemInfoForItemInven(); });
   ops.add("NotNew", &ItemWindows::NotNew);
   ops.add("CloseItemInfoWindow", &ItemWindows::CloseItemInfoWindow);
   ops.add("CloseItemInfoWindow_Princess", [](ItemWindows& self) { self.compare_.hide(); });

@@ -27,12 +27,16 @@ void SetWindows::expose(Operations<SetWindows>& ops) {
 
 void SetWindows::CloseSetInfoWindow() { ItemWindows::in(scene()).info().setWindow().hide(); }
 
+void SetWindows::ShowSetItemInfoForItemInven() {
+  ItemWindows& windows = ItemWindows::in(scene());
+  const int stone = windows.SelectedMaterialNo();
+  if (stone != 0) show(windows.info(), {stone, Common::getClassBySetNo(stone), ItemKind::Spear, " - "});
+}
+
 void SetWindows::showSetOf(InfoWindow& window) {
   ItemWindows& windows = ItemWindows::in(scene());
   const bool comparing = &window == &windows.compare();
-  if (const int stone = windows.SelectedMaterialNo(); stone != 0 && !comparing) {
-    return show(window, {stone, Common::getClassBySetNo(stone), ItemKind::Spear, " - "});
-  }
+  if (windows.SelectedMaterialNo() != 0 && !comparing) return ShowSetItemInfoForItemInven();
   if (!window.slot()) return;
   const Item item = window.slot()->GetItemInfo();
   if (const int setNo = setOfCode(item.Code); isSet(setNo)) {

@@ -11,6 +11,8 @@ class SetWindows : public Component {
   static void expose(Operations<SetWindows>& ops);
 
   void CloseSetInfoWindow();
+  // The set of the stone on show.
+  void ShowSetItemInfoForItemInven();
 
  private:
   struct Listing {

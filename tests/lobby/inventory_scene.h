@@ -6,7 +6,6 @@
 #include "items/item_cntr.h"
 #include "items/item_manager_cntr.h"
 #include "items/item_roll.h"
-#include "lobby/inventory/equipment_slots.h"
 #include "shell/main_scene.h"
 
 namespace qv::test {
@@ -28,15 +27,7 @@ class InventoryScene : public MainScene {
   void put(const std::string& key, const Item& item) { prefs().setString(key, item.GetItemInfoByString()); }
   Item at(const std::string& key) { return Item::stored(prefs(), key); }
 
-  void showPrincess(PrincessType type) {
-    auto& slots = object("Inventory_Manager").require<EquipmentSlots>();
-    slots.putAway();
-    Inventory_Manager_Cntr::in(scene()).InvPrincessType = type;
-    slots.SetPrincessInv(type);
-    slots.showWornItems();
-    object("CanvasInv/InvPrincess").show();
-    run("send Inventory_Manager OpenInventory");
-  }
+  void showPrincess(PrincessType type) { run("send Inventory_Manager OpenPrincessStatus " + nameOf(type)); }
 
   void run(std::string_view script) { driver_.run(script); }
   Object& iconOn(std::string_view slot) {

@@ -1,5 +1,6 @@
 // The bag, the equipment and the item windows, used by taps and drags.
 #include "data/common.h"
+#include "items/item_icons.h"
 #include "lobby/inventory/item_upgrade.h"
 #include "lobby/inventory_scene.h"
 
@@ -96,6 +97,7 @@ TEST_F(Inventory, AStrayRingFindsItsSlotAndAnAxeIsRefused) {
   dragItem("Inv_7", "InvPrincessHelmet_1");
   EXPECT_EQ(at(kRingKey).Code, spare_.Code);
   EXPECT_EQ(at("Inv_7"), worn_);
+  EXPECT_NE(object("Txt_Physics_Defence_Value").text().color, kWhite);
   EXPECT_FALSE(shown("ItemInfoWindow") || shown("ItemInfoWindow_Princess") || shown("InvPrincessRing_1/Img_Here"));
 
   dragItem("Inv_1", "InvPrincessWeapon_1");
@@ -264,6 +266,26 @@ TEST_F(Inventory, WornBonusesFollowTheEquipment) {
   dragItem(nameOf(worn[0]), "Inv_1");
   EXPECT_TRUE(shown("Txt_SetInfo_Value_1"));
   EXPECT_FALSE(shown("Txt_SetInfo_Value_2"));
+}
+
+TEST_F(Inventory, RewardsTellWhatTheyAreAndCannotBeDragged) {
+  const std::string key = keys::rewardItem(1, Dungeon::A, 0);
+  const Item reward = at(key);
+  run("set DungeonType text A\nstart Battle");
+  Object& slot = object("GetItem/InvRewardItem_1");
+  object("DungeonResultWindow").show();
+  Object& icon = showReward(slot, RewardLook::Result)->object();
+  EXPECT_FALSE(Input::taker(&icon, Gesture::Drag) || Input::taker(&icon, Gesture::Drop) ||
+               Input::taker(&slot, Gesture::Drop));
+
+  icon.call("OpenItemInfoWindow", "Result");
+  EXPECT_EQ(text("ItemInfoWindow/Txt_Damage"), floatText(reward.Value));
+  EXPECT_FALSE(shown("ItemInfoWindow/Button_Upgrade") || shown("ItemInfoWindow/Button_Lock_Off"));
+  icon.call("OpenItemInfoWindow", "Reward");
+  EXPECT_EQ(text("ItemInfoWindow/Txt_ItemName"), reward.Name);
+  EXPECT_EQ(text("ItemInfoWindow/Txt_Damage"), "");
+  EXPECT_FALSE(shown("ItemInfoWindow/Txt_Option_1"));
+  EXPECT_EQ(at(key), reward);
 }
 
 TEST_F(Inventory, EveryItemAndSetFitsItsWindowInEveryLanguage) {

@@ -35,6 +35,8 @@ void BagView::expose(Operations<BagView>& ops) {
   ops.add("InvCommoDragOn", [](BagView& self) { self.list_->scrolls = false; });
   ops.add("InvCommoDragOff", [](BagView& self) { self.list_->scrolls = true; });
   ops.add("CommonInvScroll", &BagView::CommonInvScroll);
+  ops.add("CheckCommonInvPositionUp", &BagView::checkScrollBounds);
+  ops.add("CheckCommonInvPositionDown", &BagView::checkScrollBounds);
   ops.add("AlignItem", &BagView::AlignItem);
   ops.add("ShowSameTypeItem", [](BagView& self, std::string_view kind) {
     self.ShowSameTypeItem(named<ItemKind>(kind).value_or(ItemKind::None));
