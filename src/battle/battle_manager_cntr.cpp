@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/warm_up.h"
 #include "data/keys.h"
 #include "engine/engine.h"
 #include "services/admob_manager_cntr.h"
@@ -58,12 +59,15 @@ void Battle_Manager_Cntr::onStart() {
   prefs().setString(keys::TargetScene, "");
   setCover(scene(), 1);
   if (endless() && sortie.mode == 0) Wave = firstEndlessWave(prefs());
-  if (!forces_.planWaves()) return GoToLobby();
+  WarmUp warmUp(scene());
+  forces_.SetBattlePrincess(warmUp);
+  // A damaged save may name a battle that nobody could win or lose.
+  if (!forces_.anyoneFights() || !forces_.planWaves()) return GoToLobby();
   CloseBlack();
   SetBattleBackGround(dungeonName());
 
-  forces_.SetBattlePrincess();
   forces_.SetBattleEnemy();
+  warmUp.ResourcePreLoad_Common(forces_.waves());
   CheckPotionBuff();
 
   Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::Battle);

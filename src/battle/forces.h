@@ -11,15 +11,18 @@ namespace qv {
 
 class Enemy_Cntr;
 class Princess_Cntr;
+class WarmUp;
 
 class Forces {
  public:
   Forces(Component& owner, BattleState& battle) : owner_(owner), battle_(battle) {}
 
-  void SetBattlePrincess();
+  void SetBattlePrincess(WarmUp& warmUp);
   // Reads the floor's waves. False if there is nothing that could be fought.
   bool planWaves();
+  const std::vector<Wave>& waves() const { return waves_; }
   void SetBattleEnemy();
+  bool anyoneFights() const;
 
   // Each finds the units of its side and resets their bars.
   void musterPrincesses();
@@ -38,9 +41,9 @@ class Forces {
  private:
   Object& place(const std::string& unit, std::string_view team, std::string_view point, std::string name);
   Princess_Cntr& placePrincess(PrincessType type, std::string_view point, std::string name);
+  Enemy_Cntr& placeEnemy(const std::string& code, std::string_view point, std::string name);
   void hidePanels();
-  void showPanel(PrincessType type, BattlePosition position);
-  void SetSupportPrincessActionMenu(PrincessType type);
+  void enlist(PrincessType type, BattlePosition position);
   void closeRanks();
 
   Component& owner_;

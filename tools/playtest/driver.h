@@ -89,6 +89,8 @@ class Driver {
   std::unique_ptr<IdleStore> idleStore_;
 };
 
+// Plays the running battle by taps until the result window shows. Throws Failure after that much unscaled time.
+void fight(Driver& driver, float seconds);
 // Seeded random taps, drags and back keys, mostly on live controls. Launches again if the game quits.
 void monkey(Driver& driver, float seconds);
 // The objects below `top` with their state, texts and bindings, one a line.

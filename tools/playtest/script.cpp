@@ -166,6 +166,7 @@ constexpr Command kCommands[] = {
     {"type", 2, 2, [](Driver& d, Line l) { d.type(d.object(l[0]), l[1]); }},
     {"back", 0, 0, [](Driver& d, Line) { d.back(); }},
     {"send", 2, 3, send},
+    {"fight", 1, 1, [](Driver& d, Line l) { fight(d, number(l[0])); }},
     {"monkey", 1, 1, [](Driver& d, Line l) { monkey(d, number(l[0])); }},
     {"shot", 1, 1, [](Driver& d, Line l) { d.shot(l[0]); }},
     {"tree", 0, 1,
