@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "battle/battle_manager_cntr.h"
+#include "data/item.h"
+#include "data/keys.h"
+#include "playtest/driver.h"
+#include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
+
+namespace qv {
+namespace {
+
+class Flow : public testing::Test {
+ protected:
+  // A day without a story, with that day's rewards rolled for both chapters.
+  void SetUp() override { run("start Main\nset Day int 1000\nset Chapter int 1\nstart Main\nset DungeonType text A"); }
+  void TearDown() override { EXPECT_EQ(driver_.missingCount(), 0); }
+
+  void run(std::string_view script) { driver_.run(script); }
+  Prefs& prefs() { return driver_.prefs(); }
+  Battle_Manager_Cntr& battle() { return Battle_Manager_Cntr::in(driver_.scene()); }
+  Princess_Cntr& princess(int number) { return *TeamControl_Manager_Cntr::in(driver_.scene()).princess(number); }
+  std::vector<Enemy_Cntr*> enemies() { return EnemyTeamControl_Manager_Cntr::in(driver_.scene()).enemies(); }
+
+  void seat(int slot, PrincessType type) { prefs().setString(keys::teamSlot(slot), teamToken(type)); }
+
+  void fell(Unit& unit) {
+    unit.HP = 0;
+    if (auto* enemy = dynamic_cast<Enemy_Cntr*>(&unit)) return enemy->Die();
+    static_cast<Princess_Cntr&>(unit).Die();
+  }
+  void clearWave() {
+    const int wave = battle().Wave;
+    run("until 5 shown Message_Wave = yes");
+    for (Enemy_Cntr* enemy : enemies()) fell(*enemy);
+    ASSERT_TRUE(driver_.until(20, [&] { return battle().Wave > wave; }));
+    driver_.wait(0.8f);
+  }
+  void win() {
+    while (!battle().BattleEnd_YN && !HasFatalFailure()) clearWave();
+    run("until 20 shown DungeonResultWindow = yes\nwait 0.5");
+  }
+  void lose() {
+    run("wait 2");
+    fell(princess(1));
+    run("until 20 shown DungeonResultWindow = yes\nwait 0.5");
+  }
+
+  playtest::Driver driver_;
+};
+
+TEST_F(Flow, TheTeamClosesRanksInItsOrder) {
+  run("unset InvBatchPrincess_Battle_1");
+  seat(2, PrincessType::B);
+  seat(3, PrincessType::D);
+  seat(5, PrincessType::E);
+  run("set DungeonClearCount_A int 12\nstart Battle\nwait 1\nexpect text Txt_Stage = \"STAGE A - 13\"");
+  EXPECT_EQ(princess(2).place(), BattlePosition::Front);
+  EXPECT_EQ(princess(3).place(), BattlePosition::Middle);
+  EXPECT_EQ(princess(5).place(), BattlePosition::Tag);
+  EXPECT_FLOAT_EQ(princess(2).object().position.x, standPoint(driver_.scene(), "Princess_1").x);
+}
+
+TEST_F(Flow, AWinPaysTheRolledRewardsTimesTheMultiplierAndMovesOn) {
+  run(R"(set Multy_Count int 2
+    set DungeonDifficulty_A int 2
+    set InvRewardMeterial_1_A_2 text Code:SkillBook_Sword|Type1:SkillBook|
+    set InvRewardMeterial_2_A_2 text Code:SkillBook_Sword|Type1:SkillBook|
+    set InvRewardMeterial_3_A_2 text Code:Set07_material|SetNo:7|Type1:Material|
+    unset InvRewardMeterial_4_A_2
+    set SkillBook_Count_Sword int 0
+    set Inv_2 text Code:Kept|
+    start Battle)");
+  const std::string first = prefs().getString("InvRewardItem_1_A_2"), second = prefs().getString("InvRewardItem_2_A_2");
+  EXPECT_EQ(battle().TotalWaveCount, 2 * std::ssize(wavesOf(FloorEnemyList(Dungeon::A, TeamType::A, 0))));
+  win();
+  ASSERT_NE(first, "");
+  EXPECT_EQ(prefs().getString("Inv_1"), first);
+  EXPECT_EQ(prefs().getString("Inv_3"), second);
+  run(R"(expect pref SkillBook_Count_Sword = 4
+    expect pref Material_Count_7 = 6
+    expect pref Day = 1001
+    expect pref DungeonClearCount_A_Max = 1
+    expect shown Button_Restart = no
+    send Battle_Manager IE_ShowResult Win
+    wait 2
+    expect pref Day = 1001
+    press NextStage
+    until 2 text Txt_Stage = "STAGE A - 2")");
+}
+
+TEST_F(Flow, TheLastFloorOnlyRepeatsAndAFullBagRefusesIt) {
+  run("set DungeonClearCount_A int 49\nstart Battle");
+  win();
+  for (int slot = 1; slot < InvCommonSize; ++slot) prefs().setString(keys::bag(slot), "Code:Kept|");
+  run(R"(expect pref DungeonClearCount_A = 49
+    expect shown Button_NextStage = no
+    press ReStart
+    expect text CanvasSystem/Message/Txt_Message = @THERE_IS_NO_EMPTY_1
+    wait 3
+    press ButtonClick_GoToLobby
+    until 3 scene = Main)");
+}
+
+TEST_F(Flow, ALossGoesOneFloorBackAndPaysNothing) {
+  run("set DungeonClearCount_A int 7\nstart Battle\nwait 1");
+  battle().BattleStartTime -= std::chrono::minutes(62);
+  lose();
+  run(R"(expect text Result/Txt_Title = @BATTLE_RESULT_FAIL
+    expect text Txt_Time_Value ~ "62m "
+    expect sprite PrincessStatus/Princess_1/Img_Portrait = Sprite/Item/Princess/Princess_A_Off
+    expect pref Day = 1000
+    expect pref Inv_1 = ""
+    press ReStart
+    until 2 text Txt_Stage = "STAGE A - 7")");
+}
+
+TEST_F(Flow, InChapterTwoOnlyTeamBsWinCounts) {
+  seat(6, PrincessType::B);
+  run("set DungeonType text J\nset DungeonChapter int 1\nstart Battle");
+  win();
+  run(R"(expect pref Day = 1000
+    expect shown DungeonResultWindow/Menu/Button_Back = no
+    press NextTeam
+    until 4 text Message_Wave/Txt_Message ~ "TEAM B 1 / ")");
+  EXPECT_EQ(princess(1).Princess_Type, PrincessType::B);
+  win();
+  run("expect pref Day = 1001\nexpect pref DungeonClearCount_J = 1\nexpect pref TeamType = A");
+}
+
+TEST_F(Flow, TheEndlessDungeonResumesAtTheLastTenAndKeepsItsBest) {
+  run("set DungeonType text UNLIMITED");
+  for (const auto& [best, firstWave] : {std::pair{9, 0}, {500, 490}, {-3, 0}, {37, 30}, {30, 30}}) {
+    prefs().setInt(keys::bestClearCount(Dungeon::UNLIMITED), best);
+    run("start Battle");
+    EXPECT_EQ(battle().Wave, firstWave);
+  }
+  clearWave();
+  run("expect pref DungeonClearCount_UNLIMITED_Max = 31");
+}
+
+TEST_F(Flow, ATimedModeLastsItsTimeKeepsTheRecordAndStopsThePotions) {
+  run(R"(set DungeonType text UNLIMITED
+    set Rank_Dungeon_Mode int 1
+    set ExpBuffType text p_1
+    set ExpBuffTime int 100
+    set BehaviorBuffType text p_6
+    set BehaviorBuffTime int 5
+    start Battle
+    until 2 shown TimeLimit = yes)");
+  const double began = driver_.scene().clock().now;
+  battle().slot(1).DealAmount = 1234.2f;
+  ASSERT_TRUE(driver_.until(90, [&] {
+    princess(1).HP = princess(1).HP_MAX = 1e9f;
+    return battle().BattleEnd_YN;
+  }));
+  EXPECT_NEAR(driver_.scene().clock().now - began, 30, 0.05);
+  run(R"(wait 10
+    expect text Result/Txt_Title = @BATTLE_RESULT_SUCCESS
+    expect pref Max_Damage_Mode_1 = 1235
+    expect pref ExpBuffTime >= 70
+    expect pref ExpBuffTime <= 71
+    expect pref BehaviorBuffType = ""
+    expect pref Day = 1000)");
+}
+
+TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  for (Enemy_Cntr* enemy : enemies()) fell(*enemy);
+  fell(princess(1));
+  run("until 20 shown DungeonResultWindow = yes\nwait 3\nexpect children EnemyTeam = 0\npress ReStart");
+}
+
+TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
+  run("set Multy_Count int -4\nset Chapter int 7\nstart Battle\nuntil 3 shown Message_Wave = yes");
+  for (const char* damage : {"set DungeonType text Nowhere", "set DungeonType text A\nunset InvBatchPrincess_Battle_1"}) {
+    run(damage);
+    run("set Chapter int 0\nset DungeonClearCount_A int 3\nstart Battle\nuntil 2 scene = Main\nexpect pref DungeonClearCount_A = 3");
+  }
+}
+
+TEST_F(Flow, FloorMarksPackIntoTheFirstSlotsAndDrainInTenSeconds) {
+  run("start Battle");
+  const Vec2 firstSlot = driver_.object("FloorBuff/BloodFloor").position;
+  battle().floors.raise(Floor::Heal);
+  for (int tick = 0; tick < 99; ++tick) battle().floors.CheckFloorBuffMark();
+  EXPECT_TRUE(driver_.object("FloorBuff/HealFloor").shown());
+  EXPECT_EQ(driver_.object("FloorBuff/HealFloor").position, firstSlot);
+  run("wait 0.2\nexpect shown FloorBuff/HealFloor = no");
+}
+
+TEST(BonusGoldRoll, GrowsWithTheDungeonAndIsPaidOnce) {
+  EXPECT_EQ(bonusGoldChance({.dungeon = Dungeon::D, .difficulty = 3, .multiplier = 2}), 18);
+  EXPECT_EQ(bonusGoldChance({.dungeon = Dungeon::UNLIMITED, .difficulty = 5, .multiplier = 3}), 0);
+  Prefs prefs;
+  Random random(1);
+  for (int battle = 0; battle < 1010; ++battle) {
+    BonusGold gold;
+    gold.RewardGoldOnOff({.dungeon = Dungeon::S, .difficulty = 5, .multiplier = 3}, random);
+    gold.ClickRewardGold(prefs);
+    gold.ClickRewardGold(prefs);
+  }
+  EXPECT_NEAR(prefs.getInt(keys::Gold), 920, 30);
+}
+
+}  // namespace
+}  // namespace qv
