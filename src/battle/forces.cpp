@@ -113,7 +113,8 @@ void Forces::SetBattleEnemy() {
   int number = 0;
   for (const std::string& code : waves_.at(static_cast<size_t>(battle_.Wave))) {
     const auto position = static_cast<BattlePosition>(number++);
-    Enemy_Cntr& enemy = placeEnemy(code, fmt::format("PositionPoint_Enemy_{}", number), fmt::format("Enemy_{}", number));
+    Enemy_Cntr& enemy =
+        placeEnemy(code, fmt::format("PositionPoint_Enemy_{}", number), fmt::format("Enemy_{}", number));
     if (enemy.isDragon()) enemy.object().setWorldPosition(standPoint(scene, "Dragon"));
     enemy.Enemy_No = number;
     enemy.Enemy_Position = position;

@@ -32,6 +32,7 @@ class Flow : public testing::Test {
   }
   void clearWave() {
     const int wave = battle().Wave;
+    while (driver_.control("Skip")) driver_.press("Skip");
     run("until 5 shown Message_Wave = yes");
     for (Enemy_Cntr* enemy : enemies()) fell(*enemy);
     ASSERT_TRUE(driver_.until(20, [&] { return battle().Wave > wave; }));
@@ -39,7 +40,7 @@ class Flow : public testing::Test {
   }
   void win() {
     while (!battle().BattleEnd_YN && !HasFatalFailure()) clearWave();
-    run("until 20 shown DungeonResultWindow = yes\nwait 0.5");
+    run("fight 20\nwait 0.5");
   }
   void lose() {
     run("wait 2");
@@ -123,6 +124,8 @@ TEST_F(Flow, InChapterTwoOnlyTeamBsWinCounts) {
   run(R"(expect pref Day = 1000
     expect shown DungeonResultWindow/Menu/Button_Back = no
     press NextTeam
+    wait 1
+    press Skip
     until 4 text Message_Wave/Txt_Message ~ "TEAM B 1 / ")");
   EXPECT_EQ(princess(1).Princess_Type, PrincessType::B);
   win();
@@ -174,9 +177,11 @@ TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {
 
 TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
   run("set Multy_Count int -4\nset Chapter int 7\nstart Battle\nuntil 3 shown Message_Wave = yes");
-  for (const char* damage : {"set DungeonType text Nowhere", "set DungeonType text A\nunset InvBatchPrincess_Battle_1"}) {
+  for (const char* damage :
+       {"set DungeonType text Nowhere", "set DungeonType text A\nunset InvBatchPrincess_Battle_1"}) {
     run(damage);
-    run("set Chapter int 0\nset DungeonClearCount_A int 3\nstart Battle\nuntil 2 scene = Main\nexpect pref DungeonClearCount_A = 3");
+    run("set Chapter int 0\nset DungeonClearCount_A int 3\nstart Battle\nuntil 2 scene = Main\nexpect pref "
+        "DungeonClearCount_A = 3");
   }
 }
 

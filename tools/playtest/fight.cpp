@@ -50,7 +50,9 @@ class Fighter {
     if (battle.BattleEnd_YN || team().TeamAttack_Status || livingEnemies().empty()) return driver_.frame();
     // The healthiest goes first: whoever strikes steps to the front and takes the blows.
     std::vector<Princess_Cntr*> ready = team().princesses();
-    std::erase_if(ready, [](Princess_Cntr* her) { return her->Status != UnitStatus::Idle || her->place() == BattlePosition::Tag; });
+    std::erase_if(ready, [](Princess_Cntr* her) {
+      return her->Status != UnitStatus::Idle || her->place() == BattlePosition::Tag;
+    });
     std::ranges::stable_sort(ready, std::greater(), [](const Princess_Cntr* her) { return her->HP; });
     for (Princess_Cntr* princess : ready) {
       const int slot = choose(*princess, battle);
@@ -71,7 +73,8 @@ class Fighter {
   Princess_Cntr* worstOff() const {
     Princess_Cntr* worst = nullptr;
     for (Princess_Cntr* her : team().princesses()) {
-      if (!her->dead() && inLine(her->place()) && (!worst || her->HP / her->HP_MAX < worst->HP / worst->HP_MAX)) worst = her;
+      if (!her->dead() && inLine(her->place()) && (!worst || her->HP / her->HP_MAX < worst->HP / worst->HP_MAX))
+        worst = her;
     }
     return worst;
   }
@@ -112,7 +115,7 @@ class Fighter {
       return pressIfThere("CancelTarget") || pressIfThere("ClosePrincessActionMenu");
     }
     if (!tapIfThere(button) || team().TeamAttack_Status || !team().Selected_Princess_Action) return true;
-    const bool forAnAlly = rowOf(*team().Selected_Princess_Action).target == ActionRow::Ally;
+    const bool forAnAlly = rowOf(*team().Selected_Princess_Action).target == CommandRow::Ally;
     const std::vector<Unit*> enemies = livingEnemies();
     const Unit* target = forAnAlly ? worstOff() : enemies.empty() ? nullptr : std::ranges::min(enemies, {}, &Unit::HP);
     if (!target || !tapIfThere(target->marks.panel()["Target_Mark"])) pressIfThere("CancelTarget");
