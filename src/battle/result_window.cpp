@@ -70,6 +70,8 @@ void ResultWindow::setTitle(std::string_view word, Color color) {
   Text& title = (*window_)["Result/Txt_Title"].text();
   title.setWord(word);
   title.color = color;
+  // Red and blue are too dark to stand on plum by themselves.
+  if (color != kWhite) title.outlineColor = kWhite;
 }
 
 void ResultWindow::offer(std::initializer_list<std::string_view> buttons) {

@@ -124,8 +124,6 @@ TEST_F(Flow, InChapterTwoOnlyTeamBsWinCounts) {
   run(R"(expect pref Day = 1000
     expect shown DungeonResultWindow/Menu/Button_Back = no
     press NextTeam
-    wait 1
-    press Skip
     until 4 text Message_Wave/Txt_Message ~ "TEAM B 1 / ")");
   EXPECT_EQ(princess(1).Princess_Type, PrincessType::B);
   win();

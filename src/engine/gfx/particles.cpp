@@ -32,7 +32,7 @@ void Particles::configure(Attributes& attributes) {
   aligned_ = attributes.flag("aligned");     // their x axis points along their flight
   endColor_ = attributes.color("endColor");  // multiplied in over their life
   fade_ = attributes.pair("fade", fade_);    // the shares of their life spent fading in and out
-  seed_ = std::hash<std::string_view>{}(attributes.source());
+  seed_ = static_cast<uint64_t>(attributes.element().offset_debug());
 }
 
 void Particles::onShow() {

@@ -40,8 +40,10 @@ void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool b
       }
     }
     const char32_t code = takeLetter(text);
+    // The typeface's blank is so narrow that outlined bold words would run together.
+    const float widening = code == U' ' && bold ? 0.08f : 0;
     letters_.push_back({code, colors_.empty() ? std::nullopt : std::optional(colors_.back()),
-                        code < U' ' ? 0 : fonts.advance(code, face, bold)});
+                        code < U' ' ? 0 : fonts.advance(code, face, bold) + widening});
   }
   findBreaks(face);
 }
