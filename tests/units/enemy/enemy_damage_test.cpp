@@ -1,0 +1,196 @@
+#include <algorithm>
+
+#include "units/enemy/enemy_field.h"
+
+namespace qv {
+namespace {
+
+class EnemyDamage : public test::EnemyField {
+ protected:
+  static AttackList blow(float physical, HitKind kind = HitKind::Normal, float extra = 0, int attacker = 1) {
+    return {.physical = physical, .attacker = attacker, .kind = kind, .extra = extra};
+  }
+  void kill(int number) { enemy(number).Hurt(blow(5000)); }
+
+  // The least and the most that many blows of 100 take off.
+  std::pair<float, float> spread() {
+    std::vector<float> taken;
+    for (int n = 0; n < 300; ++n) {
+      enemy().HP = 1000;
+      enemy().Hurt(blow(100));
+      taken.push_back(1000 - enemy().HP);
+    }
+    return {std::ranges::min(taken), std::ranges::max(taken)};
+  }
+};
+
+TEST_F(EnemyDamage, DefenceAndGuardTakeTheirShare) {
+  struct Case {
+    float defence;
+    bool guard;
+    std::pair<float, float> taken;
+  };
+  for (const auto& [defence, guard, taken] : {Case{100, false, {81, 98}}, {1000, false, {28, 33}}, {100, true, {36, 43}}}) {
+    wave({"A"});
+    enemy().EnemyClass.stats[Stat::Physics_Defence] = defence;
+    enemy().GetBattleStat();
+    enemy().Status_Guard = guard;
+    EXPECT_EQ(spread(), taken) << defence;
+  }
+}
+
+TEST_F(EnemyDamage, AbsorbedAndEvadedHitsDoNothingElse) {
+  wave({"A"});
+  enemy().marks.inflict(Mark::Invincible);
+  enemy().Gaurd_Count = 1;
+  enemy().stats[Stat::Avoid_Percent] = 100;
+  enemy().Hurt(blow(100));
+  EXPECT_FALSE(enemy().marks.on(Mark::Invincible));
+  enemy().Hurt(blow(100));
+  EXPECT_EQ(enemy().HP, 1000);
+  EXPECT_EQ(enemy().TicCount, 0);
+  EXPECT_EQ(driver.scene().timeScale(), 1);
+
+  enemy().Stun();
+  enemy().Hurt(blow(100));
+  EXPECT_EQ(battle().slot(1).DealAmount, 1000 - enemy().HP);
+  EXPECT_LT(enemy().HP, 1000) << "the stunned cannot evade";
+  EXPECT_EQ(driver.scene().timeScale(), 0.01f);
+  driver.wait(0.1f);
+  EXPECT_EQ(driver.scene().timeScale(), 1);
+}
+
+TEST_F(EnemyDamage, FloorsSpoilEvasionAndStamina) {
+  wave({"A"});
+  battle().casters[PrincessType::K].Skill_Level[4] = 50;
+  battle().casters[PrincessType::J].Skill_Level[3] = 5;
+  battle().floors.raise(Floor::Target);
+  battle().floors.raise(Floor::Ice);
+  enemy().stats[Stat::Avoid_Percent] = 30;
+  enemy().ST = 900;
+  for (int n = 0; n < 40; ++n) enemy().Hurt(blow(1));
+  EXPECT_EQ(enemy().ST, 100);
+}
+
+TEST_F(EnemyDamage, BleedingPulsesAreCreditedAndNeverKill) {
+  wave({"A"});
+  enemy().Hurt(blow(0, HitKind::Bleeding, 3, 1));
+  enemy().Hurt(blow(0, HitKind::Bleeding, 2, 3));
+  const Handle<Object> effect = enemy().anchors().child("Ani_Bleeding");
+  ASSERT_TRUE(effect);
+  tick(18);
+  EXPECT_FLOAT_EQ(enemy().HP, 979);
+  EXPECT_FLOAT_EQ(battle().slot(1).DealAmount, 11);
+  EXPECT_FLOAT_EQ(battle().slot(3).DealAmount, 10);
+
+  enemy().HP = 3;
+  tick(21);
+  EXPECT_EQ(enemy().HP, 1);
+  EXPECT_FALSE(enemy().marks.on(Mark::Bleeding));
+  EXPECT_FALSE(effect->isWithin(enemy().object()));
+
+  // The effect now serves someone else, and is not given back a second time.
+  Object* reused = Ani_Manager_Cntr::in(driver.scene()).CallAni({Effect::Bleeding, {0, 0}});
+  tick(1);
+  EXPECT_TRUE(reused->shown());
+}
+
+TEST_F(EnemyDamage, APulseDoesNotRaiseTheDead) {
+  wave({"A", "B"});
+  enemy().Hurt(blow(0, HitKind::Poison, 3));
+  tick(18);
+  kill(1);
+  EXPECT_LE(enemy().HP, 0);
+}
+
+TEST_F(EnemyDamage, TimedModesStackNothing) {
+  wave({"A"});
+  battle().sortie.mode = 3;
+  enemy().Hurt(blow(0, HitKind::Poison, 3));
+  EXPECT_FALSE(enemy().marks.on(Mark::Poison));
+}
+
+TEST_F(EnemyDamage, AStunCancelsTheAttackAndHoldsFiftyTicks) {
+  wave({"A"});
+  enemy().EnemyClass.stats[Stat::ST_Regen] = 5;
+  enemy().Skill("1");
+  driver.wait(0.2f);
+  enemy().StunSkill(5);
+  EXPECT_EQ(enemy().stats[Stat::Stun_Reg], 35);
+  EXPECT_FALSE(side().attacking());
+  driver.wait(1);
+  EXPECT_EQ(team().at(BattlePosition::Front)->HP, kEndless);
+
+  enemy().ST = 995;
+  tick(50);
+  enemy().StaminaRegen();
+  EXPECT_EQ(enemy().ST, 995);
+  tick(1);
+  enemy().StaminaRegen();
+  EXPECT_EQ(enemy().Behavior, 0) << "exactly 1000 is not enough";
+  enemy().StaminaRegen();
+  EXPECT_EQ(enemy().Behavior, 1);
+  EXPECT_EQ(enemy().ST, 0);
+}
+
+TEST_F(EnemyDamage, BossesAreNeitherShovedNorSlainOutright) {
+  wave({"A", "B", "Boss_A"});
+  enemy(1).Hurt(blow(1, HitKind::Push));
+  EXPECT_EQ(order(), "231");
+  enemy(3).Pull();
+  EXPECT_EQ(order(), "231");
+  EXPECT_LT(enemy(3).object().order, enemy(1).object().order);
+  for (const int number : {1, 3}) enemy(number).Hurt({.attacker = 1, .directDeath = true});
+  EXPECT_TRUE(enemy(1).dead());
+  EXPECT_FALSE(enemy(3).dead());
+}
+
+TEST_F(EnemyDamage, TheLineClosesAndTheLastOneTurnsAngry) {
+  wave({"A", "B", "C"});
+  enemy(1).EnemyClass.EXP = 2;
+  enemy(3).EnemyClass.stats[Stat::ST_Regen] = 8;
+  enemy(1).Skill("1");
+  kill(1);
+  EXPECT_FALSE(side().attacking());
+  EXPECT_FALSE(enemy(3).Status_Angry);
+  EXPECT_EQ(battle().slot(1).ExpAmount, 3);
+  EXPECT_EQ(battle().slot(5).ExpAmount, 2);
+
+  kill(2);
+  driver.wait(1.2f);
+  EXPECT_EQ(order(), "3");
+  EXPECT_FLOAT_EQ(enemy(3).object().position.x, side().standX(BattlePosition::Front));
+  EXPECT_EQ(battle().Wave, 0);
+  enemy(3).Hurt(blow(1, HitKind::Stun));
+  EXPECT_EQ(enemy(3).Status, UnitStatus::Idle);
+  EXPECT_EQ(enemy(3).stats[Stat::ST_Regen], 20);
+  driver.wait(0.3f);
+  EXPECT_NE(enemy(3).object().sprite().color, kWhite);
+}
+
+TEST_F(EnemyDamage, AWaveThatFallsTogetherIsReportedOnce) {
+  wave({"A", "Boss_A"});
+  kill(1);
+  kill(2);
+  driver.wait(0.2f);
+  EXPECT_EQ(driver.scene().timeScale(), 1) << "it is not the last wave";
+  driver.wait(0.5f);
+  EXPECT_EQ(battle().Wave, 1);
+  EXPECT_EQ(driver.prefs().getInt("Boss_A_KillCount"), 1);
+  EXPECT_FALSE(driver.prefs().has("A_KillCount"));
+}
+
+TEST_F(EnemyDamage, TheLastKillIsInSlowMotion) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  kill(1);
+  driver.wait(3.9f);
+  EXPECT_EQ(driver.scene().timeScale(), 0.1f);
+  EXPECT_EQ(battle().Wave, 0);
+  driver.wait(0.3f);
+  EXPECT_EQ(driver.scene().timeScale(), 1);
+  EXPECT_EQ(battle().Wave, 1);
+}
+
+}  // namespace
+}  // namespace qv

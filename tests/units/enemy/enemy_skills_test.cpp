@@ -1,0 +1,204 @@
+#include <set>
+
+#include "units/enemy/enemy_field.h"
+
+namespace qv {
+namespace {
+
+using enum BattlePosition;
+
+class EnemySkills : public test::EnemyField {
+ protected:
+  // The trigger that the roll starts, or "".
+  std::string roll(int number, int who = 1) {
+    enemy(who).object().animator().enter("idle_1");
+    enemy(who).mind.choose(number);
+    driver.frame();
+    side().InitAction();
+    const std::string state(enemy(who).object().animator().state());
+    return state == "idle_1" ? "" : state;
+  }
+
+  // How many hits each princess takes, by her number, until the attacker is done.
+  std::string hitsOf(const std::function<void()>& attack) {
+    for (Unit* princess : team().everyone()) princess->TicCount = 0;
+    attack();
+    EXPECT_TRUE(driver.until(10, [&] { return !side().EnemyTeamEffect_Status; }));
+    std::string hits;
+    for (int number = 1; number <= kTeamSize; ++number) hits += fmt::format("{:x}", team().unit(number)->TicCount);
+    return hits;
+  }
+};
+
+TEST_F(EnemySkills, EveryEnemyUsesItsWholeRowAndAlwaysFreesTheLock) {
+  for (const ActionRow& row : actionTable()) {
+    for (const std::string_view code : splitWords(row.codes)) {
+      SCOPED_TRACE(code);
+      std::set<std::string> unused;
+      for (const Band& band : row.bands) unused.insert(triggerOf(band.skill));
+      for (int round = 0; round < 200 && !unused.empty(); ++round) {
+        // Between them the rounds meet every need: in front and behind, hurt, and before a short or a buffed line.
+        const int who = code == "Boss_Z" ? 1 : 1 + round % 2;
+        code == "Boss_Z" ? wave({code}) : wave({code, code});
+        refreshTeam();
+        Unit& front = *team().at(Front);
+        for (const Mark mark : {Mark::ATKUp, Mark::DEFUp}) front.marks.put(mark, 0);
+        front.object().call("SliderUpdate");
+        Unit& middle = *team().at(Middle);
+        middle.object().setActive(round % 3 != 2);
+        team().regroup();
+        Enemy_Cntr& unit = enemy(who);
+        unit.HP = 400;
+        unit.Behavior = 5;
+        unit.SliderUpdate();
+        middle.object().show();
+        team().regroup();
+
+        driver.frame();
+        const std::string state(unit.object().animator().state());
+        if (unused.erase(state) == 0 || state == kRaiseGuard) continue;
+        EXPECT_EQ(side().EnemyTeamAttack_No, who) << state;
+        EXPECT_LT(unit.Behavior, 5) << state;
+        unit.Behavior = 0;
+        EXPECT_TRUE(driver.until(6, [&] { return unit.SliderUpdate(), !side().attacking(); })) << state;
+        EXPECT_TRUE(driver.until(3, [&] { return unit.object().animator().state() != state; })) << state;
+        EXPECT_TRUE(side().at(Front)) << state;
+      }
+      EXPECT_EQ(unused, std::set<std::string>{});
+    }
+  }
+}
+
+TEST_F(EnemySkills, AnEnemySavesUpForWhatItChose) {
+  wave({"B"});
+  enemy().Behavior = 2;
+  EXPECT_EQ(roll(100), "");
+  EXPECT_EQ(roll(80), "");
+  EXPECT_EQ(roll(0), "") << "the cheap skill is not chosen in its place";
+  enemy().Behavior = 3;
+  EXPECT_EQ(roll(100), "skill_1");
+  EXPECT_EQ(enemy().Behavior, 0);
+
+  // C drops a saved buff that an ally has given it meanwhile; N does not look again.
+  for (const auto& [code, started] : {std::pair{"C", ""}, {"N", "skill_2"}}) {
+    wave({code});
+    enemy().Behavior = 1;
+    roll(60);
+    enemy().ATKUp(1);
+    enemy().Behavior = 2;
+    EXPECT_EQ(roll(100), started) << code;
+  }
+
+  wave({"AA"});
+  enemy().Behavior = 1;
+  roll(40);
+  EXPECT_EQ(roll(10), "skill_1") << "it chooses anew";
+
+  wave({"AH"});
+  enemy().Behavior = 2;
+  EXPECT_EQ(roll(40), "skill_2");
+  EXPECT_EQ(enemy().Behavior, 1);
+}
+
+TEST_F(EnemySkills, TheGuardIsFreeTakesNoLockAndMovesNobody) {
+  wave({"K", "A", "B"});
+  side().Selected_Enemy_No = 3;
+  enemy().mind.choose(0);
+  EXPECT_TRUE(enemy().Status_Guard);
+  EXPECT_FALSE(side().attacking());
+  EXPECT_EQ(order(), "123");
+  driver.frame();
+
+  EXPECT_EQ(roll(50), "");
+  enemy().Behavior = 1;
+  EXPECT_EQ(roll(100), "") << "it saves nothing";
+  EXPECT_EQ(roll(50), "skill_1");
+  EXPECT_FALSE(enemy().Status_Guard);
+}
+
+TEST_F(EnemySkills, OneAttacksAtATimeAndStepsUpToDoIt) {
+  wave({"AK", "AK", "A"});
+  enemy(3).Skill("1");
+  EXPECT_EQ(order(), "312");
+  enemy(1).Behavior = 5;
+  tick(30, 1);
+  EXPECT_EQ(enemy(1).Behavior, 5);
+  enemy(1).CancelAttack();
+  EXPECT_EQ(side().EnemyTeamAttack_No, 3) << "only the holder can give it up";
+
+  driver.wait(1.2f);
+  EXPECT_FALSE(side().attacking());
+  EXPECT_FLOAT_EQ(enemy(3).object().position.x, side().standX(Front));
+  EXPECT_FLOAT_EQ(enemy(2).object().position.x, side().standX(Back));
+  EXPECT_LT(team().at(Front)->HP, kEndless);
+
+  wave({"Boss_C", "A", "B"});
+  enemy().Skill("1");
+  EXPECT_EQ(order(), "231");
+}
+
+TEST_F(EnemySkills, TheDragonLandsAlsoWhenItIsStunnedInTheAir) {
+  wave({"Boss_Z"});
+  enemy().Skill("2");
+  driver.wait(0.3f);
+  tick(1);
+  EXPECT_FALSE(side().at(Front));
+  EXPECT_TRUE(enemy().marks.on(Mark::Invincible));
+  enemy().StunSkill(0);
+  tick(1);
+  EXPECT_EQ(side().at(Front), &enemy());
+  EXPECT_FALSE(enemy().marks.on(Mark::Invincible));
+}
+
+TEST_F(EnemySkills, KeysAndScriptsReachWhomTheyShould) {
+  wave({"A"});
+  for (const auto& [key, hits] : {std::pair{"AttackIn", "11100"}, {"AttackAll", "11111"}, {"AttackBackFirst", "00100"},
+                                  {"PoisonMiddle", "01000"}, {"attackall", "00000"}}) {
+    EXPECT_EQ(hitsOf([&, key = key] { enemy().AniEvent(key); }), hits) << key;
+  }
+  for (const auto& [script, hits] :
+       {std::pair{"Meteo", "11111"}, {"3Blizard", "33333"}, {"5BloodSpear", "55555"}, {"NeedleRain", "55555"},
+        {"Cyclone", "55000"}, {"WindBlade", "aaa00"}, {"Thunder", "11100"}, {"PowerShot", "21111"}, {"meteo", "00000"}}) {
+    side().takeLock(1);
+    EXPECT_EQ(hitsOf([&, script = script] { enemy().AniEffect(script); }), hits) << script;
+    EXPECT_FALSE(side().attacking()) << script;
+  }
+  const std::string stunned = hitsOf([&] {
+    for (int n = 0; n < 15; ++n) enemy().AniEvent("StunRandom");
+  });
+  EXPECT_EQ(stunned.back(), '0') << "the reserve is spared";
+}
+
+TEST_F(EnemySkills, ABlowAddsTheMarkAndTheCriticalBonus) {
+  wave({"A"});
+  Stats& stats = enemy().stats;
+  stats[Stat::Magic_Damage] = 40;
+  stats[Stat::Mark_Damage] = 20;
+  stats[Stat::Critical_Damage] = 50;
+  Unit& target = *team().at(Front);
+  EXPECT_EQ(enemy().getAttackArr(HitKind::Normal, target, 1).physical, 100);
+
+  stats[Stat::Critical_Percent] = 101;
+  target.marks.inflict(Mark::Concentration);
+  const AttackList list = enemy().getAttackArr(HitKind::Poison, target, 2);
+  EXPECT_FLOAT_EQ(list.physical, 340);
+  EXPECT_FLOAT_EQ(list.magic, 68);
+  EXPECT_FLOAT_EQ(list.extra, 20);
+}
+
+TEST_F(EnemySkills, AidGoesByTheCastersLevel) {
+  wave({"W", "A"});
+  enemy(1).EnemyClass.Skill_Level = 5;
+  enemy(2).HP = 100;
+  for (const char* key : {"HealAll", "InvincibleAll", "ATKUpAll"}) enemy(1).AniEvent(key);
+  EXPECT_EQ(enemy(1).HP, 1000);
+  EXPECT_EQ(enemy(2).HP, 650);
+  EXPECT_EQ(enemy(2).Gaurd_Count, 7);
+  tick(1, 2);
+  EXPECT_FLOAT_EQ(enemy(2).stats[Stat::Physics_Damage], 135);
+  tick(303, 2);
+  EXPECT_EQ(enemy(2).stats[Stat::Physics_Damage], 100);
+}
+
+}  // namespace
+}  // namespace qv
