@@ -1,8 +1,7 @@
 #include "units/enemy/action_choice.h"
 
-#include <algorithm>
-
 #include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
 
 namespace qv {
 
@@ -45,8 +44,8 @@ void ActionChoice::carryOut(const Band& band) {
 bool ActionChoice::holds(Need need) const {
   const auto lacks = [](const Unit& unit, Mark mark) { return unit.marks.fill(mark) <= 0.3f; };
   const bool inFront = self_.Enemy_Position == BattlePosition::Front;
-  const Unit* foe = self_.princesses().at(BattlePosition::Front);
-  const Unit* middle = self_.princesses().at(BattlePosition::Middle);
+  const Princess_Cntr* foe = self_.foes().princessAt(BattlePosition::Front);
+  const Unit* middle = self_.foes().at(BattlePosition::Middle);
   switch (need) {
     case Need::Nothing: return true;
     case Need::Front: return inFront;
@@ -61,8 +60,7 @@ bool ActionChoice::holds(Need need) const {
     case Need::FrontAndFoeNotStunned: return inFront && holds(Need::FoeNotStunned);
     case Need::FoeNotWeakened: return foe && lacks(*foe, Mark::ATKDown);
     case Need::FoeBuffed:
-      return foe &&
-             std::ranges::count_if(allOf<Mark>(), [&](Mark mark) { return isBuff(mark) && foe->marks.on(mark); }) >= 2;
+      return foe && foe->GoodMarkCount >= 2;
     case Need::FoeHasPoints: return foe && foe->Behavior != 0;
     case Need::MiddlePrincess: return middle != nullptr;
     case Need::NoMiddlePrincess: return middle == nullptr;

@@ -2,6 +2,7 @@
 
 #include "battle/battle_manager_cntr.h"
 #include "shell/shell.h"
+#include "units/princess/team_control_manager_cntr.h"
 
 namespace qv {
 namespace {
@@ -62,12 +63,11 @@ void Enemy_Cntr::configure(Attributes& attributes) { Enemy_Type = attributes.tex
 
 void Enemy_Cntr::onCreate() {
   ETCM = &EnemyTeamControl_Manager_Cntr::in(scene());
+  TCM = &TeamControl_Manager_Cntr::in(scene());
   AnimatorEnemy = &object().animator();
   mind.row = actionRowOf(Enemy_Type);
   bindParts(isDragon() ? object()["Body"] : object(), "EnemyPositionPoint");
 }
-
-LineUp& Enemy_Cntr::princesses() const { return scene()["TeamControl_Manager"].require<LineUp>(); }
 
 void Enemy_Cntr::GetBattleStat() {
   takeStats(EnemyClass.stats);
@@ -143,7 +143,11 @@ void Enemy_Cntr::suffer(Mark mark) {
 
 float Enemy_Cntr::CheckBuff(BuffSum BuffType) const { return marks.sum(BuffType, kTerms); }
 
-void Enemy_Cntr::SelectedByTeam() { clickOpen(scene()); }
+void Enemy_Cntr::SelectedByTeam() {
+  clickOpen(scene());
+  TCM->targetEnemyNo = Enemy_No;
+  TCM->SelectTargetEnemy();
+}
 
 void Enemy_Cntr::SetStatus(std::string_view status) { Status = named<UnitStatus>(status).value_or(Status); }
 

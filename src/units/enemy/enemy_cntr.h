@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class TeamControl_Manager_Cntr;
+
 class Enemy_Cntr : public Unit {
  public:
   std::string Enemy_Type;
@@ -28,7 +30,7 @@ class Enemy_Cntr : public Unit {
   bool isBoss() const { return contains(Enemy_Type, "Boss"); }
   bool isDragon() const { return Enemy_Type == "Boss_Z"; }
   EnemyTeamControl_Manager_Cntr& allies() const { return *ETCM; }
-  LineUp& princesses() const;
+  TeamControl_Manager_Cntr& foes() const { return *TCM; }
 
   void GetBattleStat();
   void SliderSetting();
@@ -102,6 +104,7 @@ class Enemy_Cntr : public Unit {
   void Callback_Die();
 
   EnemyTeamControl_Manager_Cntr* ETCM = nullptr;
+  TeamControl_Manager_Cntr* TCM = nullptr;
   Animator* AnimatorEnemy = nullptr;
   int TempOrder = 0;
   Stacks HT_Bleeding_Princess{}, HT_Poison_Princess{};

@@ -3,12 +3,13 @@
 
 #include "battle/battle_manager_cntr.h"
 #include "data/keys.h"
+#include "services/gpgs.h"
 #include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
 
 namespace qv {
 namespace {
 
-constexpr int kKillMilestones[] = {1, 5, 10, 20, 30, 40, 50, 60};
 constexpr float kFadeHalf = 0.25f;
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
@@ -37,7 +38,7 @@ void Enemy_Cntr::Hurt(const AttackList& DamageArr) {
   } else {
     showNumber(NumberKind::Normal, damage, DamageArr.critical ? 6 : 3);
   }
-  splash(DamageArr, DamageArr.lifeSteal ? princesses().unit(DamageArr.attacker) : nullptr);
+  splash(DamageArr, DamageArr.lifeSteal ? foes().unit(DamageArr.attacker) : nullptr);
   takeSideEffects(DamageArr);
   hitStop();
 
@@ -177,21 +178,15 @@ void Enemy_Cntr::Die() {
 }
 
 void Enemy_Cntr::shareExperience(int killer) {
-  for (Unit* princess : princesses().everyone()) {
-    princess->object().call("GetExp", princess->number() == killer ? EnemyClass.EXP * 1.5f : EnemyClass.EXP);
+  for (Princess_Cntr* princess : foes().princesses()) {
+    princess->GetExp(princess->number() == killer ? EnemyClass.EXP * 1.5f : EnemyClass.EXP);
   }
 }
 
-// A milestone that the services have not accepted yet is reported again at every kill.
 void Enemy_Cntr::countBossKill() {
   const std::string key = keys::bossKills(Enemy_Type);
   prefs().addInt(key, 1);
-  for (const int kills : kKillMilestones) {
-    const std::string achievement = fmt::format("Achievement_{}_Kill_{}", replaceAll(Enemy_Type, "Boss_", ""), kills);
-    if (prefs().getInt(key) >= kills && !prefs().getFlag(achievement)) {
-      scene().call("GPGS", "SendAchievement", achievement);
-    }
-  }
+  GPGS::in(scene()).reportBossKills(Enemy_Type, prefs().getInt(key));
 }
 
 Routine Enemy_Cntr::IE_SlowMotion() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
 
 namespace qv {
 namespace {
@@ -14,9 +15,9 @@ void hit(Enemy_Cntr& self, Unit& target, float power) {
   target.Hurt(self.getAttackArr(kKind, target, power));
 }
 
-void weaken(Enemy_Cntr& self, Unit& target, float) { target.object().call("ATKDown", self.EnemyClass.Skill_Level); }
+void weaken(Enemy_Cntr& self, Unit& target, float) { static_cast<Princess_Cntr&>(target).ATKDown(self.EnemyClass.Skill_Level); }
 void stripBuffs(Enemy_Cntr&, Unit& target, float) { target.RemoveBuff(); }
-void stripPoints(Enemy_Cntr&, Unit& target, float) { target.object().call("RemoveBehavior"); }
+void stripPoints(Enemy_Cntr&, Unit& target, float) { static_cast<Princess_Cntr&>(target).RemoveBehavior(); }
 
 template <void (Enemy_Cntr::*kAid)(int)>
 void aid(Enemy_Cntr& self, Unit& ally, float) {
@@ -92,7 +93,7 @@ Unit* oneOf(const std::vector<Unit*>& units, Random& random) {
 // An empty place is a null entry.
 std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
   using enum BattlePosition;
-  const LineUp& team = self.princesses();
+  const LineUp& team = self.foes();
   const auto princessesUpTo = [&](BattlePosition last) {
     std::vector<Unit*> units = team.everyone();
     std::erase_if(units, [&](Unit* unit) { return unit->place() > last; });
