@@ -145,6 +145,8 @@ float Enemy_Cntr::CheckBuff(BuffSum BuffType) const { return marks.sum(BuffType,
 
 void Enemy_Cntr::SelectedByTeam() {
   clickOpen(scene());
+  // A shot that is already on its way keeps its target.
+  if (TCM->TeamAttack_Status) return;
   TCM->targetEnemyNo = Enemy_No;
   TCM->SelectTargetEnemy();
 }
