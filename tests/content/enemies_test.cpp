@@ -30,7 +30,8 @@ class EnemyContent : public test::ContentTest {
         const Controller* controller = controllerOf(code);
         for (const Band& band : row.bands) {
           if (!controller || band.skill == kRaiseGuard) continue;
-          const AnimationState* state = controller->follow(controller->states[controller->start], triggerOf(band.skill));
+          const AnimationState* state =
+              controller->follow(controller->states[controller->start], triggerOf(band.skill));
           EXPECT_TRUE(state) << code << " has no " << triggerOf(band.skill);
           if (state) all.push_back({std::string(code), controller, state});
         }
@@ -59,7 +60,8 @@ TEST_F(EnemyContent, EveryEnemyHasARowAFigureAndItsReactions) {
     EXPECT_TRUE(controller->follow(rest, "death"));
     ASSERT_TRUE(controller->follow(rest, "hit_1"));
     EXPECT_EQ(controller->follow(rest, "hit_1")->next, static_cast<int>(controller->start));
-    EXPECT_EQ(controller->find(kRaiseGuard) && controller->find(kLowerGuard), row->temper == ActionRow::Temper::Guarded);
+    EXPECT_EQ(controller->find(kRaiseGuard) && controller->find(kLowerGuard),
+              row->temper == ActionRow::Temper::Guarded);
   }
   EXPECT_EQ(count, 59);
 }
@@ -95,7 +97,8 @@ TEST_F(EnemyContent, EverySkillDoesSomethingAndComesToRest) {
     EXPECT_GT(deeds + scripts, 0);
     // A script frees the lock itself, and the dragon only lands when the tick frees it.
     const bool bracketed = scripts == 0 && code != "Boss_Z";
-    EXPECT_EQ(brackets, bracketed ? (std::vector<std::string>{"AttackStart", "AttackEnd"}) : std::vector<std::string>{});
+    EXPECT_EQ(brackets,
+              bracketed ? (std::vector<std::string>{"AttackStart", "AttackEnd"}) : std::vector<std::string>{});
   }
 }
 

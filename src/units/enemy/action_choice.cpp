@@ -59,8 +59,7 @@ bool ActionChoice::holds(Need need) const {
     case Need::FoeNotStunned: return foe && lacks(*foe, Mark::Stun);
     case Need::FrontAndFoeNotStunned: return inFront && holds(Need::FoeNotStunned);
     case Need::FoeNotWeakened: return foe && lacks(*foe, Mark::ATKDown);
-    case Need::FoeBuffed:
-      return foe && foe->GoodMarkCount >= 2;
+    case Need::FoeBuffed: return foe && foe->GoodMarkCount >= 2;
     case Need::FoeHasPoints: return foe && foe->Behavior != 0;
     case Need::MiddlePrincess: return middle != nullptr;
     case Need::NoMiddlePrincess: return middle == nullptr;

@@ -15,7 +15,9 @@ void hit(Enemy_Cntr& self, Unit& target, float power) {
   target.Hurt(self.getAttackArr(kKind, target, power));
 }
 
-void weaken(Enemy_Cntr& self, Unit& target, float) { static_cast<Princess_Cntr&>(target).ATKDown(self.EnemyClass.Skill_Level); }
+void weaken(Enemy_Cntr& self, Unit& target, float) {
+  static_cast<Princess_Cntr&>(target).ATKDown(self.EnemyClass.Skill_Level);
+}
 void stripBuffs(Enemy_Cntr&, Unit& target, float) { target.RemoveBuff(); }
 void stripPoints(Enemy_Cntr&, Unit& target, float) { static_cast<Princess_Cntr&>(target).RemoveBehavior(); }
 

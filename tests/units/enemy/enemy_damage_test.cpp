@@ -30,7 +30,8 @@ TEST_F(EnemyDamage, DefenceAndGuardTakeTheirShare) {
     bool guard;
     std::pair<float, float> taken;
   };
-  for (const auto& [defence, guard, taken] : {Case{100, false, {81, 98}}, {1000, false, {28, 33}}, {100, true, {36, 43}}}) {
+  for (const auto& [defence, guard, taken] :
+       {Case{100, false, {81, 98}}, {1000, false, {28, 33}}, {100, true, {36, 43}}}) {
     wave({"A"});
     enemy().EnemyClass.stats[Stat::Physics_Defence] = defence;
     enemy().GetBattleStat();

@@ -22,7 +22,8 @@ class EnemyField : public testing::Test {
     prefs.setString(keys::DungeonType, "A");
     prefs.setString(keys::TeamType, "A");
     using enum PrincessType;
-    for (int slot = 1; const PrincessType type : {A, B, D, C, E}) prefs.setString(keys::teamSlot(slot++), teamToken(type));
+    for (int slot = 1; const PrincessType type : {A, B, D, C, E})
+      prefs.setString(keys::teamSlot(slot++), teamToken(type));
     driver.start("Battle");
     ASSERT_TRUE(driver.until(10, [&] { return battle().pending("StaminaRegen_Enemy"); }));
     battle().cancel("StaminaRegen_Enemy");

@@ -152,13 +152,22 @@ TEST_F(EnemySkills, TheDragonLandsAlsoWhenItIsStunnedInTheAir) {
 
 TEST_F(EnemySkills, KeysAndScriptsReachWhomTheyShould) {
   wave({"A"});
-  for (const auto& [key, hits] : {std::pair{"AttackIn", "11100"}, {"AttackAll", "11111"}, {"AttackBackFirst", "00100"},
-                                  {"PoisonMiddle", "01000"}, {"attackall", "00000"}}) {
+  for (const auto& [key, hits] : {std::pair{"AttackIn", "11100"},
+                                  {"AttackAll", "11111"},
+                                  {"AttackBackFirst", "00100"},
+                                  {"PoisonMiddle", "01000"},
+                                  {"attackall", "00000"}}) {
     EXPECT_EQ(hitsOf([&, key = key] { enemy().AniEvent(key); }), hits) << key;
   }
-  for (const auto& [script, hits] :
-       {std::pair{"Meteo", "11111"}, {"3Blizard", "33333"}, {"5BloodSpear", "55555"}, {"NeedleRain", "55555"},
-        {"Cyclone", "55000"}, {"WindBlade", "aaa00"}, {"Thunder", "11100"}, {"PowerShot", "21111"}, {"meteo", "00000"}}) {
+  for (const auto& [script, hits] : {std::pair{"Meteo", "11111"},
+                                     {"3Blizard", "33333"},
+                                     {"5BloodSpear", "55555"},
+                                     {"NeedleRain", "55555"},
+                                     {"Cyclone", "55000"},
+                                     {"WindBlade", "aaa00"},
+                                     {"Thunder", "11100"},
+                                     {"PowerShot", "21111"},
+                                     {"meteo", "00000"}}) {
     side().takeLock(1);
     EXPECT_EQ(hitsOf([&, script = script] { enemy().AniEffect(script); }), hits) << script;
     EXPECT_FALSE(side().attacking()) << script;
