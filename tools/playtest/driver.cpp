@@ -23,6 +23,22 @@ Vec2 centerOf(const Object& target) {
              : target.screenTransform()(target.rect().center());
 }
 
+// A catcher that lies behind the target does not cover it: a label is tapped through to its plate.
+bool covered(const Object& target, Vec2 point) {
+  const auto reaches = [&] {
+    const Object* hit = target.scene().stage().hit(point);
+    return !hit || hit->isWithin(target) || target.isWithin(*hit);
+  };
+  if (reaches()) return false;
+  std::vector<Graphic*> passive;
+  target.each<Graphic>([&](Graphic& graphic) {
+    if (!std::exchange(graphic.catches, true)) passive.push_back(&graphic);
+  });
+  const bool inFront = reaches();
+  for (Graphic* graphic : passive) graphic->catches = false;
+  return !inFront;
+}
+
 void scrollIntoSight(const Object& target) {
   for (const Object* above = target.parent(); above; above = above->parent()) {
     ScrollView* view = above->get<ScrollView>();
@@ -107,8 +123,7 @@ std::optional<Vec2> Driver::reach(Object& target) {
   scrollIntoSight(target);
   const Vec2 point = centerOf(target);
   if (!kScreen.contains(point)) return std::nullopt;
-  const Object* hit = scene().stage().hit(point);
-  return !hit || hit->isWithin(target) || target.isWithin(*hit) ? std::optional(point) : std::nullopt;
+  return covered(target, point) ? std::nullopt : std::optional(point);
 }
 
 Vec2 Driver::mustReach(Object& target) {

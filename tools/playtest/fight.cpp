@@ -111,7 +111,8 @@ class Fighter {
   bool order(Princess_Cntr& princess, int slot) {
     const bool supports = princess.Princess_No == kSupportNo;
     const Handle<Object> button = (supports ? team().supportMenu : princess.menu()).button(slot).object();
-    if (!button->shown() && !tapIfThere(supports ? team().Support.object() : princess.canvas()["Button_Select"])) {
+    Object* opener = supports ? driver_.control("OpenPrincessActionMenu", "4") : &princess.canvas()["Button_Select"];
+ if (!button->shown() && !tapIfThere(opener)) {
       return pressIfThere("CancelTarget") || pressIfThere("ClosePrincessActionMenu");
     }
     if (!tapIfThere(button) || team().TeamAttack_Status || !team().Selected_Princess_Action) return true;
