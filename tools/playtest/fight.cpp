@@ -112,7 +112,7 @@ class Fighter {
     const bool supports = princess.Princess_No == kSupportNo;
     const Handle<Object> button = (supports ? team().supportMenu : princess.menu()).button(slot).object();
     Object* opener = supports ? driver_.control("OpenPrincessActionMenu", "4") : &princess.canvas()["Button_Select"];
- if (!button->shown() && !tapIfThere(opener)) {
+    if (!button->shown() && !tapIfThere(opener)) {
       return pressIfThere("CancelTarget") || pressIfThere("ClosePrincessActionMenu");
     }
     if (!tapIfThere(button) || team().TeamAttack_Status || !team().Selected_Princess_Action) return true;
