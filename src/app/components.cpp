@@ -21,11 +21,6 @@
 #include "lobby/inventory/item_moves.h"
 #include "lobby/inventory/item_upgrade.h"
 #include "lobby/inventory/worn_sets.h"
-#include "services/admob_manager_cntr.h"
-#include "services/backend_manager_cntr.h"
-#include "services/gpgs.h"
-#include "services/local/record_screens.h"
-#include "services/server_manager_cntr.h"
 #include "lobby/roster/skill_training.h"
 #include "lobby/roster/skill_window.h"
 #include "lobby/roster/skins.h"
@@ -36,6 +31,13 @@
 #include "lobby/select/formation.h"
 #include "lobby/select/reward_preview.h"
 #include "lobby/select/select_manager_cntr.h"
+#include "lobby/shop/purchase.h"
+#include "lobby/shop/shop_window.h"
+#include "services/admob_manager_cntr.h"
+#include "services/backend_manager_cntr.h"
+#include "services/gpgs.h"
+#include "services/local/record_screens.h"
+#include "services/server_manager_cntr.h"
 #include "shell/camera_cntr.h"
 #include "shell/lang_manager_cntr.h"
 #include "shell/loading_manager_cntr.h"
@@ -131,6 +133,8 @@ Registry listComponents() {
   registry.add<Select_Manager_Cntr>("Select_Manager_Cntr");
 
   // Lobby.
+  registry.add<ShopWindow>("ShopWindow");
+  registry.add<Purchase>("Purchase");
 
   return registry;
 }

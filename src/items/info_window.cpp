@@ -43,6 +43,10 @@ void InfoWindow::hide() {
   setWindow_->hide();
 }
 
+void InfoWindow::setHeight(float height) {
+  (*this)["Shadow"].size.y += height - std::exchange((*this)["Plate"].size.y, height);
+}
+
 void InfoWindow::setLine(std::string_view name, bool shown, std::string_view text) {
   Object& line = (*this)[name];
   line.setActive(shown);
@@ -51,8 +55,7 @@ void InfoWindow::setLine(std::string_view name, bool shown, std::string_view tex
 
 void InfoWindow::showHead(const Goods& head) {
   const ItemViewRow& layout = rowOf(view_);
-  Object& plate = (*this)["Plate"];
-  (*this)["Shadow"].size.y += layout.height - std::exchange(plate.size.y, layout.height);
+  setHeight(layout.height);
   (*this)["Button_SetInfo"].position = layout.setButton;
   (*this)["Img_Item"].image().setSprite(head.sprite);
   (*this)["Img_ItemBox"].image().color = (*this)["Txt_ItemName"].text().color = head.color;

@@ -52,6 +52,8 @@ class InfoWindow {
   void refill();
   // With the set window that lies over it. Does nothing in a scene that lacks the window.
   void hide();
+  // Until it next shows something.
+  void setHeight(float height);
 
  private:
   void showHead(const Goods& head);

@@ -12,6 +12,10 @@ namespace {
 
 using enum PrincessType;
 
+// Of the window: on the status screen, and between the product's info window and the shop's list.
+constexpr float kStatusX = -98;
+constexpr float kShopX = 112;
+
 // Every look that can be previewed, with the preview's rectangle on its stage.
 struct Look {
   PrincessType type;
@@ -101,6 +105,7 @@ void Skins::OpenSKinInfoWindowByPrincess() {
 void Skins::open(bool wearable, bool browsable) {
   window()["Button_SetSkin"].setActive(wearable);
   for (const char* name : {"Button_PrevSkin", "Button_NextSkin"}) window()[name].setActive(browsable);
+  window().position.x = wearable ? kStatusX : kShopX;
   window().show();
 }
 
