@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "battle/battle_manager_cntr.h"
+#include "battle/effects/ani_manager_cntr.h"
+#include "battle/effects/damage_value_manager_cntr.h"
+#include "data/keys.h"
+#include "playtest/driver.h"
+
+namespace qv {
+namespace {
+
+using testing::ElementsAre;
+
+// The battle scene with nobody on the field, so that only the test asks for effects.
+class Effects : public testing::Test {
+ protected:
+  void SetUp() override {
+    driver_.run("start Main\nset Day int 1000\nset DungeonType text A\nstart Battle");
+    for (const char* team : {"Team", "EnemyTeam"}) scene()[team].destroyChildren();
+    driver_.device().onSound = [this](const std::filesystem::path& file) {
+      if (file.stem().string().starts_with("Laser")) heard_.push_back(file.stem());
+    };
+  }
+  void TearDown() override { EXPECT_EQ(driver_.missingCount(), 0); }
+
+  Scene& scene() { return driver_.scene(); }
+  Ani_Manager_Cntr& effects() { return Ani_Manager_Cntr::in(scene()); }
+  Floors& floors() { return Battle_Manager_Cntr::in(scene()).floors; }
+  Object* show(Effect effect, Object* parent = nullptr) {
+    return effects().CallAni({effect, {1, 2}, {2, 2}, {}, parent});
+  }
+  Object& number(const NumberRequest& request) {
+    DamageValue_Manager_Cntr::in(scene()).CallDamageValue(request);
+    return *(request.parent ? *request.parent : scene()["CanvasDamage"]).children().back();
+  }
+
+  playtest::Driver driver_;
+  std::vector<std::string> heard_;
+};
+
+TEST_F(Effects, EachIsDrawnForItsTimeAndThenUsedAgain) {
+  const auto drawn = [&] {
+    DrawList list;
+    driver_.game().draw(list);
+    return list.items.size();
+  };
+  for (const Effect effect : allOf<Effect>()) {
+    const float time = rowOf(effect).seconds;
+    if (time == EffectRow::kLasting) continue;
+    SCOPED_TRACE(nameOf(effect));
+    Object* shown = show(effect);
+    EXPECT_EQ(shown->name, nameOf(pictureOf(effect)));
+    EXPECT_FLOAT_EQ(shown->animator().controller()->states.front().clip->length, time);
+
+    driver_.wait(time * 0.4f);
+    const size_t with = drawn();
+    shown->alpha = 0;
+    EXPECT_LT(drawn(), with);
+    shown->alpha = 1;
+
+    driver_.wait(time * 0.6f - 0.04f);
+    EXPECT_TRUE(shown->active());
+    driver_.wait(0.08f);
+    EXPECT_FALSE(shown->active());
+    EXPECT_EQ(show(effect), shown);
+    driver_.wait(time + 0.04f);
+  }
+}
+
+TEST_F(Effects, OnlyAnAttachedOneFollowsItsUnitAndMayEndWithIt) {
+  Object& unit = scene().root().addChild("Unit");
+  unit.position = {5, 0};
+  unit.scale = {-1, 1};
+  const Handle<Object> stun = show(Effect::Stun, &unit), recovery = show(Effect::Recovery, &unit);
+  unit.position.x += 3;
+  EXPECT_EQ(stun->worldPosition(), Vec2(4, 2));
+  EXPECT_EQ(recovery->worldPosition(), Vec2(1, 2));
+
+  unit.destroy();
+  driver_.wait(0.6f);
+  EXPECT_FALSE(stun);
+  EXPECT_TRUE(show(Effect::Stun)->shown());
+}
+
+TEST_F(Effects, ALastingOneIsReleasedOnceAndLeavesItsUnit) {
+  Object& unit = scene().root().addChild("Unit");
+  Object* bleeding = show(Effect::Bleeding, &unit);
+  driver_.wait(13);
+  EXPECT_TRUE(bleeding->shown());
+
+  effects().UncallAni(Effect::Bleeding, bleeding);
+  effects().UncallAni(Effect::Bleeding, bleeding);
+  EXPECT_TRUE(unit.children().empty());
+  EXPECT_EQ(show(Effect::Bleeding), bleeding);
+  EXPECT_NE(show(Effect::Bleeding), bleeding);
+}
+
+TEST_F(Effects, OneLaidFlatIsNotSquashedByItsThickness) {
+  EXPECT_EQ(effects().CallAni({Effect::ShockWave, {}, {3, 0.1f}, {-90, 0, 0}})->scale, Vec2(3));
+}
+
+TEST_F(Effects, AFloorEndsTenSecondsAfterItsLatestRaiseAndItsPictureKeepsItsOwnTime) {
+  Object* first = show(Effect::SmokeFloor);
+  EXPECT_TRUE(floors().on(Floor::Smoke));
+  driver_.wait(6);
+  Object* second = show(Effect::SmokeFloor);
+  EXPECT_EQ(scene()["FloorBuff/SmokeFloor"].image().fill(), 1);
+  driver_.wait(9.9f);
+  EXPECT_TRUE(floors().on(Floor::Smoke));
+  EXPECT_FALSE(first->active());
+  driver_.wait(0.2f);
+  EXPECT_FALSE(floors().on(Floor::Smoke));
+  EXPECT_TRUE(second->active());
+}
+
+TEST_F(Effects, FloorsWorkWithTheirPicturesOff) {
+  driver_.prefs().setFlag(keys::OptionDetail_Floor_Effect_YN, false);
+  for (const Floor floor : allOf<Floor>()) {
+    EXPECT_EQ(nameOf(effectOf(floor)), "Ani_" + nameOf(floor));
+    EXPECT_FALSE(floors().on(floor));
+    EXPECT_EQ(show(effectOf(floor)) != nullptr, floor == Floor::HurtBy);
+    EXPECT_TRUE(floors().on(floor));
+  }
+}
+
+TEST_F(Effects, WarmingUpShowsSoundsAndRaisesNothing) {
+  for (const Effect effect : allOf<Effect>()) effects().warmUp(effect);
+  const size_t objects = scene().root().children().size();
+  driver_.wait(3);
+  for (const Effect effect : allOf<Effect>()) EXPECT_FALSE(scene().find(nameOf(effect)));
+  for (const Floor floor : allOf<Floor>()) EXPECT_FALSE(floors().on(floor));
+  EXPECT_TRUE(heard_.empty());
+  show(Effect::Meteo);
+  EXPECT_EQ(scene().root().children().size(), objects);
+}
+
+TEST_F(Effects, TheOrbitalLaserChargesFiresAndStops) {
+  driver_.prefs().setFloat(keys::EffectVolume, 0.3f);
+  for (const Effect effect : {Effect::Orbital_No_Sound, Effect::Orbital, Effect::Orbital_No_Sound}) {
+    Object& laser = *show(effect);
+    std::string phases;
+    for (const float wait : {1.3f, 0.2f, 0.8f, 0.2f}) {
+      driver_.wait(wait);
+      phases += laser["LaserEffects"].shown() ? 'F' : laser["LaserChargeBeam"].shown() ? 'c' : '-';
+    }
+    EXPECT_EQ(phases, "cFF-");
+    driver_.wait(1.6f);
+  }
+  EXPECT_THAT(heard_, ElementsAre("Laser_Charge", "Laser_Fire", "Laser_End"));
+  EXPECT_EQ(scene()["Ani_Orbital/Orbital_Laser_Audio"].require<SoundSource>().volume(), 0.3f);
+}
+
+TEST_F(Effects, NumbersAreRoundedUpOrReplacedByAText) {
+  const std::pair<float, const char*> cases[] = {
+      {12.2f, "13"}, {12, "12"}, {-3.7f, "-3"}, {-0.5f, "0"}, {1234567, "1234567"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(number({NumberKind::Normal, amount}).text().get(), text);
+  EXPECT_EQ(number({NumberKind::Avoid, 5, {}, 3, nullptr, "Avoid"}).text().get(), "Avoid");
+}
+
+TEST_F(Effects, ANumberMovesByItsKindWaitsOutAPauseAndGoesBackToItsOwnPool) {
+  Object& bleeding = number({NumberKind::Bleeding, 1, {1, 2}, 2});
+  Object& exp = number({onPanel(NumberKind::Exp), 1, {-500, -300}, 3, &scene()["CanvasPad"]});
+  driver_.wait(0.3f);
+  EXPECT_NEAR(bleeding.worldPosition().y, 1, 0.001);
+  EXPECT_NEAR(exp.worldPosition().y, -270, 0.001);
+
+  scene().setTimeScale(0);
+  driver_.wait(1);
+  EXPECT_TRUE(bleeding.active());
+  scene().setTimeScale(1);
+  driver_.wait(0.15f);
+  EXPECT_FALSE(bleeding.active());
+  EXPECT_NE(&number({NumberKind::Normal}), &bleeding);
+  EXPECT_EQ(&number({NumberKind::Bleeding}), &bleeding);
+  EXPECT_EQ(bleeding.alpha, 1);
+}
+
+}  // namespace
+}  // namespace qv
