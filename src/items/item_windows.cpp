@@ -53,10 +53,10 @@ void ItemWindows::open(Slot_Cntr& slot, ItemView view) {
   stone_ = 0;
   info_.show(slot, view);
   NotNew();
-  if (view != ItemView::Result)
-    info_.object().position.x = slot.isIn(SlotPlace::Equipment) ? kBesideEquipment : kBesideBag;
 
   Wardrobe* equipment = wardrobe();
+  // In battle the window stays above the rewards.
+  if (equipment) info_.object().position.x = slot.isIn(SlotPlace::Equipment) ? kBesideEquipment : kBesideBag;
   const bool wearable = slot.isIn(SlotPlace::Bag) && equipment && equipment->princessShown();
   info_.object()["Button_Equip"].setActive(wearable);
   if (!wearable) return;

@@ -50,7 +50,14 @@ Item_Cntr* Slot_Cntr::icon() const {
   return icon_ && !icon_->object().doomed() && icon_->Slot == this ? icon_.get() : nullptr;
 }
 
+void Slot_Cntr::closeRewardWindow() {
+  if (!isIn(SlotPlace::Reward) || !icon()) return;
+  InfoWindow& window = ItemWindows::in(scene()).info();
+  if (window.showsFrom(SlotPlace::Reward)) window.hide();
+}
+
 void Slot_Cntr::removeIcon() {
+  closeRewardWindow();
   if (Item_Cntr* lying = icon()) lying->object().destroy();
 }
 

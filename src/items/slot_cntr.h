@@ -43,6 +43,9 @@ class Slot_Cntr : public Component {
  private:
   friend class Item_Cntr;
   void onCreate() override;
+  void onHide() override { closeRewardWindow(); }
+  // The window must not go on promising a reward that is no longer on show.
+  void closeRewardWindow();
 
   Handle<Item_Cntr> icon_;
 };
