@@ -69,6 +69,7 @@ void Select_Manager_Cntr::CloseDungeon() {
   scene().camera()->blur = false;
   map_.panel().hide();
   map_.selectButton().setEnabled(false);
+  RemoveReward();
 }
 
 void Select_Manager_Cntr::ButtonClick_CloseDungeon() {
@@ -182,13 +183,12 @@ void Select_Manager_Cntr::SelectDungeon() {
   if (!Sortie::stored(prefs()).dungeon) return;
   if (KeyOnOff && prefs().getInt(keys::Key) < 1) return speakWord(scene(), PrincessType::A, "THERE_IS_NO_KEY");
   if (!askForRoomInBag(scene())) return;
-  CloseDungeon();
   openFormation();
   releaseMemory(game());
 }
 
 void Select_Manager_Cntr::openFormation() {
-  map_.panel().hide();
+  CloseDungeon();
   confirmWindow().hide();
   scene().call("Inventory_Manager", "OpenBatch");
 }
