@@ -1,5 +1,6 @@
 // The status screen: its figures, stat points, skills and outfits.
 #include "data/princess.h"
+#include "lobby/inventory/inventory_manager_cntr.h"
 #include "lobby/inventory_scene.h"
 
 namespace qv::test {
