@@ -29,12 +29,14 @@ class Roster : public InventoryScene {
   }
   void openTraining(PrincessType type, int skill) {
     showPrincess(type);
-    run(fmt::format("press ButtonClick_OpenSkillWindow\nwait 0.3\npress ButtonClick_OpenConfirmSkillUp {}\nwait 0.3", skill));
+    run(fmt::format("press ButtonClick_OpenSkillWindow\nwait 0.3\npress ButtonClick_OpenConfirmSkillUp {}\nwait 0.3",
+                    skill));
   }
 };
 
 TEST_F(Roster, PagesThroughThoseWhoAreHere) {
-  for (const PrincessType type : PrincessTypes) prefs().setFlag(keys::online(type), type == A || type == C || type == L);
+  for (const PrincessType type : PrincessTypes)
+    prefs().setFlag(keys::online(type), type == A || type == C || type == L);
   run("tap Team/Princess_A/Body");
   for (const auto& [way, type] : {std::pair{"Prev", L}, {"Prev", C}, {"Next", L}, {"Next", A}, {"Next", C}}) {
     run(fmt::format("press OpenPrincessStatus{}", way));
@@ -142,7 +144,8 @@ TEST_F(Roster, AnOutfitIsWornInTheHallAndOnHerCard) {
   run("send Inventory_Manager OpenBatch\nwait 0.3");
   tapItem(keys::teamSlot(1));
   run("press OpenSKinInfoWindowByPrincess\nwait 0.3\npress NextSkin\nexpect pref Princess_A_Skin != 2\npress SetSkin");
-  EXPECT_EQ(object("Team/Princess_A").animator().controllerPath(), "Sprite/Princess/Motion/Princess_A/Skin_2/Princess_A");
+  EXPECT_EQ(object("Team/Princess_A").animator().controllerPath(),
+            "Sprite/Princess/Motion/Princess_A/Skin_2/Princess_A");
   EXPECT_EQ(iconOn(keys::teamSlot(1))["Img_Item"].image().spritePath(), "Sprite/Item/Princess/Princess_A_Skin_2");
 }
 

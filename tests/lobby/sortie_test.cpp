@@ -62,7 +62,8 @@ TEST_F(SettingOut, ARewardsWindowLeavesWithTheReward) {
 TEST_F(SettingOut, TheMapAsksForTwoFreeSlots) {
   choose("A");
   leaveEmpty(1);
-  run("press SelectDungeon\nexpect text Txt_Chat = @THERE_IS_NO_EMPTY_1\nuntil 15 text Txt_Chat = @THERE_IS_NO_EMPTY_2");
+  run("press SelectDungeon\nexpect text Txt_Chat = @THERE_IS_NO_EMPTY_1\nuntil 15 text Txt_Chat = "
+      "@THERE_IS_NO_EMPTY_2");
   run("until 15 shown ChatWindow = no\nexpect shown InvBatch = no");
   leaveEmpty(2);
   run("press SelectDungeon\nexpect shown InvBatch = yes\nexpect shown SelectMap = no");
@@ -80,7 +81,9 @@ TEST_F(SettingOut, WhoeverIsAwayGoesToTheLowestFreeSeat) {
   EXPECT_EQ(prefs().getString(keys::bench(8)), teamToken(C));
   EXPECT_EQ(picture(keys::bench(2)), "Sprite/Item/Princess/Princess_B_Off");
   EXPECT_EQ(picture(keys::teamSlot(1)), "Sprite/Item/Princess/Princess_A_Skin_2");
-  EXPECT_EQ(scene().tagged("Item").size(), 11u);
+  int cards = 0;
+  object("InvBatch").each<Item_Cntr>([&](Item_Cntr&) { ++cards; });
+  EXPECT_EQ(cards, 11) << "all but the one whose seat was cleared";
 }
 
 TEST_F(SettingOut, WithAFullBenchNobodyIsLost) {
@@ -107,9 +110,9 @@ TEST_F(SettingOut, EveryRefusalLeavesTheTeamsOpen) {
     int freeSlots;
     std::string said;
   } cases[] = {
-      {"", 0, {1}, 2, word("SELECT_TARGET_DUNGEON")},  {"B", 0, {1}, 2, word("SELECT_TARGET_DUNGEON")},
-      {"A", 0, {4, 5, 6}, 0, "A" + nobodyFights},      {"J", 1, {6, 7, 8}, 2, "A" + nobodyFights},
-      {"J", 1, {3, 9, 10}, 2, "B" + nobodyFights},     {"J", 1, {3, 8}, 1, word("THERE_IS_NO_EMPTY_1")},
+      {"", 0, {1}, 2, word("SELECT_TARGET_DUNGEON")}, {"B", 0, {1}, 2, word("SELECT_TARGET_DUNGEON")},
+      {"A", 0, {4, 5, 6}, 0, "A" + nobodyFights},     {"J", 1, {6, 7, 8}, 2, "A" + nobodyFights},
+      {"J", 1, {3, 9, 10}, 2, "B" + nobodyFights},    {"J", 1, {3, 8}, 1, word("THERE_IS_NO_EMPTY_1")},
   };
   run("send Inventory_Manager OpenBatch\nwait 0.3");
   for (const auto& [dungeon, chapter, filled, freeSlots, said] : cases) {
