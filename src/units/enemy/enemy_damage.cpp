@@ -14,10 +14,6 @@ constexpr float kFadeHalf = 0.25f;
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
 
-float casterLevel(const BattleState& battle, PrincessType caster, size_t slot) {
-  return static_cast<float>(battle.casters[caster].Skill_Level[slot]);
-}
-
 }  // namespace
 
 void Enemy_Cntr::Hurt(const AttackList& DamageArr) {
@@ -60,7 +56,7 @@ void Enemy_Cntr::Hurt(const AttackList& DamageArr) {
 float Enemy_Cntr::avoidThreshold() const {
   const float avoid = stats[Stat::Avoid_Percent];
   if (!battle().floors.on(Floor::Target)) return avoid;
-  return std::max(0.0f, avoid - (5 + 0.5f * casterLevel(battle(), PrincessType::K, 4)));
+  return std::max(0.0f, avoid - (5 + 0.5f * casterLevel(PrincessType::K, 4)));
 }
 
 void Enemy_Cntr::takeSideEffects(const AttackList& list) {
@@ -95,7 +91,7 @@ void Enemy_Cntr::flinch() {
   if (!holdsLock() && !braced) AnimatorEnemy->trigger("hit_1");
 
   const bool frozen = battle().floors.on(Floor::Ice);
-  if (frozen) ST = std::max(0.0f, ST - (10 + 2 * casterLevel(battle(), PrincessType::J, 3)));
+  if (frozen) ST = std::max(0.0f, ST - (10 + 2 * casterLevel(PrincessType::J, 3)));
   flash(frozen ? kFrostTint : kHurtTint);
 }
 
@@ -155,6 +151,7 @@ void Enemy_Cntr::Angry() {
 
 void Enemy_Cntr::Die() {
   if (dead()) return;
+  HP = std::min(HP, 0.0f);
   battle().CheckEnemyBabyCount();
   if (battle().EnemyBabyCount == 1) battle().EnemyLastBaby->require<Enemy_Cntr>().Angry();
   if (battle().lastWave() && std::ranges::none_of(ETCM->everyone(), [](const Unit* unit) { return unit->HP > 0; })) {

@@ -102,10 +102,6 @@ float Princess_Cntr::cost(int slot) const {
 
 bool Princess_Cntr::standsOn(Floor floor) const { return battle().floors.on(floor) && inLine(Princess_Position); }
 
-float Princess_Cntr::casterLevel(PrincessType caster, int slot) const {
-  return static_cast<float>(battle().casters[caster].Skill_Level.at(static_cast<size_t>(slot)));
-}
-
 void Princess_Cntr::voice(std::string_view stem, std::string_view ending) {
   AniSound(fmt::format("{}{}{}", stem, nameOf(Princess_Type), ending));
 }

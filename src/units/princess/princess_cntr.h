@@ -38,8 +38,6 @@ class Princess_Cntr : public Unit {
   void spend(int slot) { Behavior -= cost(slot); }
   // Whether that floor lies under her: the support and the reserve stand off it.
   bool standsOn(Floor floor) const;
-  // A floor has the strength of the team mate who can lay it.
-  float casterLevel(PrincessType caster, int slot) const;
   // The folder of her controller and her casting pose, in the skin she wears.
   std::string skinFolder() const;
   // The sound "<stem><her letter><ending>".
