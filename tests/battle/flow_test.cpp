@@ -141,6 +141,31 @@ TEST_F(Flow, TheEndlessDungeonResumesAtTheLastTenAndKeepsItsBest) {
   run("expect pref DungeonClearCount_UNLIMITED_Max = 31");
 }
 
+TEST_F(Flow, LevelsBossKillsAndRecordsReachTheTitlesScreens) {
+  run("set DungeonClearCount_A int 49\nstart Battle\nsend GPGS LogIn");
+  princess(1).object().call("GetExp", 1000.0f);
+  const int level = princess(1).PrincessClass.LV;
+  win();
+  run("set DungeonType text UNLIMITED\nstart Battle\nsend GPGS LogIn");
+  princess(1).HP = princess(1).HP_MAX = 1e9f;
+  clearWave();
+  run("set Rank_Dungeon_Mode int 3\nstart Battle\nsend GPGS LogIn\nuntil 2 shown TimeLimit = yes");
+  battle().slot(1).DealAmount = 4321;
+  ASSERT_TRUE(driver_.until(90, [&] {
+    princess(1).HP = princess(1).HP_MAX = 1e9f;
+    return battle().BattleEnd_YN;
+  }));
+
+  run(R"(start Main
+    press ShowLeaderBoard
+    press ShowLeaderBoard
+    expect text Endless/Txt_Score = 1
+    expect text Damage_3/Txt_Score = 4,321
+    send GPGS ShowAchievement
+    expect text Boss_A/Txt_Name = "Defeat Old Thistlehorn ×1")");
+  run("expect text Level_A/Txt_Score = " + std::to_string(level));
+}
+
 TEST_F(Flow, ATimedModeLastsItsTimeKeepsTheRecordAndStopsThePotions) {
   run(R"(set DungeonType text UNLIMITED
     set Rank_Dungeon_Mode int 1
