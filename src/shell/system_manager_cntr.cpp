@@ -74,7 +74,7 @@ void System_Manager_Cntr::ConfirmCommon(std::string_view YN) {
     clickOpen(scene());
     const ConfirmationRow& row = rowOf(*ConfirmCommonType);
     // A second step that fails must not leave the dialog blocking the screen.
-    scene().trouble().guard([&] { scene().send(row.owner, row.secondStep); });
+    scene().trouble().guard([&] { scene().call(row.owner, row.secondStep); });
   } else if (ConfirmCommonType) {
     clickClose(scene());
   }

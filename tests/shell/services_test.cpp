@@ -45,6 +45,10 @@ TEST_F(Dialogs, OnlyYesToAnOpenQuestionRunsItsSecondStep) {
   EXPECT_EQ(owner.calls, 1);
 }
 
+TEST_F(Dialogs, EveryQuestionHasAnOwnerThatTakesItsSecondStep) {
+  for (const ConfirmationRow& row : kConfirmations) EXPECT_TRUE(object(row.owner).takes(row.secondStep)) << row.name;
+}
+
 TEST_F(Dialogs, TheExitDialogQuits) {
   driver_.back();
   driver_.wait(0.3f);

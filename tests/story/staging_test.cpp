@@ -68,7 +68,6 @@ TEST_P(Staging, EveryScriptLeadsOnOnceAndLeavesTheScreenClear) {
   driver_.start(kMainScene);
   prefs().setString(keys::teamSlot(TeamType::B, BattlePosition::Front), prefs().getString(keys::teamSlot(1)));
 
-
   for (const std::vector<Episode> episodes = Scenario::of(driver_.game().resources()).episodes();
        const Episode& episode : episodes) {
     SCOPED_TRACE(fmt::format("{} {}, day {}", nameOf(episode.moment), episode.cleared, episode.day.value_or(0)));
