@@ -22,6 +22,7 @@ TEST_F(Pause, TheOptionsEndHitStopsAndHoldTheBattle) {
   unit.object().tag = "Enemy";
   press("ButtonClick_OpenOptionWindow");
   EXPECT_EQ(unit.calls, 1);
+  unit.object().tag.clear();  // or the battle would take it for a real enemy
   EXPECT_EQ(scene().timeScale(), 0);
 
   press("ButtonClick_OpenOptionDetailWindow");
