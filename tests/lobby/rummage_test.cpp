@@ -91,7 +91,7 @@ class Rummage : public InventoryScene {
   void useWindow() {
     const std::string side = draw(2) == 0 ? "" : "_Princess";
     const Object& window = windows_["ItemInfoWindow" + side];
-    if (draw(12) == 0 && window["Button_ThrowItem"].shown()) {
+    if (draw(5) == 0 && window["Button_ThrowItem"].shown()) {
       // What goes must be what the player was looking at.
       expected_ -= fingerprint(window["Txt_ItemName"].text().get());
       return manager_.call("ThrowItem" + side + "_Step_2");
