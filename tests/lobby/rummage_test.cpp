@@ -157,7 +157,7 @@ TEST_F(Rummage, AHundredThousandActionsLoseAndDoubleNothing) {
   }
   // It was a real rummage: things were refused, and things were thrown away.
   EXPECT_GT(ear.refusals, 1000);
-  EXPECT_GT(serial_, 300);
+  EXPECT_GT(serial_, 2 * InvCommonSize) << "a whole bagful at least; the count itself moves with every random draw";
 }
 
 }  // namespace

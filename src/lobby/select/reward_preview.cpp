@@ -4,7 +4,6 @@
 
 #include "data/common.h"
 #include "items/item_icons.h"
-#include "items/item_windows.h"
 
 namespace qv {
 namespace {
@@ -35,12 +34,10 @@ Object& RewardPreview::slot(std::string_view name) const {
 }
 
 void RewardPreview::rebuild() {
-  clear();
   for (const auto& [name, prize] : kSlots) prize == Prize::Item ? SetRewardItem(name) : SetRewardMaterial(name);
 }
 
 void RewardPreview::clear() {
-  if (auto& windows = part<ItemWindows>(); windows.info().showsFrom(SlotPlace::Reward)) windows.CloseItemInfoWindow();
   for (const auto& [name, prize] : kSlots) {
     slot(name).require<Slot_Cntr>().removeIcon();
     slot(name)["Img_Slot"].image().color = Common::getItemClassColorTextAndBorder(Grade::Normal);

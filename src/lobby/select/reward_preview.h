@@ -11,7 +11,6 @@ class RewardPreview : public InventoryPart {
   static RewardPreview& in(Scene& scene);
 
   void rebuild();
-  // A window that describes one of them goes too.
   void clear();
 
   void SetRewardItem(std::string_view SlotName);

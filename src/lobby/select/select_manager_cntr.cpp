@@ -69,7 +69,6 @@ void Select_Manager_Cntr::CloseDungeon() {
   scene().camera()->blur = false;
   map_.panel().hide();
   map_.selectButton().setEnabled(false);
-  RemoveReward();
 }
 
 void Select_Manager_Cntr::ButtonClick_CloseDungeon() {
