@@ -1,0 +1,235 @@
+// The command queue, the line-up and the reserve.
+#include "units/princess/squad.h"
+
+namespace qv::test {
+namespace {
+
+class Commands : public Squad {
+ protected:
+  bool locked() { return team().TeamAttack_Status; }
+  void kill(int number) { princess(number).Hurt({.directDeath = true}); }
+  void swapOut(int number) {
+    team().TagTime = 0;
+    pressButton(number, "Button_Tag");
+  }
+};
+
+TEST_F(Commands, AnAttackerStepsUpAndNobodyElseActsUntilSheStandsAgain) {
+  muster("AKDC-");
+  pressButton(3, 0);
+  EXPECT_EQ(line(), "DAKC-");
+  driver.tap(princess(1).object());
+  driver.tap(team().Support.object());
+  EXPECT_FALSE(menuOf(1).shown() || menuOf(4).shown());
+  ASSERT_TRUE(driver.until(2, [&] { return !locked(); }));
+  EXPECT_EQ(princess(3).object().position.x, team().standX(BattlePosition::Front));
+
+  pressButton(2, 0);
+  EXPECT_EQ(line(), "DAKC-") << "K shoots from where she stands";
+}
+
+TEST_F(Commands, WhatSheCannotPayLeavesHerMenuOpen) {
+  muster("K----");
+  princess(1).Behavior = 1;
+  for (int slot = 0; slot < kSkillSlots; ++slot) {
+    pressButton(1, slot);
+    EXPECT_TRUE(menuOf(1).shown() && !locked() && princess(1).Behavior == 1) << slot;
+  }
+}
+
+TEST_F(Commands, StrayTargetsRefusedCastsAndCancellingNeverKeepTheLock) {
+  muster("EA-C-");
+  driver.run("send TeamControl_Manager SelectTargetEnemy\nsend TeamControl_Manager SelectedByTeam 1");
+  EXPECT_FALSE(locked());
+
+  pressButton(1, 1);
+  princess(1).Behavior = 0;
+  driver.tap(targetMark(enemy(1)));
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(princess(1).Behavior, 0);
+
+  for (const int number : {2, kSupportNo}) {
+    pressButton(number, 1);
+    ASSERT_TRUE(targetMark(princess(1)).shown());
+    driver.press("CancelTarget");
+    EXPECT_FALSE(targetMark(princess(1)).shown() || team().Selected_Princess_Action);
+    EXPECT_EQ(princess(number).Behavior, kPoints);
+  }
+
+  pressButton(kSupportNo, 0);
+  driver.tap(targetMark(enemy(1)));
+  princess(kSupportNo).Stun();
+  driver.wait(1);
+  EXPECT_FALSE(locked());
+  EXPECT_EQ(damageTo(1), 0) << "the stun calls the shot off";
+}
+
+TEST_F(Commands, ThePanelsTakeTheTapForTheirPrincesses) {
+  muster("A--CB");
+  for (const auto& [panel, number] : {std::pair{&team().Support, 4}, {&team().Tager, 5}}) {
+    pressButton(1, 1);
+    driver.tap(panel->targetMark());
+    driver.wait(1);
+    tick(number);
+    EXPECT_TRUE(princess(number).marks.on(Mark::PhygicsDamageUp) && panel->marks.on(Mark::PhygicsDamageUp));
+  }
+}
+
+TEST_F(Commands, OverlappingCastsEachReachTheirOwnTargets) {
+  muster("AB-I-");
+  princess(4).Buff("HealFloor");
+  princess(2).Buff("ATKUp");
+  driver.wait(0.1f);
+  team().targetPrincessNo = 2;
+  princess(1).Buff("BuffTargetPhygicsDamageUp");
+  princess(1).Buff("CriticalUp");
+  driver.wait(1);
+  EXPECT_TRUE(battle().floors.on(Floor::Heal));
+  for (const Mark mark : {Mark::ATKUp, Mark::PhygicsDamageUp, Mark::CriticalUp}) {
+    EXPECT_EQ(princess(2).marks.fill(mark), 1) << nameOf(mark);
+  }
+  EXPECT_FALSE(princess(1).body().order || princess(1).animator().paused);
+}
+
+TEST_F(Commands, ACasterWhoFallsGivesTheLockBack) {
+  for (const float delay : {0.0f, 0.6f}) {  // before her hits begin, and while the laser charges
+    muster("GA---");
+    princess(1).Buff("Orbital");
+    driver.wait(delay);
+    kill(1);
+    driver.wait(3);
+    EXPECT_FALSE(locked()) << delay;
+    EXPECT_EQ(damageTo(1), 0) << delay;
+  }
+}
+
+TEST_F(Commands, TheGuardEndsByItsButtonAnActionOrAPush) {
+  muster("GA---");
+  const std::function<void()> endings[] = {[&] { pressButton(1, 1); }, [&] { pressButton(1, 0); },
+                                           [&] { princess(1).Push(); }};
+  for (const auto& end : endings) {
+    pressButton(1, 1);
+    EXPECT_EQ(princess(1).menu().button(1).spritePath(), "Sprite/Item/Skill/DefenceEnd");
+    end();
+    driver.wait(2);
+    EXPECT_TRUE(!princess(1).Status_Guard && princess(1).animator().isIn("Standing"));
+    EXPECT_EQ(princess(1).menu().button(1).spritePath(), "Sprite/Item/Skill/DefenceStart");
+  }
+}
+
+TEST_F(Commands, ASwapWaitsForItsCoolDownAndHandsOverThePanel) {
+  muster("ABDCE");
+  pressButton(1, "Button_Tag");
+  EXPECT_TRUE(menuOf(1).shown());
+  ASSERT_TRUE(driver.until(6, [&] { return team().TagTime <= 0; }));
+
+  const Object& fill = team().Tager.object()["Slider_HP/Fill"];
+  const float restingX = team().Tager.object().position.x;
+  princess(1).HP = 100;
+  tick(1);
+  tick(5);
+  pressButton(1, "Button_Tag");
+  driver.wait(2);
+  EXPECT_EQ(line(), "BDECA");
+  EXPECT_GT(team().TagTime, 2);
+  EXPECT_EQ(team().Tager.object().position.x, restingX);
+  EXPECT_TRUE(team().Tager.portrait().image().spritePath().starts_with("Sprite/Item/Princess/Princess_A"));
+  tick(1);
+  EXPECT_TRUE(driver.until(1, [&] { return fill.image().color.a < 0.9f; })) << "her danger shows on the panel";
+}
+
+TEST_F(Commands, ASwapLosesNobodyWhateverHappensMeanwhile) {
+  const struct {
+    std::function<void()> meanwhile;
+    std::string_view ending;
+  } cases[] = {
+      {[&] { princess(1).Pull(); }, "BDECA"},
+      {[&] { kill(5); }, "BDAC-"},
+      {[&] { kill(1); }, "BDEC-"},
+      {[&] { kill(2); }, "DEAC-"},
+  };
+  for (const auto& [meanwhile, ending] : cases) {
+    muster("ABDCE");
+    swapOut(1);
+    driver.wait(0.3f);
+    meanwhile();
+    driver.wait(3);
+    EXPECT_EQ(line(), ending);
+  }
+
+  muster("A---E");
+  kill(5);
+  swapOut(1);
+  driver.wait(3);
+  EXPECT_EQ(line(), "A----") << "a dying reserve is refused";
+}
+
+TEST_F(Commands, TheLineClosesOverTheFallenAndTheLastFighterLosesTheBattle) {
+  muster("ABDCE");
+  driver.tap(princess(1).object());
+  kill(1);
+  EXPECT_FALSE(menuOf(1).shown());
+  driver.wait(2);
+  EXPECT_EQ(line(), "BDEC-");
+  EXPECT_TRUE(battle().slot(1).Die_YN);
+  EXPECT_FALSE(driver.reach(team().Tager.object()));
+
+  kill(2);
+  kill(3);
+  driver.wait(2);
+  EXPECT_EQ(line(), "E--C-");
+  EXPECT_FALSE(battle().BattleEnd_YN);
+  kill(5);
+  driver.run("until 10 shown DungeonResultWindow = yes");
+}
+
+TEST_F(Commands, TheSkillWindowStopsTheBattleUntilItIsClosed) {
+  muster("A--C-");
+  for (const int number : {1, kSupportNo}) {
+    pressButton(number, "Button_SkillWindow");
+    driver.run("expect timescale = 0\nwait 0.3\npress CloseSkillWindow\nexpect timescale = 1");
+  }
+}
+
+TEST_F(Commands, NoStormOfTapsAndBlowsJamsTheQueueOrLosesAPrincess) {
+  Random& dice = driver.random();
+  const auto tapAnything = [&] {
+    std::vector<Object*> controls;
+    for (const char* holder : {"Team", "EnemyTeam", "CanvasPad/Support", "CanvasPad/Tager"}) {
+      driver.object(holder).each<Graphic>([&](Graphic& each) {
+        if (each.catches && each.object().shown() && each.object().name != "Button_SkillWindow") {
+          controls.push_back(&each.object());
+        }
+      });
+    }
+    const auto point = driver.reach(*controls[static_cast<size_t>(dice.draw(0, static_cast<int>(controls.size())))]);
+    if (point) driver.tapAt(*point);
+  };
+  const char* teams[] = {"ABDCE", "FGHIJ", "KLGCH", "DEBIL"};
+  for (int round = 0; round < 40; ++round) {
+    muster(teams[round % 4]);
+    for (int step = 0; step < 200 && team().everyone().size() > 2; ++step) {
+      const std::vector<Princess_Cntr*> all = team().princesses();
+      Princess_Cntr& someone = *all[static_cast<size_t>(dice.draw(0, static_cast<int>(all.size())))];
+      const int roll = dice.draw(0, 100);
+      if (roll < 12) someone.Hurt({.directDeath = roll == 0, .kind = static_cast<HitKind>(dice.draw(0, 4))});
+      someone.Behavior = static_cast<float>(dice.draw(0, 9));
+      tick(someone.Princess_No, 10);
+      for (Unit* each : team().enemies().everyone()) each->HP = kEnemyHealth;
+      tapAnything();
+      driver.wait(dice.between(0, 0.2f));
+    }
+    driver.wait(5);
+    ASSERT_FALSE(locked()) << round;
+    ASSERT_EQ(driver.scene().timeScale(), 1) << round;
+    for (Princess_Cntr* each : team().princesses()) {
+      ASSERT_EQ(team().princessAt(each->place()), each) << round << " " << line();
+      if (!inLine(each->place())) continue;
+      ASSERT_FLOAT_EQ(each->object().position.x, team().standX(each->place())) << round;
+    }
+    ASSERT_TRUE(line().substr(0, 3).find_first_not_of('-', line().find('-')) == std::string::npos) << line();
+  }
+}
+
+}  // namespace
+}  // namespace qv::test
