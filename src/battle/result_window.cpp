@@ -5,6 +5,7 @@
 #include "battle/rewards.h"
 #include "data/common.h"
 #include "data/keys.h"
+#include "data/princess.h"
 #include "engine/engine.h"
 #include "items/item_icons.h"
 
@@ -16,7 +17,7 @@ std::string rowName(size_t index) { return fmt::format("PrincessStatus/Princess_
 }  // namespace
 
 void showPortrait(Object& portrait, PrincessType type, bool fallen) {
-  const int skin = portrait.image().prefs().getInt(keys::skin(type));
+  const int skin = wornSkin(portrait.image().prefs(), type);
   const std::string look = skin < 1 ? "" : fmt::format("_Skin_{}", skin);
   portrait.image().setSprite(
       fmt::format("Sprite/Item/Princess/Princess_{}{}{}", nameOf(type), fallen ? "_Off" : "", look));

@@ -86,6 +86,11 @@ void Princess::PlusPrincessSkill(Prefs& prefs, int skillNo) {
   SavePrincessStat(prefs);
 }
 
+int wornSkin(const Prefs& prefs, PrincessType type) {
+  const int skin = prefs.getInt(keys::skin(type));
+  return (skin == 1 && type <= PrincessType::H) || (skin == 2 && type <= PrincessType::K) ? skin : 0;
+}
+
 std::string freshPrincessRecord(PrincessType type, int level) {
   const Princess princess = newcomer(type, level);
   RecordWriter writer;

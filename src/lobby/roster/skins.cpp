@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/keys.h"
+#include "data/princess.h"
 #include "lobby/roster/status_panel.h"
 #include "lobby/select/formation.h"
 #include "shell/shell.h"
@@ -151,9 +152,8 @@ void Skins::SetSkin() {
 }
 
 void Skins::ChangeLobbySkin(PrincessType type) {
-  const int stored = prefs().getInt(keys::skin(type));
   const std::string actor = "Princess_" + nameOf(type);
-  scene()["Team"][actor].animator().setController(motionFolder(type, lookOf(type, stored) ? stored : 0) + actor);
+  scene()["Team"][actor].animator().setController(motionFolder(type, wornSkin(prefs(), type)) + actor);
 }
 
 }  // namespace qv

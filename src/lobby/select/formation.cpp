@@ -1,6 +1,7 @@
 #include "lobby/select/formation.h"
 
 #include "data/keys.h"
+#include "data/princess.h"
 #include "items/item_icons.h"
 #include "shell/shell.h"
 
@@ -10,7 +11,7 @@ namespace {
 std::string cardPicture(const Prefs& prefs, PrincessType type) {
   const std::string card = "Sprite/Item/Princess/Princess_" + nameOf(type);
   if (!prefs.getFlag(keys::online(type))) return card + "_Off";
-  const int skin = prefs.getInt(keys::skin(type));
+  const int skin = wornSkin(prefs, type);
   return skin < 1 ? card : fmt::format("{}_Skin_{}", card, skin);
 }
 

@@ -2,7 +2,6 @@
 
 #include "battle/battle_manager_cntr.h"
 #include "data/common.h"
-#include "data/keys.h"
 
 namespace qv {
 namespace {
@@ -83,8 +82,8 @@ void Princess_Cntr::onCreate() {
 }
 
 std::string Princess_Cntr::skinFolder() const {
-  const int skin = prefs().getInt(keys::skin(Princess_Type));
-  return fmt::format("Sprite/Princess/Motion/Princess_{}/Skin_{}", nameOf(Princess_Type), std::max(skin, 0));
+  const int skin = wornSkin(prefs(), Princess_Type);
+  return fmt::format("Sprite/Princess/Motion/Princess_{}/Skin_{}", nameOf(Princess_Type), skin);
 }
 
 void Princess_Cntr::GetBattleStat() {

@@ -28,6 +28,16 @@ TEST_F(Commands, AnAttackerStepsUpAndNobodyElseActsUntilSheStandsAgain) {
   EXPECT_EQ(line(), "DAKC-") << "K shoots from where she stands";
 }
 
+TEST_F(Commands, SheFightsInHerSkinOrInHerOwnDressIfThatWasNeverMade) {
+  driver.prefs().setInt(keys::skin(PrincessType::D), 2);
+  driver.prefs().setInt(keys::skin(PrincessType::J), 1);
+  driver.prefs().setInt(keys::skin(PrincessType::C), 7);
+  muster("DJ-C-");
+  EXPECT_EQ(princess(1).animator().controllerPath(), "Sprite/Princess/Motion/Princess_D/Skin_2/Princess_D");
+  pressButton(2, 0);
+  EXPECT_TRUE(driver.until(2, [&] { return !locked(); }));
+}
+
 TEST_F(Commands, WhatSheCannotPayLeavesHerMenuOpen) {
   muster("K----");
   princess(1).Behavior = 1;
