@@ -89,6 +89,8 @@ class Driver {
   std::unique_ptr<IdleStore> idleStore_;
 };
 
+// Skips a dialogue or answers its question. False if none is waiting.
+bool dismissDialogue(Driver& driver);
 // Plays the running battle by taps until the result window shows. Throws Failure after that much unscaled time.
 void fight(Driver& driver, float seconds);
 // Seeded random taps, drags and back keys, mostly on live controls. Launches again if the game quits.

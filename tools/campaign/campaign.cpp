@@ -1,0 +1,126 @@
+#include "campaign/campaign.h"
+
+#include <algorithm>
+
+#include "battle/battle_manager_cntr.h"
+#include "campaign/growth.h"
+#include "data/common.h"
+#include "data/keys.h"
+
+namespace qv::campaign {
+namespace {
+
+constexpr float kLongestBattle = 3600;
+// She goes home when she has lost, and otherwise after that many floors; on the first days, after each.
+constexpr int kFloorsPerSortie[TotalChapterCount] = {3, 10};
+constexpr int kFirstDays = 6;
+// After that many losses on one floor, she makes a sortie to the dungeon before.
+constexpr int kLossesBeforeTraining = 3;
+
+class Campaign {
+ public:
+  Campaign(Driver& driver, const Plan& plan, Ledger& ledger) : driver_(driver), plan_(plan), ledger_(ledger) {}
+
+  bool play() {
+    driver_.start();
+    for (arriveInLobby(driver_); !done(); arriveInLobby(driver_)) {
+      if (lossesOnLastFloor() >= kMostTries) return false;
+      if (!plan_.neglectful) strengthen(driver_);
+      sortie(destination());
+      pressSoon(driver_, "ButtonClick_GoToLobby");
+    }
+    return true;
+  }
+
+ private:
+  const Prefs& prefs() const { return driver_.prefs(); }
+  int chapter() const { return prefs().getInt(keys::Chapter); }
+  int day() const { return prefs().getInt(keys::Day); }
+
+  bool done() const {
+    if (std::ssize(roster(prefs())) == TotalPrincessCount || chapter() >= plan_.chapter) return true;
+    return chapter() == plan_.chapter - 1 && plan_.day && day() >= *plan_.day;
+  }
+
+  int lossesOnLastFloor() const {
+    if (ledger_.empty() || ledger_.back().won) return 0;
+    return lossesOn(ledger_, ledger_.back().dungeon, ledger_.back().floor);
+  }
+
+  // The deepest that is open in the story's chapter.
+  Dungeon frontier() const {
+    Dungeon deepest = chapter() == 0 ? Dungeon::A : Dungeon::J;
+    for (const Dungeon dungeon : kEveryDungeon) {
+      if (rowOf(dungeon).after == deepest && Common::getDungeonOpenYN(prefs(), dungeon)) deepest = dungeon;
+    }
+    return deepest;
+  }
+
+  Dungeon destination() const {
+    const int losses = lossesOnLastFloor();
+    const bool stuck = losses > 0 && losses % kLossesBeforeTraining == 0;
+    return stuck ? rowOf(frontier()).after.value_or(frontier()) : frontier();
+  }
+
+  void sortie(Dungeon dungeon) {
+    const Dungeon goal = frontier();
+    const size_t company = roster(prefs()).size();
+    const int floors = chapter() == 0 && day() <= kFirstDays ? 1 : kFloorsPerSortie[chapter()];
+    setOut(driver_, dungeon);
+    for (int fought = 1; clearFloor() && fought < floors; ++fought) {
+      const bool news = frontier() != goal || roster(prefs()).size() != company;
+      if (news || done() || !driver_.object("Button_NextStage").shown()) return;
+      goOn("NextStage");
+    }
+  }
+
+  bool clearFloor() {
+    for (;; goOn("NextTeam")) {
+      const Battle& battle = ledger_.emplace_back(fightBattle(driver_));
+      if (plan_.onBattle) plan_.onBattle(battle);
+      if (!battle.won || battle.clearsFloor()) return battle.won;
+    }
+  }
+
+  void goOn(std::string_view handler) {
+    const Handle<Object> oldScene = driver_.object("Battle_Manager");
+    pressSoon(driver_, handler);
+    if (!driver_.until(5, [&] { return !oldScene; })) throw Failure(fmt::format("{} began no battle", handler));
+  }
+
+  Driver& driver_;
+  const Plan& plan_;
+  Ledger& ledger_;
+};
+
+}  // namespace
+
+bool play(Driver& driver, const Plan& plan, Ledger& ledger) { return Campaign(driver, plan, ledger).play(); }
+
+Battle fightBattle(Driver& driver) {
+  driver.frame();
+  const Battle_Manager_Cntr& field = Battle_Manager_Cntr::in(driver.scene());
+  Battle battle{.dungeon = *field.sortie.dungeon,
+                .floor = field.sortie.clearCount + 1,
+                .team = named<TeamType>(driver.prefs().getString(keys::TeamType)).value_or(TeamType::A),
+                .day = driver.prefs().getInt(keys::Day)};
+  float health = 0;
+  for (const SlotStatistics& slot : field.slots) {
+    if (!slot.Type) continue;
+    battle.level = std::max(battle.level, slot.Level);
+    health += Princess::getAllStat(driver.prefs(), *slot.Type).stats[Stat::Max_HP];
+  }
+
+  const auto began = driver.device().elapsed;
+  fight(driver, kLongestBattle);
+  battle.seconds = std::chrono::duration<float>(driver.device().elapsed - began).count();
+  battle.won = driver.object("DungeonResultWindow/Result/Txt_Title").text().value() !=
+               driver.game().words().text("BATTLE_RESULT_FAIL");
+  for (const SlotStatistics& slot : field.slots) {
+    battle.fallen += slot.Die_YN;
+    battle.wear += slot.HurtAmount / health;
+  }
+  return battle;
+}
+
+}  // namespace qv::campaign

@@ -1,0 +1,30 @@
+// Plays the story through as a sensible player does: she reads the game as she would its screen, and acts only by
+// taps and drags. docs/balance.md has the results.
+#pragma once
+
+#include <functional>
+
+#include "campaign/ledger.h"
+#include "campaign/lobby.h"
+
+namespace qv::campaign {
+
+struct Plan {
+  // She stops in the lobby on that day of that chapter, or when all twelve have joined.
+  int chapter = TotalChapterCount;  // from 1
+  std::optional<int> day;
+  bool neglectful = false;  // she never equips or spends anything
+  std::function<void(const Battle&)> onBattle;
+};
+
+// She gives up on a floor that has taken this many tries.
+inline constexpr int kMostTries = 10;
+
+// From the splash on, with whatever the driver's store holds. False if she gave up.
+// Throws Failure where the game does not let her through; the ledger keeps what she had fought by then.
+bool play(Driver& driver, const Plan& plan, Ledger& ledger);
+
+// Fights the battle that has just begun.
+Battle fightBattle(Driver& driver);
+
+}  // namespace qv::campaign

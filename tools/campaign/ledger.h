@@ -1,0 +1,47 @@
+// Every battle of a campaign, and what they add up to.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/dungeons.h"
+#include "data/princess_types.h"
+
+namespace qv::campaign {
+
+struct Battle {
+  Dungeon dungeon;
+  int floor;  // from 1
+  TeamType team;
+  int day;
+  int level = 0;  // of the team's best, going in
+  bool won = false;
+  float seconds = 0;
+  int fallen = 0;
+  float wear = 0;  // the damage that the team took, as a share of all its health
+
+  // In chapter 2 team A's win is only half of the floor.
+  bool clearsFloor() const { return won && (rowOf(dungeon).chapter == 0 || team == TeamType::B); }
+  std::string line() const;
+};
+
+struct Tally {
+  int floors = 0;  // the highest that was cleared
+  int battles = 0;
+  int losses = 0;
+  int mostTries = 0;  // that a floor took until it was first cleared
+  int level = 0;      // in the last battle
+  // The length of won battles: the median, and what all but the tenth at either end stay within.
+  float shortSeconds = 0, usualSeconds = 0, longSeconds = 0;
+  float wear = 0;  // on average
+};
+
+using Ledger = std::vector<Battle>;
+
+Tally tally(const Ledger& battles);
+// The losses on that floor before it was first cleared.
+int lossesOn(const Ledger& battles, Dungeon dungeon, int floor);
+// A row for each dungeon and each chapter, in Markdown.
+std::string table(const Ledger& battles);
+
+}  // namespace qv::campaign

@@ -1,0 +1,29 @@
+// The ways through the lobby, taken by taps and drags.
+#pragma once
+
+#include "data/dungeons.h"
+#include "data/princess_types.h"
+#include "playtest/driver.h"
+
+namespace qv::campaign {
+
+using playtest::Driver;
+using playtest::Failure;
+
+// Waits for the lobby and lets its story pass.
+void arriveInLobby(Driver& driver);
+// Her status screen, with the bag beside it; from the lobby or from another's screen.
+void showPrincess(Driver& driver, PrincessType type);
+void closeStatus(Driver& driver);
+// Through the door, the map and the formation, until the battle scene is there.
+void setOut(Driver& driver, Dungeon dungeon);
+
+// Everyone who has joined; those who fight come first.
+std::vector<PrincessType> roster(const Prefs& prefs);
+
+// Presses a control as soon as it can be reached.
+void pressSoon(Driver& driver, std::string_view handler, std::optional<std::string_view> argument = {});
+// The icon that lies on the slot of that name.
+Object& iconOn(Driver& driver, std::string_view slot);
+
+}  // namespace qv::campaign
