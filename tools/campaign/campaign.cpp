@@ -114,7 +114,7 @@ Battle fightBattle(Driver& driver) {
   const auto began = driver.device().elapsed;
   fight(driver, kLongestBattle);
   battle.seconds = std::chrono::duration<float>(driver.device().elapsed - began).count();
-  battle.won = driver.object("DungeonResultWindow/Result/Txt_Title").text().value() !=
+  battle.won = driver.object("DungeonResultWindow/Result/Txt_Title").text().get() !=
                driver.game().words().text("BATTLE_RESULT_FAIL");
   for (const SlotStatistics& slot : field.slots) {
     battle.fallen += slot.Die_YN;

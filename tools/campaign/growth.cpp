@@ -45,7 +45,7 @@ void readBooks(Driver& driver, PrincessType type) {
     pressSoon(driver, "SkillUp");
     if (driver.prefs().getInt(keys::skillBooks(type)) >= books) throw Failure("a skill-up spent no books");
     pressSoon(driver, "CloseConfirmSkillUp");
-    driver.tap(driver.object("InvSkill/Button_Close"));
+    pressSoon(driver, "ButtonClick_CloseSkillWindow");
   }
 }
 
@@ -119,7 +119,7 @@ void emptyBag(Driver& driver) {
     if (!driver.prefs().getFlag(keys::trash(grade))) driver.tap(driver.object("TrashAll/Toggle_" + nameOf(grade)));
   }
   pressSoon(driver, "ThrowAll_Step_1");
-  pressSoon(driver, "ConfirmCommon_Yes");
+  pressSoon(driver, "ConfirmCommon", "Y");
   if (!bagIsEmpty(driver.prefs())) throw Failure("the bag kept something that was to be discarded");
 }
 

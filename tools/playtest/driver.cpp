@@ -1,5 +1,7 @@
 #include "playtest/driver.h"
 
+#include <algorithm>
+
 #include "engine/platform/screenshots.h"
 #include "engine/store/prefs_file.h"
 #include "engine/ui/bindings.h"
@@ -44,6 +46,15 @@ void scrollIntoSight(const Object& target) {
     ScrollView* view = above->get<ScrollView>();
     if (view && view->scrolls && target.isWithin(view->content())) view->reveal(target);
   }
+}
+
+Object* firstShown(Object& top, const auto& accept) {
+  if (!top.shown()) return nullptr;
+  if (accept(top)) return &top;
+  for (Object* child : top.children()) {
+    if (Object* found = firstShown(*child, accept)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -135,21 +146,18 @@ Vec2 Driver::mustReach(Object& target) {
 }
 
 Object* Driver::control(std::string_view handler, std::optional<std::string_view> argument) {
-  Object* found = nullptr;
-  scene().root().each<Bindings>([&](const Bindings& bindings) {
-    Object& candidate = bindings.object();
-    if (found || !candidate.shown()) return;
-    if (const Button* button = candidate.get<Button>(); button && !button->enabled()) return;
-    for (const Binding& binding : bindings.list()) {
+  return firstShown(scene().root(), [&](Object& candidate) {
+    const Bindings* bindings = candidate.get<Bindings>();
+    if (!bindings) return false;
+    return std::ranges::any_of(bindings->list(), [&](const Binding& binding) {
       const bool byTapping = binding.gesture <= Gesture::Tap || binding.gesture == Gesture::Change;
-      if (!byTapping || binding.operation != handler || (argument && binding.argument != argument)) continue;
+      if (!byTapping || binding.operation != handler || (argument && binding.argument != argument)) return false;
+      if (const Button* button = candidate.get<Button>(); button && !button->enabled()) return false;
       const auto point = reach(candidate);
       Object* hit = point ? scene().stage().hit(*point) : nullptr;
-      if (hit && (binding.gesture == Gesture::Change || Input::taker(hit, binding.gesture) == &candidate))
-        found = &candidate;
-    }
+      return hit && (binding.gesture == Gesture::Change || Input::taker(hit, binding.gesture) == &candidate);
+    });
   });
-  return found;
 }
 
 void Driver::tapAt(Vec2 point) {

@@ -14,7 +14,8 @@ class Fighter {
   explicit Fighter(Driver& driver) : driver_(driver) {}
 
   void takeTurn() {
-    if (dismissDialogue(driver_) || pressIfThere("ButtonClick_CloseOptionWindow")) return;
+    if (dismissDialogue(driver_)) return;
+    if (driver_.scene().timeScale() == 0 && pressIfThere("ButtonClick_CloseOptionWindow")) return;
     const bool mayAct = !Battle_Manager_Cntr::in(driver_.scene()).BattleEnd_YN && !team().TeamAttack_Status;
     const std::optional<Order> order = mayAct ? nextOrder(team()) : std::nullopt;
     if (!order) return driver_.wait(kReaction);
@@ -55,6 +56,7 @@ class Fighter {
 }  // namespace
 
 bool dismissDialogue(Driver& driver) {
+  if (!driver.scene().find("Button_Skip") && !driver.scene().find("SelectWindow")) return false;
   // The second answer is a princess in the arena and a polite no to a rating.
   Object* control = driver.control("Answer", "2");
   if (!control) control = driver.control("Skip");
