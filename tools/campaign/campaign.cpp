@@ -25,7 +25,8 @@ class Campaign {
     driver_.start();
     for (arriveInLobby(driver_); !done(); arriveInLobby(driver_)) {
       if (lossesOnLastFloor() >= kMostTries) return false;
-      if (!plan_.neglectful) strengthen(driver_);
+      plan_.neglectful ? emptyBag(driver_) : strengthen(driver_);
+      closeStatus(driver_);
       sortie(destination());
       pressSoon(driver_, "ButtonClick_GoToLobby");
     }

@@ -13,7 +13,7 @@ struct Plan {
   // She stops in the lobby on that day of that chapter, or when all twelve have joined.
   int chapter = TotalChapterCount;  // from 1
   std::optional<int> day;
-  bool neglectful = false;  // she never equips or spends anything
+  bool neglectful = false;  // she never equips or spends anything, and only keeps her bag empty
   std::function<void(const Battle&)> onBattle;
 };
 

@@ -112,17 +112,6 @@ bool bagIsEmpty(const Prefs& prefs) {
   return true;
 }
 
-void emptyBag(Driver& driver) {
-  if (bagIsEmpty(driver.prefs())) return;
-  if (!driver.object("InvCommon").shown()) showPrincess(driver, PrincessType::A);
-  for (const Grade grade : allOf<Grade>()) {
-    if (!driver.prefs().getFlag(keys::trash(grade))) driver.tap(driver.object("TrashAll/Toggle_" + nameOf(grade)));
-  }
-  pressSoon(driver, "ThrowAll_Step_1");
-  pressSoon(driver, "ConfirmCommon", "Y");
-  if (!bagIsEmpty(driver.prefs())) throw Failure("the bag kept something that was to be discarded");
-}
-
 void upgrade(Driver& driver, PrincessType type, EquipSlot slot) {
   const auto worn = [&] { return Item::stored(driver.prefs(), keys::equipment(type, slot)); };
   const auto affordable = [&] {
@@ -152,12 +141,14 @@ float prowess(const Princess& princess) {
                         (1 + share(Stat::Critical_Percent) * (1 + share(Stat::Critical_Damage))) *
                         (1 + 0.1f * share(Stat::Boss_Add_Damage)) * (1 + 0.04f * stats[Stat::Start_Behavior]) *
                         (1 + share(Stat::Bleeding_Percent)) * (1 + 5 * share(Stat::Direct_Die_Percent));
-  const float toughness = stats[Stat::Max_HP] * std::sqrt(stats[Stat::Physics_Defence]) / (1 - share(Stat::Avoid_Percent));
+  const float toughness =
+      stats[Stat::Max_HP] * std::sqrt(stats[Stat::Physics_Defence]) / (1 - share(Stat::Avoid_Percent));
   return offence * std::sqrt(toughness);
 }
 
 Stat nextAttribute(const Princess& stored) {
-  return std::ranges::min(kAttributeShares, {}, [&](auto& row) { return stored.valueOf(row.first) / row.second; }).first;
+  return std::ranges::min(kAttributeShares, {}, [&](auto& row) { return stored.valueOf(row.first) / row.second; })
+      .first;
 }
 
 std::optional<int> nextSkill(const Princess& stored) {
@@ -165,6 +156,17 @@ std::optional<int> nextSkill(const Princess& stored) {
     if (stored.Skill_Level.at(static_cast<size_t>(slot)) < MaxSkillLevel - 1) return slot;
   }
   return std::nullopt;
+}
+
+void emptyBag(Driver& driver) {
+  if (bagIsEmpty(driver.prefs())) return;
+  if (!driver.object("InvCommon").shown()) showPrincess(driver, PrincessType::A);
+  for (const Grade grade : allOf<Grade>()) {
+    if (!driver.prefs().getFlag(keys::trash(grade))) driver.tap(driver.object("TrashAll/Toggle_" + nameOf(grade)));
+  }
+  pressSoon(driver, "ThrowAll_Step_1");
+  pressSoon(driver, "ConfirmCommon", "Y");
+  if (!bagIsEmpty(driver.prefs())) throw Failure("the bag kept something that was to be discarded");
 }
 
 void strengthen(Driver& driver) {
@@ -180,7 +182,6 @@ void strengthen(Driver& driver) {
   for (const PrincessType type : everyone) {
     for (const EquipSlot slot : ItemSlotType) upgrade(driver, type, slot);
   }
-  closeStatus(driver);
 }
 
 }  // namespace qv::campaign

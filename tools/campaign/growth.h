@@ -8,6 +8,8 @@ namespace qv::campaign {
 
 // Spends points and books, hands out the bag, breaks up what nobody wants, and upgrades what is worn.
 void strengthen(Driver& driver);
+// Breaks up everything in the bag. Both leave a status screen open.
+void emptyBag(Driver& driver);
 
 // How good a totalled record is. Only comparisons mean anything.
 float prowess(const Princess& princess);

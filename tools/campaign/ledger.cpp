@@ -12,10 +12,10 @@ std::string row(std::string_view title, const Ledger& battles, auto belongs, boo
   std::ranges::copy_if(battles, std::back_inserter(own), belongs);
   if (own.empty()) return "";
   const Tally sum = tally(own);
-  return fmt::format("| {:9} | {:>6} | {:7} | {:4} ({:2.0f} %) | {:10} | {:5} | {:4.0f} ({:3.0f}-{:3.0f}) | {:4.0f} % |\n", title,
-                     withFloors ? std::to_string(sum.floors) : "", sum.battles, sum.losses,
-                     100.0 * sum.losses / sum.battles, sum.mostTries, sum.level, sum.usualSeconds, sum.shortSeconds,
-                     sum.longSeconds, 100 * sum.wear);
+  return fmt::format(
+      "| {:9} | {:>6} | {:7} | {:4} ({:2.0f} %) | {:10} | {:5} | {:4.0f} ({:3.0f}-{:3.0f}) | {:4.0f} % |\n", title,
+      withFloors ? std::to_string(sum.floors) : "", sum.battles, sum.losses, 100.0 * sum.losses / sum.battles,
+      sum.mostTries, sum.level, sum.usualSeconds, sum.shortSeconds, sum.longSeconds, 100 * sum.wear);
 }
 
 }  // namespace
@@ -61,7 +61,8 @@ std::string table(const Ledger& battles) {
       "|-----------|-------:|--------:|------------:|-----------:|------:|---------------:|-------:|\n";
   for (int chapter = 0; chapter < TotalChapterCount; ++chapter) {
     for (const Dungeon dungeon : chapter == 0 ? BossTypes : BossTypes_Chapter_2) {
-      text += row(nameOf(dungeon), battles, [&](const Battle& it) { return it.dungeon == dungeon; }, true);
+      text += row(
+          nameOf(dungeon), battles, [&](const Battle& it) { return it.dungeon == dungeon; }, true);
     }
     const auto inChapter = [&](const Battle& it) { return rowOf(it.dungeon).chapter == chapter; };
     text += row(fmt::format("chapter {}", chapter + 1), battles, inChapter, false);

@@ -5,7 +5,8 @@ namespace {
 using namespace qv;
 using namespace qv::campaign;
 
-constexpr std::string_view kUsage = "usage: campaign [--seed N] [--home DIR] [--chapter N] [--day N] [--neglect] [--log]";
+constexpr std::string_view kUsage =
+    "usage: campaign [--seed N] [--home DIR] [--chapter N] [--day N] [--neglect] [--log]";
 
 struct Options {
   playtest::Setup setup;

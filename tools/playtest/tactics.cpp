@@ -82,7 +82,7 @@ float costOf(const Princess_Cntr& her, const Move& move) {
 struct Plan {
   const Move* move = nullptr;
   Unit* target = nullptr;
-  float worth = 0;  // damage for each point
+  float worth = 0;   // damage for each point
   float thrift = 1;  // the share of the damage that is not spent on the dead
   bool clearsWave = false;
 };
