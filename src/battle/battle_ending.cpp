@@ -10,10 +10,11 @@
 namespace qv {
 
 Routine Battle_Manager_Cntr::IE_ShowResult(std::string Type) {
-  if (BattleWinOrLoss != Outcome::Open || !sortie.dungeon) co_return;
+  if (BattleWinOrLoss != Outcome::Open) co_return;
   BattleWinOrLoss = Type == "Win" ? Outcome::Win : Outcome::Lose;
   co_await seconds(1);
 
+  readSortie();
   result_.open(*this);
   scene().camera()->blur = true;
   for (const char* part : {"Tager", "Support", "Stage", "Buff"}) scene()["CanvasPad"][part].hide();
@@ -41,19 +42,24 @@ void Battle_Manager_Cntr::showLoss() {
 }
 
 void Battle_Manager_Cntr::showWin() {
-  // Paid and recorded before anything is drawn, so that a fault in a picture can never cost a reward.
-  if (!endless()) GiveReward(prefs(), sortie);
+  const bool goesOn = hasNextFloor(sortie);
+  result_.setRewardSlotsShown(true);
+  if (!endless()) GiveReward();
   recordWin(prefs(), sortie);
   gold_.ClickRewardGold(prefs());
 
   result_.setTitle("BATTLE_RESULT_SUCCESS", kWhite);
-  result_.offer({"Button_Back", hasNextFloor(sortie) ? "Button_NextStage" : "Button_Restart"});
-  if (hasNextFloor(sortie)) scene()["CanvasOption/Option/Button_Retry"].button().setEnabled(false);
-  result_.setRewardSlotsShown(true);
-  if (!endless()) result_.showRewards(sortie);
+  result_.offer({"Button_Back", goesOn ? "Button_NextStage" : "Button_Restart"});
+  if (goesOn) scene()["CanvasOption/Option/Button_Retry"].button().setEnabled(false);
   scene()["CanvasResult/DungeonResultWindow/Celebration"].show();
   fadeMusicOut();
   playGameSound(scene(), "Victory");
+}
+
+void Battle_Manager_Cntr::GiveReward() {
+  // Paid first, so that a fault in a picture can never cost a reward.
+  payRewards(prefs(), readSortie());
+  result_.showRewards(sortie);
 }
 
 void Battle_Manager_Cntr::fadeMusicOut() { play(tween::volume(musicSource(scene()), 0, 0.5f).ease(Ease::InExpo)); }
@@ -80,7 +86,7 @@ void Battle_Manager_Cntr::ReStart() {
 
 void Battle_Manager_Cntr::NextStage() {
   if (!mayFightAgain() || BattleWinOrLoss != Outcome::Win) return;
-  if (Sortie::stored(prefs()).clearCount < Common::getMaxStage(sortie.dungeon)) ReStart();
+  if (readSortie().clearCount < Common::getMaxStage(sortie.dungeon)) ReStart();
 }
 
 void Battle_Manager_Cntr::NextTeam() {

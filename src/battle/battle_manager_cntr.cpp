@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/warm_up.h"
+#include "battle/timers.h"
 #include "data/keys.h"
 #include "engine/engine.h"
 #include "services/admob_manager_cntr.h"
@@ -23,56 +23,44 @@ int firstEndlessWave(const Prefs& prefs) {
 
 }  // namespace
 
-void Battle_Manager_Cntr::expose(Operations<Battle_Manager_Cntr>& operations) {
-  using Self = Battle_Manager_Cntr;
-  operations.add("SetBattleBackGround", &Self::SetBattleBackGround);
-  operations.add("TestMode", &Self::TestMode);
-  operations.add("SetBattleStartTime", [](Self& self, DateTime now) { self.BattleStartTime = now; });
-  operations.add("SetStoryPrincess", [](Self& self, const StoryCast& cast) { self.forces_.SetStoryPrincess(cast); });
-  operations.add("SetStoryEnemy", [](Self& self, const StoryCast& cast) { self.forces_.SetStoryEnemy(cast); });
-  operations.add("BattleStart_Slow", &Self::BattleStart_Slow);
-  operations.add("CheckEnemyBabyCount", &Self::CheckEnemyBabyCount);
-  operations.add("NextWave", &Self::NextWave);
-  operations.add("BattleEnd", &Self::BattleEnd);
-  operations.add("IE_ShowResult", &Self::IE_ShowResult);
-  operations.add("ClickRewardGold", [](Self& self) { self.gold_.ClickRewardGold(self.prefs()); });
-  operations.add("ReStart", &Self::ReStart);
-  operations.add("NextStage", &Self::NextStage);
-  operations.add("NextTeam", &Self::NextTeam);
-  operations.add("ButtonClick_GoToLobby", &Self::ButtonClick_GoToLobby);
-  operations.add("GoToLobby", &Self::GoToLobby);
-}
-
 Battle_Manager_Cntr& Battle_Manager_Cntr::in(Scene& scene) {
   return scene["Battle_Manager"].require<Battle_Manager_Cntr>();
 }
 
 void Battle_Manager_Cntr::onCreate() {
+  readSortie();
+  potions_.emplace(scene()["CanvasPad/Buff"]);
+  floors.bind(scene()["CanvasPad/Buff/FloorBuff"]);
+  result_.bind(scene()["CanvasResult/DungeonResultWindow"]);
+}
+
+const Sortie& Battle_Manager_Cntr::readSortie() {
   sortie = Sortie::stored(prefs());
   sortie.multiplier = std::clamp(sortie.multiplier, 1, Max_Multy_Count);
-  potions_.emplace(scene()["CanvasPad/Buff"]);
-  floors.SettingFloorBuffMkar(scene()["CanvasPad/Buff/FloorBuff"]);
-  result_.bind(scene()["CanvasResult/DungeonResultWindow"]);
+  return sortie;
 }
 
 void Battle_Manager_Cntr::onStart() {
   prefs().setString(keys::TargetScene, "");
   setCover(scene(), 1);
   if (endless() && sortie.mode == 0) Wave = firstEndlessWave(prefs());
-  WarmUp warmUp(scene());
-  forces_.SetBattlePrincess(warmUp);
+  forces_.SetBattlePrincess(warmUp_);
   // A damaged save may name a battle that nobody could win or lose.
-  if (!forces_.anyoneFights() || !forces_.planWaves()) return GoToLobby();
+  if (scene().tagged("Princess").empty() || !forces_.planWaves()) return GoToLobby();
   CloseBlack();
   SetBattleBackGround(dungeonName());
 
   forces_.SetBattleEnemy();
-  warmUp.ResourcePreLoad_Common(forces_.waves());
+  warmUp_.ResourcePreLoad_Common(forces_.waves());
   CheckPotionBuff();
 
   Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::Battle);
   showStageAndHints();
-  const bool bonusGold = gold_.RewardGoldOnOff(sortie, random());
+  RewardGoldOnOff();
+}
+
+void Battle_Manager_Cntr::RewardGoldOnOff() {
+  const bool bonusGold = gold_.RewardGoldOnOff(readSortie(), random());
   result_.setGoldShown(bonusGold);
   if (bonusGold) AdMob_Manager_Cntr::in(scene()).ReadyAdMob_Reward();
 }
@@ -95,22 +83,18 @@ void Battle_Manager_Cntr::SetBattleBackGround(std::string_view Type) {
   backdrop.each<Sprite>([&](Sprite& part) { part.setSprite(picture); });
 }
 
-void Battle_Manager_Cntr::restartTimer(std::string_view name, float firstDelay, float interval,
-                                       std::function<void()> call) {
-  cancel(name);
-  every(name, firstDelay, interval, std::move(call));
-}
-
 void Battle_Manager_Cntr::BattleStart_Slow(float SlowTime) {
   forces_.standBy();
   forces_.musterPrincesses();
   forces_.musterEnemies();
-  restartTimer("StaminaRegen_Princess", kTick, kTick, [this] {
-    forces_.StaminaRegen_Princess();
-    floors.CheckFloorBuffMark();
-  });
+  restartTimer(*this, "StaminaRegen_Princess", kTick, kTick, [this] { StaminaRegen_Princess(); });
   after("BattleStart", SlowTime, [this] { BattleStart(); });
   if (KeyOnOff && prefs().getString(keys::TeamType) == "A") prefs().addInt(keys::Key, -1);
+}
+
+void Battle_Manager_Cntr::StaminaRegen_Princess() {
+  forces_.StaminaRegen_Princess();
+  floors.CheckFloorBuffMark();
 }
 
 void Battle_Manager_Cntr::BattleStart() {
@@ -122,10 +106,10 @@ void Battle_Manager_Cntr::BattleStart() {
     changeMusic(scene(), "Dungeon_" + dungeonName());
   }
   CheckEnemyBabyCount();
-  rank_.begin([this] { timeOut(); });
-  restartTimer("StaminaRegen_Enemy", 1, kTick, [this] { forces_.StaminaRegen_Enemy(); });
-  if (KeyOnOff) restartTimer("KeyTimeMinus", 1, 1, [this] { stepKeyTimer(prefs()); });
-  restartTimer("PotionBuffTimeMinus", 1, 1, [this] { PotionBuffTimeMinus(); });
+  rank_.begin();
+  restartTimer(*this, "StaminaRegen_Enemy", 1, kTick, [this] { forces_.StaminaRegen_Enemy(); });
+  if (KeyOnOff) restartTimer(*this, "KeyTimeMinus", 1, 1, [this] { KeyTimeMinus(); });
+  restartTimer(*this, "PotionBuffTimeMinus", 1, 1, [this] { PotionBuffTimeMinus(); });
   const std::string side = sortie.chapter == 0 ? "BATTLE" : "TEAM " + prefs().getString(keys::TeamType);
   System_Manager_Cntr::in(scene()).WaveMessage(fmt::format("{} {} / {}", side, Wave + 1, TotalWaveCount), 2);
 }

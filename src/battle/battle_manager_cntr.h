@@ -6,6 +6,7 @@
 #include "battle/rank_counters.h"
 #include "battle/result_window.h"
 #include "battle/rewards.h"
+#include "battle/warm_up.h"
 #include "shell/counters.h"
 #include "shell/sound_manager_cntr.h"
 
@@ -41,12 +42,15 @@ class Battle_Manager_Cntr : public Component, public BattleState, public BattleE
 
   void onCreate() override;
   void onStart() override;
+  const Sortie& readSortie();
   void showStageAndHints();
+  void RewardGoldOnOff();
 
   void BattleStart();
   void BossAppear() { start("IE_BossAppear", IE_BossAppear()); }
   Routine IE_BossAppear();
-  void restartTimer(std::string_view name, float firstDelay, float interval, std::function<void()> call);
+  void StaminaRegen_Princess();
+  void KeyTimeMinus() { stepKeyTimer(prefs()); }
   void CheckPotionBuff();
   void PotionBuffTimeMinus();
   void OpenBlack();
@@ -56,6 +60,7 @@ class Battle_Manager_Cntr : public Component, public BattleState, public BattleE
 
   void showLoss();
   void showWin();
+  void GiveReward();
   void fadeMusicOut();
   bool mayFightAgain();
   void fightAgain();
@@ -67,7 +72,8 @@ class Battle_Manager_Cntr : public Component, public BattleState, public BattleE
   bool endless() const { return sortie.dungeon == Dungeon::UNLIMITED; }
 
   Forces forces_{*this, *this};
-  RankCounters rank_{*this, *this};
+  WarmUp warmUp_{*this};
+  RankCounters rank_{*this, *this, [this] { timeOut(); }};
   std::optional<PotionIcons> potions_;
   ResultWindow result_;
   BonusGold gold_;

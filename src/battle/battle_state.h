@@ -29,7 +29,7 @@ struct Caster {
 };
 
 struct BattleState {
-  Sortie sortie;  // as it was stored when the battle began
+  Sortie sortie;  // as stored; read when the battle begins and again for its result
   int Wave = 0;   // from 0
   int TotalWaveCount = 0;
   bool NextWave_YN = false;   // this wave has been reported cleared

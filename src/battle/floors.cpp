@@ -5,14 +5,18 @@
 
 namespace qv {
 
-void Floors::SettingFloorBuffMkar(const Object& floorBuff) {
+void Floors::bind(const Object& floorBuff) {
   for (const Floor floor : allOf<Floor>()) {
     Object& mark = floorBuff[rowOf(floor).name];
     marks_[floor] = &mark.image();
     arrFloorBuffMarkPosition[indexOf(floor)] = mark.position;
     mark.image().setFill(0);
-    mark.hide();
   }
+  SettingFloorBuffMkar();
+}
+
+void Floors::SettingFloorBuffMkar() {
+  for (Image* mark : marks_) mark->object().hide();
 }
 
 void Floors::raise(Floor floor) {

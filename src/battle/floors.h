@@ -17,8 +17,9 @@ constexpr const auto& rowsOf(Floor) { return kFloors; }
 
 class Floors {
  public:
-  // Takes the marks under "FloorBuff", whose places become the slots, and hides them.
-  void SettingFloorBuffMkar(const Object& floorBuff);
+  // Takes the marks under "FloorBuff", whose places become the slots, and empties and hides them.
+  void bind(const Object& floorBuff);
+  void SettingFloorBuffMkar();
 
   bool on(Floor floor) const { return Floor_YN[floor]; }
   // Also fills its mark.

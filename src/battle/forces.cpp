@@ -107,6 +107,7 @@ bool Forces::planWaves() {
 }
 
 void Forces::SetBattleEnemy() {
+  if (battle_.Wave >= std::ssize(waves_)) return;
   Scene& scene = owner_.scene();
   TeamControl_Manager_Cntr::in(scene).InitAction();
   battle_.NextWave_YN = false;
@@ -122,10 +123,6 @@ void Forces::SetBattleEnemy() {
     enemy.GetBattleStat();
   }
   EnemyTeamControl_Manager_Cntr::in(scene).CheckEnemyPosition();
-}
-
-bool Forces::anyoneFights() const {
-  return TeamControl_Manager_Cntr::in(owner_.scene()).at(BattlePosition::Front) != nullptr;
 }
 
 void Forces::musterPrincesses() { Princesses = muster<Princess_Cntr>(owner_.scene(), "Princess"); }

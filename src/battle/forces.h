@@ -22,7 +22,6 @@ class Forces {
   bool planWaves();
   const std::vector<Wave>& waves() const { return waves_; }
   void SetBattleEnemy();
-  bool anyoneFights() const;
 
   // Each finds the units of its side and resets their bars.
   void musterPrincesses();

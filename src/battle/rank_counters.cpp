@@ -1,5 +1,6 @@
 #include "battle/rank_counters.h"
 
+#include "battle/timers.h"
 #include "data/common.h"
 #include "data/keys.h"
 #include "engine/engine.h"
@@ -7,39 +8,39 @@
 
 namespace qv {
 
-void RankCounters::begin(std::function<void()> onTimeOut) {
-  const int mode = battle_.sortie.mode;
-  if (mode < 1 || mode > Max_Rank_Dungeon_Mode) return;
-  onTimeOut_ = std::move(onTimeOut);
-  TimeLimit = &owner_.scene()["CanvasPad/TimeLimit"];
-  TotalDamage = &owner_.scene()["CanvasPad/TotalDamage"];
-  SetTimeLimit(mode % 2 == 1 ? 30.0f : 60.0f);
+void RankCounters::begin() {
+  if (!timed()) return;
+  SetTimeLimit(battle_.sortie.mode % 2 == 1 ? 30.0f : 60.0f);
   SetTotalDamage();
 }
 
 void RankCounters::SetTimeLimit(float TimeL) {
   LimitTime = TimeL;
-  (*TimeLimit)["Txt_Value"].text().set(Common::ChangeFloatTostring2(LimitTime));
-  TimeLimit->show();
-  owner_.every("TimeLimitMinus", 0.01f, 0.01f, [this] { TimeLimitMinus(); });
+  write("TimeLimit", Common::ChangeFloatTostring2(LimitTime)).show();
+  restartTimer(owner_, "TimeLimitMinus", 0.01f, 0.01f, [this] { TimeLimitMinus(); });
 }
 
 void RankCounters::SetTotalDamage() {
-  (*TotalDamage)["Txt_Value"].text().set("0");
-  TotalDamage->show();
-  owner_.every("TotalDamagePlus", 0.1f, 0.1f, [this] { TotalDamagePlus(); });
+  write("TotalDamage", "0").show();
+  restartTimer(owner_, "TotalDamagePlus", 0.1f, 0.1f, [this] { TotalDamagePlus(); });
 }
 
 void RankCounters::TimeLimitMinus() {
   LimitTime -= 0.01f;
-  (*TimeLimit)["Txt_Value"].text().set(LimitTime >= 0 ? Common::ChangeFloatTostring2(LimitTime) : "0");
+  write("TimeLimit", LimitTime >= 0 ? Common::ChangeFloatTostring2(LimitTime) : "0");
   if (LimitTime >= 0) return;
   owner_.cancel("TimeLimitMinus");
   onTimeOut_();
-  takeRecord();
+  if (timed()) takeRecord();
 }
 
-void RankCounters::TotalDamagePlus() { (*TotalDamage)["Txt_Value"].text().set(std::to_string(damageTotal())); }
+void RankCounters::TotalDamagePlus() { write("TotalDamage", std::to_string(damageTotal())); }
+
+Object& RankCounters::write(std::string_view counter, std::string value) {
+  Object& found = owner_.scene()["CanvasPad"][counter];
+  found["Txt_Value"].text().set(std::move(value));
+  return found;
+}
 
 void RankCounters::takeRecord() {
   const int total = damageTotal();

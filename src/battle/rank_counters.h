@@ -4,29 +4,33 @@
 #include <functional>
 
 #include "battle/battle_state.h"
+#include "data/constants.h"
 
 namespace qv {
 
 class RankCounters {
  public:
-  RankCounters(Component& owner, const BattleState& battle) : owner_(owner), battle_(battle) {}
+  // The record is taken right after `onTimeOut`.
+  RankCounters(Component& owner, const BattleState& battle, std::function<void()> onTimeOut)
+      : owner_(owner), battle_(battle), onTimeOut_(std::move(onTimeOut)) {}
 
-  // Starts both counters if the battle's mode is a timed one. The record is taken right after `onTimeOut`.
-  void begin(std::function<void()> onTimeOut);
-
- private:
+  // Starts both counters if the battle's mode is a timed one.
+  void begin();
   void SetTimeLimit(float TimeL);
   void SetTotalDamage();
   void TimeLimitMinus();
   void TotalDamagePlus();
+
+ private:
+  bool timed() const { return battle_.sortie.mode >= 1 && battle_.sortie.mode <= Max_Rank_Dungeon_Mode; }
+  // Gives the counter.
+  Object& write(std::string_view counter, std::string value);
   void takeRecord();
   int damageTotal() const;
 
   Component& owner_;
   const BattleState& battle_;
   std::function<void()> onTimeOut_;
-  Object* TimeLimit = nullptr;
-  Object* TotalDamage = nullptr;
   float LimitTime = 0;
 };
 

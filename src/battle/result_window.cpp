@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/rewards.h"
 #include "data/common.h"
 #include "data/keys.h"
 #include "data/princess.h"
@@ -88,17 +87,17 @@ void ResultWindow::setRewardSlotsShown(bool shown) {
 void ResultWindow::setGoldShown(bool shown) { (*window_)["GetItem/Reward_Gold"].setActive(shown); }
 
 void ResultWindow::showRewards(const Sortie& sortie) {
-  for (const int slot : {1, 2}) SetRewardItem(slot);
-  for (const int slot : {1, 2}) SetRewardMaterial(slot, booksEarned(sortie));
-  for (const int slot : {3, 4}) SetRewardMaterial(slot, stonesEarned(sortie));
+  for (const int slot : {1, 2}) SetRewardItem(fmt::format("InvRewardItem_{}", slot));
+  for (const int slot : {1, 2, 3, 4}) SetRewardMaterial(fmt::format("InvRewardMeterial_{}", slot), sortie);
 }
 
-void ResultWindow::SetRewardItem(int slot) {
-  showReward((*window_)[fmt::format("GetItem/InvRewardItem_{}", slot)], RewardLook::Result);
+void ResultWindow::SetRewardItem(std::string_view SlotName) {
+  showReward((*window_)["GetItem"][SlotName], RewardLook::Result);
 }
 
-void ResultWindow::SetRewardMaterial(int slot, int count) {
-  showCountedReward((*window_)[fmt::format("GetItem/InvRewardMeterial_{}", slot)], count);
+void ResultWindow::SetRewardMaterial(std::string_view SlotName, const Sortie& sortie) {
+  const bool books = SlotName.ends_with('1') || SlotName.ends_with('2');
+  showCountedReward((*window_)["GetItem"][SlotName], books ? booksEarned(sortie) : stonesEarned(sortie));
 }
 
 }  // namespace qv

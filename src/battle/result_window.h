@@ -23,12 +23,12 @@ class ResultWindow {
   void setRewardSlotsShown(bool shown);
   void setGoldShown(bool shown);
   void showRewards(const Sortie& sortie);
+  void SetRewardItem(std::string_view SlotName);
+  void SetRewardMaterial(std::string_view SlotName, const Sortie& sortie);
 
  private:
   void showPlayTime(const BattleState& battle);
   static void fillRow(Object& row, const SlotStatistics& slot);
-  void SetRewardItem(int slot);
-  void SetRewardMaterial(int slot, int count);
 
   Object* window_ = nullptr;
   std::array<Vec2, kTeamSize> HT_Princess_Result_Position{};

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/common.h"
 #include "data/item.h"
 #include "data/keys.h"
 #include "engine/core/random.h"
@@ -23,7 +24,8 @@ constexpr EnumArray<Dungeon, GoldOdds> kGoldOdds = {{{
 
 }  // namespace
 
-void GiveReward(Prefs& prefs, const Sortie& sortie) {
+void payRewards(Prefs& prefs, const Sortie& sortie) {
+  if (!sortie.dungeon) return;
   const auto material = [&](int slot) {
     return Item::stored(prefs, keys::rewardMaterial(slot, *sortie.dungeon, sortie.difficulty));
   };
@@ -40,7 +42,7 @@ void GiveReward(Prefs& prefs, const Sortie& sortie) {
 }
 
 bool hasNextFloor(const Sortie& sortie) {
-  return sortie.dungeon != Dungeon::UNLIMITED && sortie.clearCount < rowOf(*sortie.dungeon).floors - 1;
+  return sortie.dungeon != Dungeon::UNLIMITED && sortie.clearCount < Common::getMaxStage(sortie.dungeon) - 1;
 }
 
 void recordWin(Prefs& prefs, const Sortie& sortie) {

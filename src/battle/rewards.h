@@ -8,8 +8,7 @@ namespace qv {
 class Prefs;
 class Random;
 
-// These take a sortie with a dungeon.
-void GiveReward(Prefs& prefs, const Sortie& sortie);
+void payRewards(Prefs& prefs, const Sortie& sortie);
 void recordWin(Prefs& prefs, const Sortie& sortie);
 void recordLoss(Prefs& prefs, const Sortie& sortie);
 bool hasNextFloor(const Sortie& sortie);

@@ -57,7 +57,7 @@ constexpr NumberKind kCommonNumbers[] = {NumberKind::Normal,      NumberKind::He
 
 void WarmUp::warm(std::span<const Effect> effects) {
   for (const Effect effect : effects) {
-    if (!std::exchange(HT_LoadedEffect[effect], true)) Ani_Manager_Cntr::in(scene_).warmUp(effect);
+    if (!std::exchange(HT_LoadedEffect[effect], true)) Ani_Manager_Cntr::in(owner_.scene()).warmUp(effect);
   }
 }
 
@@ -65,7 +65,7 @@ void WarmUp::ResourcePreLoad_Princess(PrincessType type) {
   warm(kPrincessEffects[type]);
   if (type != PrincessType::C) return;
   for (const NumberKind kind : kCommonNumbers) {
-    if (kind != NumberKind::Invincible) DamageValue_Manager_Cntr::in(scene_).warmUp(onPanel(kind));
+    if (kind != NumberKind::Invincible) DamageValue_Manager_Cntr::in(owner_.scene()).warmUp(onPanel(kind));
   }
 }
 
@@ -80,13 +80,13 @@ void WarmUp::ResourcePreLoad_Common(const std::vector<Wave>& waves) {
   for (const Wave& wave : waves) codes.insert(wave.begin(), wave.end());
   for (const std::string_view code : codes) {
     // The resources keep what making one has read, so the copy itself is not needed.
-    Object& copy = scene_.instantiate(fmt::format("Enemy/Enemy_{}", code), &scene_["FarAway"]);
+    Object& copy = owner_.scene().instantiate(fmt::format("Enemy/Enemy_{}", code), &owner_.scene()["FarAway"]);
     copy.hide();
     copy.destroy();
     ResourcePreLoad_Enemy(code);
   }
   warm(kCommonEffects);
-  for (const NumberKind kind : kCommonNumbers) DamageValue_Manager_Cntr::in(scene_).warmUp(kind);
+  for (const NumberKind kind : kCommonNumbers) DamageValue_Manager_Cntr::in(owner_.scene()).warmUp(kind);
 }
 
 }  // namespace qv

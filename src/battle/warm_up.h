@@ -9,20 +9,20 @@
 
 namespace qv {
 
-class Scene;
+class Component;
 
 class WarmUp {
  public:
-  explicit WarmUp(Scene& scene) : scene_(scene) {}
+  explicit WarmUp(Component& owner) : owner_(owner) {}
 
   void ResourcePreLoad_Princess(PrincessType type);
   void ResourcePreLoad_Common(const std::vector<Wave>& waves);
+  void ResourcePreLoad_Enemy(std::string_view code);
 
  private:
-  void ResourcePreLoad_Enemy(std::string_view code);
   void warm(std::span<const Effect> effects);
 
-  Scene& scene_;
+  Component& owner_;
   EnumArray<Effect, bool> HT_LoadedEffect;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/counters.h"
 
+#include <algorithm>
+
 #include "data/common.h"
 #include "data/keys.h"
 #include "engine/engine.h"
@@ -7,10 +9,10 @@
 namespace qv {
 
 PotionIcons::PotionIcons(Object& group) : group_(group) {
-  for (size_t n = 0; n < std::size(kPotions); ++n) {
-    Object& icon = group[kPotions[n].icon];
-    arrPotionBuffPosition[n] = icon.position;
-    icon.hide();
+  for (size_t place = 0; Object * icon : group.children()) {
+    if (std::ranges::count(kPotions, icon->name, &Potion::icon) == 0) continue;
+    arrPotionBuffPosition.at(place++) = icon->position;
+    icon->hide();
   }
 }
 

@@ -22,7 +22,7 @@ inline constexpr Potion kPotions[] = {
 // The icons "ExpBuff" and "BehaviorBuff" of a group, each with "Img_BuffType" and "Txt_Time".
 class PotionIcons {
  public:
-  // Takes the places that they have now as their homes, and hides them.
+  // Takes the places that they have now as the slots, in the order of the children, and hides them.
   explicit PotionIcons(Object& group);
   // Shows those with time left, without a gap.
   void refresh(const Prefs& prefs);

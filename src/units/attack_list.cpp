@@ -15,9 +15,4 @@ AttackList AttackList::rolled(Random& random, const Stats& stats, int attacker, 
   return list;
 }
 
-void AttackList::setDamage(float physicalBase, float magicBase, float bonusPercent) {
-  physical = physicalBase + physicalBase * bonusPercent * 0.01f;
-  magic = magicBase + magicBase * bonusPercent * 0.01f;
-}
-
 }  // namespace qv

@@ -24,8 +24,6 @@ struct AttackList {
 
   // Makes the five rolls against the chances in `stats`.
   static AttackList rolled(Random& random, const Stats& stats, int attacker, HitKind kind);
-  // Both damages, raised by that many percent.
-  void setDamage(float physicalBase, float magicBase, float bonusPercent);
 };
 
 }  // namespace qv

@@ -38,7 +38,7 @@ namespace cue {
 
 Timeline effect(Effect effect, Spot spot, Vec2 scale, glm::vec3 angle) {
   return Timeline::of([=](Unit& unit) {
-    Ani_Manager_Cntr::in(unit.scene()).CallAni({effect, spot.of(unit), scale, angle, &unit.anchors()});
+    Ani_Manager_Cntr::in(unit.scene()).CallAni({effect, spot.of(unit), scale, angle, &unit.object()});
   });
 }
 

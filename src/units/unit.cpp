@@ -10,6 +10,12 @@ constexpr int kPulseTicks = 20;
 
 Effect lastingEffectOf(Mark mark) { return mark == Mark::Bleeding ? Effect::Bleeding : Effect::Poison; }
 
+void gatherSprites(const Object& part, std::vector<Sprite*>& found) {
+  if (part.tag == kEffectTag) return;
+  if (Sprite* sprite = part.get<Sprite>()) found.push_back(sprite);
+  for (const Object* child : part.children()) gatherSprites(*child, found);
+}
+
 }  // namespace
 
 Vec2 standPoint(Scene& scene, std::string_view name) {
@@ -33,8 +39,12 @@ float Unit::casterLevel(PrincessType caster, int slot) const {
   return static_cast<float>(battle().casters[caster].Skill_Level.at(static_cast<size_t>(slot)));
 }
 
-Object* Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {
-  return Ani_Manager->CallAni({effect, position, scale, {0, 0, turn}, anchors_});
+void Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {
+  Ani_Manager->CallAni({effect, position, scale, {0, 0, turn}, &object()});
+}
+
+void Unit::showGlow(Effect effect, Vec2 position, Vec2 scale) {
+  Ani_Manager->CallAni({effect, position, scale, {}, anchors_});
 }
 
 void Unit::showNumber(NumberKind kind, float amount, int size, std::string text) {
@@ -124,8 +134,9 @@ void Unit::takePulse(Mark mark, float amount) {
 
 void Unit::beginLasting(Mark mark) {
   Handle<Object>& effect = lastingEffect(mark);
+  const Vec2 scale{mark == Mark::Bleeding ? 2.f : 1.f};
   if (!effect)
-    effect = showEffect(lastingEffectOf(mark), anchor(Anchor::Body), Vec2{mark == Mark::Bleeding ? 2.f : 1.f});
+    effect = Ani_Manager->CallAni({lastingEffectOf(mark), anchor(Anchor::Body), scale, {}, anchors_->parent()});
   marks.inflict(mark);
 }
 
@@ -191,9 +202,7 @@ void Unit::flash(Color color) {
 
 std::vector<Sprite*> Unit::sprites() const {
   std::vector<Sprite*> found;
-  object().each<Sprite>([&](Sprite& sprite) {
-    if (!sprite.object().isWithin(*anchors_)) found.push_back(&sprite);
-  });
+  gatherSprites(object(), found);
   return found;
 }
 

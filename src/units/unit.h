@@ -56,6 +56,7 @@ class Unit : public Component {
     operations.add("ChangeColorBlack", &Unit::ChangeColorBlack);
     operations.add("ChangeColorRed", &Unit::ChangeColorRed);
     operations.add("DeleteStopSecond", &Unit::DeleteStopSecond);
+    operations.add("IE_StopSecond", &Unit::IE_StopSecond);
     operations.add("RemoveBuff", &Unit::RemoveBuff);
     operations.add("SuckBlood", &Unit::SuckBlood);
     operations.add("Talk", &Unit::Talk);
@@ -72,11 +73,11 @@ class Unit : public Component {
   // A floor has the strength of the princess who can lay it.
   float casterLevel(PrincessType caster, int slot) const;
   Object& canvas() const { return *CanvasUI; }
-  Object& anchors() const { return *anchors_; }
   Vec2 anchor(Anchor point) const { return (*anchors_)[rowOf(point).name].worldPosition(); }
 
-  // An effect that follows this unit, if it is of the attached kind.
-  Object* showEffect(Effect effect, Vec2 position, Vec2 scale, float turn = 0);
+  // An effect of the attached kind follows this unit: as its own child, or, for the glow of a buff, on its anchors.
+  void showEffect(Effect effect, Vec2 position, Vec2 scale, float turn = 0);
+  void showGlow(Effect effect, Vec2 position, Vec2 scale);
   void showNumber(NumberKind kind, float amount, int size = 3, std::string text = {});
   void AniSound(std::string_view type);
   void AniCamera(std::string_view type);
@@ -133,7 +134,7 @@ class Unit : public Component {
   void cancelFlash() { cancel("ChangeColorWhite"); }
   void tint(Color color, bool everySprite = false);
 
-  // Without the effects that hang on its anchors, which go back to their pools and must keep their colours.
+  // Without the effects that hang on it, which go back to their pools and must keep their colours.
   std::vector<Sprite*> sprites() const;
 
  private:

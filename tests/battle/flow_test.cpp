@@ -191,6 +191,30 @@ TEST_F(Flow, ATimedModeLastsItsTimeKeepsTheRecordAndStopsThePotions) {
     expect pref Day = 1000)");
 }
 
+TEST_F(Flow, ATimeOutAfterTheWaveIsClearedOnlyTakesTheRecord) {
+  run("set DungeonType text UNLIMITED\nset Rank_Dungeon_Mode int 3\nstart Battle");
+  win();
+  battle().slot(1).DealAmount = 77;
+  const DateTime ended = battle().BattleEndTime;
+  run(R"(expect has Max_Damage_Mode_3 = no
+    send DungeonResultWindow SetActive false
+    wait 33
+    expect pref Max_Damage_Mode_3 = 77
+    expect shown DungeonResultWindow = no)");
+  EXPECT_EQ(battle().BattleEndTime, ended);
+}
+
+TEST_F(Flow, AStoredTimedModeDoesNotRunInAnotherDungeon) {
+  run(R"(set DungeonType text J
+    set DungeonChapter int 1
+    set Rank_Dungeon_Mode int 1
+    start Battle
+    wait 0.5
+    press Skip
+    until 3 shown Message_Wave = yes
+    expect shown TimeLimit = no)");
+}
+
 TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   for (Enemy_Cntr* enemy : enemies()) fell(*enemy);
@@ -200,8 +224,7 @@ TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {
 
 TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
   run("set Multy_Count int -4\nset Chapter int 7\nstart Battle\nuntil 3 shown Message_Wave = yes");
-  for (const char* damage :
-       {"set DungeonType text Nowhere", "set DungeonType text A\nunset InvBatchPrincess_Battle_1"}) {
+  for (const char* damage : {"set DungeonType text Nowhere", "set DungeonType text A\nset TeamType text B"}) {
     run(damage);
     run("set Chapter int 0\nset DungeonClearCount_A int 3\nstart Battle\nuntil 2 scene = Main\nexpect pref "
         "DungeonClearCount_A = 3");

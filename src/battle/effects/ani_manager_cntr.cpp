@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kFloorSeconds = 10;
 
+std::string endCallOf(Floor floor) { return "Cancel" + nameOf(floor); }
 std::string templateOf(Effect effect) { return "Effect/" + nameOf(pictureOf(effect)); }
 
 // Templates are drawn as the camera sees them, so of a request's angles only z turns one. But for an effect that is
@@ -19,6 +20,12 @@ Vec2 scaleSeen(const EffectRequest& request) {
 }
 
 }  // namespace
+
+void Ani_Manager_Cntr::expose(Operations<Ani_Manager_Cntr>& operations) {
+  for (const Floor floor : allOf<Floor>()) {
+    operations.add(endCallOf(floor), [floor](Ani_Manager_Cntr& self) { self.lower(floor); });
+  }
+}
 
 Ani_Manager_Cntr& Ani_Manager_Cntr::in(Scene& scene) { return scene["Ani_Manager"].require<Ani_Manager_Cntr>(); }
 
@@ -32,6 +39,7 @@ Object* Ani_Manager_Cntr::CallAni(const EffectRequest& request) {
 
   Object& shown = poolOf(effect).take(scene(), templateOf(effect));
   shown.name = rowOf(pictureOf(effect)).name;
+  shown.tag = kEffectTag;
   shown.position = request.position;
   shown.scale = scaleSeen(request);
   shown.rotation = request.angle.z;
@@ -52,12 +60,12 @@ void Ani_Manager_Cntr::UncallAni(Effect effect, Object* shown) {
 void Ani_Manager_Cntr::warmUp(Effect effect) { poolOf(effect).warmUp(scene(), templateOf(effect)); }
 
 void Ani_Manager_Cntr::raise(Floor floor) {
-  Floors& floors = Battle_Manager_Cntr::in(scene()).floors;
-  floors.raise(floor);
-  const std::string end = "Cancel" + nameOf(floor);
-  cancel(end);
-  after(end, kFloorSeconds, [&floors, floor] { floors.lower(floor); });
+  Battle_Manager_Cntr::in(scene()).floors.raise(floor);
+  cancel(endCallOf(floor));
+  after(endCallOf(floor), kFloorSeconds, [this, floor] { lower(floor); });
 }
+
+void Ani_Manager_Cntr::lower(Floor floor) { Battle_Manager_Cntr::in(scene()).floors.lower(floor); }
 
 void Ani_Manager_Cntr::prepare(Effect effect, Object& shown) {
   if (effect == Effect::Weakness_Analysis) shown["weakness_analysis"].sprite().color = kWhite;

@@ -11,6 +11,9 @@
 
 namespace qv {
 
+// Tells an effect from the parts of the unit that it hangs on.
+inline constexpr std::string_view kEffectTag = "Effect";
+
 struct EffectRequest {
   Effect effect;
   Vec2 position;  // in the world
@@ -21,6 +24,7 @@ struct EffectRequest {
 
 class Ani_Manager_Cntr : public Component {
  public:
+  static void expose(Operations<Ani_Manager_Cntr>& operations);
   static Ani_Manager_Cntr& in(Scene& scene);
 
   // The object shown bears the effect's name. Gives none for a floor whose picture is switched off.
@@ -32,6 +36,7 @@ class Ani_Manager_Cntr : public Component {
 
  private:
   void raise(Floor floor);
+  void lower(Floor floor);
   void prepare(Effect effect, Object& shown);
   Pool& poolOf(Effect effect) { return StackAni[pictureOf(effect)]; }
 

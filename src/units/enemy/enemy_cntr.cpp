@@ -32,6 +32,10 @@ void Enemy_Cntr::expose(Operations<Enemy_Cntr>& operations) {
   operations.add("ResetStatusMark", [](Self& self) { self.marks.ResetStatusMark(); });
   operations.add("StaminaRegen", &Self::StaminaRegen);
   operations.add("SliderUpdate", &Self::SliderUpdate);
+  operations.add("CheckBuff", [](Self& self, std::string_view type) {
+    const auto sum = named<BuffSum>(type);
+    return sum ? self.CheckBuff(*sum) : 0.0f;
+  });
   operations.add("SelectedByTeam", &Self::SelectedByTeam);
   operations.add("SelectedByEnemy", [](Self&) {});
   operations.add("SetStatus", &Self::SetStatus);
@@ -43,6 +47,7 @@ void Enemy_Cntr::expose(Operations<Enemy_Cntr>& operations) {
   operations.add("AniEvent", &Self::AniEvent);
   operations.add("AniEvent_Param", &Self::AniEventPower);
   operations.add("AniEffect", &Self::AniEffect);
+  operations.add("IE_AniEffect", &Self::IE_AniEffect);
   operations.add("Heal", &Self::Heal);
   operations.add("ATKUp", &Self::ATKUp);
   operations.add("DEFUp", &Self::DEFUp);
@@ -57,6 +62,8 @@ void Enemy_Cntr::expose(Operations<Enemy_Cntr>& operations) {
   operations.add("CancelAttack", &Self::CancelAttack);
   operations.add("Angry", &Self::Angry);
   operations.add("Die", &Self::Die);
+  operations.add("IE_SlowMotion", &Self::IE_SlowMotion);
+  operations.add("Callback_Die", &Self::Callback_Die);
 }
 
 void Enemy_Cntr::configure(Attributes& attributes) { Enemy_Type = attributes.text("Enemy_Type"); }

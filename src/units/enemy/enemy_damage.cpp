@@ -102,8 +102,11 @@ void Enemy_Cntr::Stun() {
 void Enemy_Cntr::StunSkill(int SkillLevel) {
   if (dead()) return;
   float& resistance = stats[Stat::Stun_Reg];
-  if (Status_Angry) resistance = std::max(resistance, 50.0f);
-  const bool resisted = resistsStun();
+  bool resisted = resistsStun();
+  if (Status_Angry) {
+    resistance = std::max(resistance, 50.0f);
+    resisted = resistsStun();
+  }
   tryStun(resisted, SkillLevel);
   if (!resisted && SkillLevel >= 0) resistance += static_cast<float>(std::max(40 - SkillLevel, 10));
 }

@@ -92,23 +92,30 @@ Unit* oneOf(const std::vector<Unit*>& units, Random& random) {
   return units.empty() ? nullptr : units[static_cast<size_t>(random.draw(0, static_cast<int>(units.size())))];
 }
 
+Unit* anyButReserve(const std::vector<Unit*>& team, Random& random) {
+  const auto isReserve = [](Unit* unit) { return unit->place() == BattlePosition::Tag; };
+  if (std::ranges::all_of(team, isReserve)) return nullptr;
+  Unit* picked = oneOf(team, random);
+  while (isReserve(picked)) picked = oneOf(team, random);
+  return picked;
+}
+
 // An empty place is a null entry.
 std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
   using enum BattlePosition;
   const LineUp& team = self.foes();
-  const auto princessesUpTo = [&](BattlePosition last) {
-    std::vector<Unit*> units = team.everyone();
-    std::erase_if(units, [&](Unit* unit) { return unit->place() > last; });
-    return units;
-  };
   switch (reach) {
     case Reach::Front: return {team.at(Front)};
     case Reach::Middle: return {team.at(Middle)};
     case Reach::Back: return {team.at(Back)};
     case Reach::Hindmost: return {team.at(team.at(Back) ? Back : team.at(Middle) ? Middle : Front)};
     case Reach::AnyPlace: return {team.atRandom()};
-    case Reach::InLine: return princessesUpTo(Back);
-    case Reach::AnyButReserve: return {oneOf(princessesUpTo(Support), self.random())};
+    case Reach::InLine: {
+      std::vector<Unit*> units = team.everyone();
+      std::erase_if(units, [](Unit* unit) { return !inLine(unit->place()); });
+      return units;
+    }
+    case Reach::AnyButReserve: return {anyButReserve(team.everyone(), self.random())};
     case Reach::All: return team.everyone();
     case Reach::Self: return {&self};
     case Reach::AnyAlly: return {oneOf(self.allies().everyone(), self.random())};

@@ -51,9 +51,13 @@ Timeline cut(float tilt) {
           hit("BleedingAll", 0.5f)};
 }
 
-Timeline bolt(std::string_view point, std::string_view key) {
-  return {effect(Effect::Laser, {point}, {-2, 2}), effect(Effect::Mine, {point}, {-2, 2}), sound("Weapon_Bomb"),
-          shake(Shake::Middle), hit(key, 1.2f)};
+Timeline bolt(std::string_view point, std::string_view key, const Timeline& clap = {}) {
+  return {effect(Effect::Laser, {point}, {-2, 2}),
+          effect(Effect::Mine, {point}, {-2, 2}),
+          clap,
+          sound("Weapon_Bomb"),
+          shake(Shake::Middle),
+          hit(key, 1.2f)};
 }
 
 Timeline shock(Effect what) {
@@ -85,7 +89,7 @@ const StringMap<Timeline>& enemyScripts() {
       {"Slash",         {cut(0), pause(0.1f), cut(15), pause(0.1f), cut(-15)}},
       {"Slash_2",       {effect(Effect::Slash_2, {"Enemy_Effect_1", {}, Anchor::Body}, {-3, -6}, {0, 0, -100}),
                          sound("Weapon_Rotate_2"), hit("BleedingAll", 1)}},
-      {"Thunder",       {sound("Thunder"), bolt(kFront, "AttackFront"), pause(0.1f), bolt(kMiddle, "AttackMiddle"),
+      {"Thunder",       {bolt(kFront, "AttackFront", sound("Thunder")), pause(0.1f), bolt(kMiddle, "AttackMiddle"),
                          pause(0.1f), bolt(kBack, "AttackBack")}},
       {"Shock",         shock(Effect::Shock)},
       {"Shock_Blue",    shock(Effect::Shock_Blue)},

@@ -50,7 +50,9 @@ AttackList Enemy_Cntr::getAttackArr(HitKind AttackType, const Unit& TargetPrince
   float bonus = TargetPrincess.marks.on(Mark::Concentration) ? stats[Stat::Mark_Damage] : 0;
   if (list.critical) bonus += stats[Stat::Critical_Damage];
   const float physical = stats[Stat::Physics_Damage] * Power;
-  list.setDamage(physical, stats[Stat::Magic_Damage], bonus);
+  const float share = bonus * 0.01f;
+  list.physical = physical + physical * share;
+  list.magic = stats[Stat::Magic_Damage] + stats[Stat::Magic_Damage] * share;
   if (AttackType == HitKind::Poison) list.extra = physical * 0.1f;
   return list;
 }
@@ -81,7 +83,7 @@ void Enemy_Cntr::Heal(int SkillLevel) {
 
 void Enemy_Cntr::takeBuff(Mark mark, int level, std::string_view sound, Effect effect) {
   AniSound(sound);
-  showEffect(effect, anchor(Anchor::Center) + Vec2{0, 1}, Vec2{isBoss() ? 4.0f : 2.0f});
+  showGlow(effect, anchor(Anchor::Center) + Vec2{0, 1}, Vec2{isBoss() ? 4.0f : 2.0f});
   marks.put(mark, level);
 }
 

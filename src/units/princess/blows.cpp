@@ -117,7 +117,8 @@ AttackList getAttackArr(const Princess_Cntr& attacker, HitKind AttackType, const
     if (attacker.standsOn(Floor::Energy)) bonus += 10 + attacker.casterLevel(PrincessType::I, 2);
   }
   const float damage = stats[Stat::Physics_Damage] * (static_cast<float>(SkillLevel) * DamageUpBySkillLevel + Power);
-  list.setDamage(damage, stats[Stat::Magic_Damage], bonus);
+  list.physical = damage + damage * bonus * 0.01f;
+  list.magic = stats[Stat::Magic_Damage] + stats[Stat::Magic_Damage] * bonus * 0.01f;
   list.extra = extraOf(attacker, AttackType, damage);
   return list;
 }

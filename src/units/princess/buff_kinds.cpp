@@ -19,7 +19,7 @@ struct Blessing {
   float scale = 2;
 
   void bestow(Unit& bearer, int level) const {
-    bearer.showEffect(effect, bearer.anchor(anchor), Vec2{scale});
+    bearer.showGlow(effect, bearer.anchor(anchor), Vec2{scale});
     bearer.marks.put(mark, level);
   }
 };
@@ -36,7 +36,7 @@ Apply healAlly(Effect effect, float scale, int percent, bool recovers) {
   return [=](const Cast& cast) {
     if (!cast.ally) return;
     auto& ally = static_cast<Princess_Cntr&>(*cast.ally);
-    ally.showEffect(effect, ally.anchor(Anchor::Body), Vec2{scale});
+    ally.showGlow(effect, ally.anchor(Anchor::Body), Vec2{scale});
     if (recovers) ally.Recovery();
     ally.Heal(cast.BuffLevel + percent);
   };

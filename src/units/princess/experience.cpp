@@ -46,7 +46,7 @@ void Princess_Cntr::StoryLevelUp() {
 }
 
 void Princess_Cntr::showLevelUp() {
-  showEffect(Effect::Level_Up, anchor(Anchor::Foot) + Vec2{0, -0.5f}, {1.2f, 1.2f});
+  showGlow(Effect::Level_Up, anchor(Anchor::Foot) + Vec2{0, -0.5f}, {1.2f, 1.2f});
   AniSound("LevelEffect");
   showNumber(NumberKind::Exp, 0, 3, "LV Up");
   showOnPanel(NumberKind::Exp, 0, 50, 2, "LV Up");

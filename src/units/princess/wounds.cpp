@@ -115,7 +115,7 @@ void Princess_Cntr::Pull() {
 
 void Princess_Cntr::ATKDown(int SkillLevel) {
   AniSound("ATKDown");
-  showEffect(Effect::Attack_Down, anchor(Anchor::Attack_Up) + Vec2{0, 1.3f}, {2, 2});
+  showGlow(Effect::Attack_Down, anchor(Anchor::Attack_Up) + Vec2{0, 1.3f}, {2, 2});
   marks.put(Mark::ATKDown, SkillLevel);
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "units/enemy/enemy_field.h"
+#include "units/princess/team_control_manager_cntr.h"
 
 namespace qv {
 namespace {
@@ -77,8 +78,10 @@ TEST_F(EnemyDamage, BleedingPulsesAreCreditedAndNeverKill) {
   wave({"A"});
   enemy().Hurt(blow(0, HitKind::Bleeding, 3, 1));
   enemy().Hurt(blow(0, HitKind::Bleeding, 2, 3));
-  const Handle<Object> effect = enemy().anchors().child("Ani_Bleeding");
+  const Handle<Object> effect = enemy().object().child("Ani_Bleeding");
   ASSERT_TRUE(effect);
+  enemy().ChangeColorBlack();
+  effect->each<Sprite>([](Sprite& part) { EXPECT_NE(part.color, kBlack) << "it goes back to a pool"; });
   tick(18);
   EXPECT_FLOAT_EQ(enemy().HP, 979);
   EXPECT_FLOAT_EQ(battle().slot(1).DealAmount, 11);
@@ -132,6 +135,15 @@ TEST_F(EnemyDamage, AStunCancelsTheAttackAndHoldsFiftyTicks) {
   enemy().StaminaRegen();
   EXPECT_EQ(enemy().Behavior, 1);
   EXPECT_EQ(enemy().ST, 0);
+}
+
+TEST_F(EnemyDamage, ATapDoesNotTurnAShotAside) {
+  wave({"A", "B"});
+  auto& commands = TeamControl_Manager_Cntr::in(driver.scene());
+  commands.targetEnemyNo = 1;
+  commands.TeamAttack_Status = true;
+  driver.run("tap Enemy_2");
+  EXPECT_EQ(commands.targetEnemyNo, 1);
 }
 
 TEST_F(EnemyDamage, BossesAreNeitherShovedNorSlainOutright) {

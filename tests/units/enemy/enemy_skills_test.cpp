@@ -107,6 +107,9 @@ TEST_F(EnemySkills, TheGuardIsFreeTakesNoLockAndMovesNobody) {
   EXPECT_TRUE(enemy().Status_Guard);
   EXPECT_FALSE(side().attacking());
   EXPECT_EQ(order(), "123");
+  side().Selected_Enemy_No = 4;
+  side().MoveLeft();
+  EXPECT_EQ(order(), "123") << "a step for nobody";
   driver.frame();
 
   EXPECT_EQ(roll(50), "");
