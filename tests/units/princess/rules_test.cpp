@@ -155,11 +155,11 @@ TEST_F(PrincessRules, MarksRebuildHerStatsUntilTheyRunOutOrAreTaken) {
 TEST_F(PrincessRules, BleedingStrikesFiveTimesAndNeitherKillsNorRevives) {
   muster("ABD--");
   princess(1).Bleeding(30);
-  EXPECT_TRUE(princess(1).anchors().child("Ani_Bleeding"));
+  EXPECT_TRUE(princess(1).object().child("Ani_Bleeding"));
   tick(1, 150);
   EXPECT_EQ(princess(1).HP, kHealth - 150);
   EXPECT_EQ(battle().slot(1).HurtAmount, 150);
-  EXPECT_FALSE(princess(1).anchors().child("Ani_Bleeding"));
+  EXPECT_FALSE(princess(1).object().child("Ani_Bleeding"));
 
   princess(2).Poison(5000);
   tick(2, 21);
