@@ -73,6 +73,11 @@ bool Text::overflows() {
   return !fits_;
 }
 
+float Text::fittedSize() {
+  layOut();
+  return fittedSize_;
+}
+
 void Text::draw(const Brush& brush) {
   layOut();
   if (outline > 0) drawLetters(brush, outline);

@@ -24,6 +24,8 @@ class Text : public Graphic {
   Vec2 extent();
   // Whether it leaves its rectangle even at the smallest size.
   bool overflows();
+  // The font size after shrinking to fit.
+  float fittedSize();
 
   void draw(const Brush& brush) override;
 

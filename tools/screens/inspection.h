@@ -1,0 +1,14 @@
+// The rules that every frame a player stops to look at must keep.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/scene.h"
+
+namespace qv::screens {
+
+// One line for each shown text that does not fit or is too small to read, and each control too small or off screen.
+std::vector<std::string> flawsOf(Scene& scene);
+
+}  // namespace qv::screens

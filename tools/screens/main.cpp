@@ -1,0 +1,120 @@
+// Tours every screen in every language, holds each to the rules of inspection.h, and shoots it. See docs/screens.md.
+#include <algorithm>
+#include <set>
+
+#include "data/keys.h"
+#include "items/item_cntr.h"
+#include "items/slot_cntr.h"
+#include "playtest/driver.h"
+#include "screens/inspection.h"
+#include "screens/rich_save.h"
+
+namespace {
+
+using namespace qv;
+namespace fs = std::filesystem;
+
+struct Request {
+  std::vector<fs::path> tours;
+  std::vector<std::string> languages;
+  bool pictures = true;
+};
+
+// One script in one language.
+class Tour {
+ public:
+  Tour(fs::path script, std::string language, bool pictures)
+      : script_(std::move(script)), language_(std::move(language)), pictures_(pictures) {}
+
+  // What was wrong, one a line.
+  std::string walk() {
+    try {
+      driver_.prefs().setString(keys::Lang, language_);
+      const std::string text = readFile(script_).value();
+      for (const std::string_view line : split(text, '\n')) step(line);
+    } catch (const std::exception& error) {
+      complain(fmt::format("cannot go on: {}", error.what()));
+    }
+    return report_;
+  }
+
+ private:
+  void step(std::string_view line) {
+    constexpr std::string_view kLook = "look ", kPick = "pick ";
+    if (line == "rich") return screens::makeRichSave(driver_);
+    if (line.starts_with(kLook)) return look(line.substr(kLook.size()));
+    line.starts_with(kPick) ? pick(line.substr(kPick.size())) : driver_.run(line);
+    // Each launch counts afresh, so it cannot be left to the end.
+    if (driver_.missingCount() > 0) throw playtest::Failure(fmt::format("something is missing after '{}'", line));
+  }
+
+  // An icon lies beside its slot in the tree, under a name that all share.
+  void pick(std::string_view slots) {
+    const auto names = splitWords(slots);
+    const Item_Cntr* icon = driver_.object(names.at(0)).require<Slot_Cntr>().icon();
+    if (!icon) throw playtest::Failure(fmt::format("nothing lies on {}", names[0]));
+    if (names.size() == 1) return driver_.tap(icon->object());
+    driver_.drag(icon->object(), driver_.object(names[1]));
+  }
+
+  void look(std::string_view name) {
+    constexpr float kSettling = 0.4f;
+    // The loading screen lasts a single frame.
+    if (driver_.scene().name() != "Loading") driver_.wait(kSettling);
+    stop_ = fmt::format("{:02}_{}", ++stops_, name);
+    for (const std::string& flaw : screens::flawsOf(driver_.scene())) {
+      if (known_.insert(flaw).second) complain(flaw);
+    }
+    if (pictures_) driver_.shot(fs::path(SHOT_FOLDER) / language_ / (script_.stem().string() + "_" + stop_ + ".png"));
+  }
+
+  void complain(const std::string& flaw) {
+    report_ += fmt::format("{} {}_{}: {}\n", language_, script_.stem().string(), stop_, flaw);
+  }
+
+  fs::path script_;
+  std::string language_;
+  bool pictures_;
+  playtest::Driver driver_;
+  int stops_ = 0;
+  std::string stop_, report_;
+  std::set<std::string> known_;
+};
+
+Request requestOf(const std::vector<std::string>& arguments) {
+  Request request;
+  for (const std::string& word : arguments) {
+    if (word == "--check") {
+      request.pictures = false;
+    } else if (std::ranges::count(kLanguageColumns, word) > 0) {
+      request.languages.push_back(word);
+    } else if (const fs::path tour = fs::path(TOUR_FOLDER) / (word + ".play"); fs::exists(tour)) {
+      request.tours.push_back(tour);
+    } else {
+      throw playtest::Unreadable("usage: shoot [--check] [EN KO JP CH1 CH2]... [TOUR]...");
+    }
+  }
+  if (request.languages.empty()) request.languages.assign(kLanguageColumns.begin(), kLanguageColumns.end());
+  if (request.tours.empty()) {
+    for (const auto& entry : fs::directory_iterator(TOUR_FOLDER)) request.tours.push_back(entry.path());
+    std::ranges::sort(request.tours);
+  }
+  return request;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  try {
+    const Request request = requestOf({arguments + 1, arguments + count});
+    std::string report;
+    for (const fs::path& script : request.tours) {
+      for (const std::string& language : request.languages) report += Tour(script, language, request.pictures).walk();
+    }
+    fmt::print("{}", report);
+    return report.empty() ? 0 : 1;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 2;
+  }
+}
