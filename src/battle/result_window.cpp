@@ -16,8 +16,7 @@ std::string rowName(size_t index) { return fmt::format("PrincessStatus/Princess_
 }  // namespace
 
 void showPortrait(Object& portrait, PrincessType type, bool fallen) {
-  const int skin = wornSkin(portrait.image().prefs(), type);
-  const std::string look = skin < 1 ? "" : fmt::format("_Skin_{}", skin);
+  const std::string look = skinSuffix(portrait.image().prefs(), type);
   portrait.image().setSprite(
       fmt::format("Sprite/Item/Princess/Princess_{}{}{}", nameOf(type), fallen ? "_Off" : "", look));
   if (!fallen) portrait.animator().setController("Controller/Pad/Ani_Princess_" + nameOf(type) + look);

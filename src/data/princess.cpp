@@ -91,6 +91,11 @@ int wornSkin(const Prefs& prefs, PrincessType type) {
   return (skin == 1 && type <= PrincessType::H) || (skin == 2 && type <= PrincessType::K) ? skin : 0;
 }
 
+std::string skinSuffix(const Prefs& prefs, PrincessType type) {
+  const int skin = wornSkin(prefs, type);
+  return skin == 0 ? "" : "_Skin_" + std::to_string(skin);
+}
+
 std::string freshPrincessRecord(PrincessType type, int level) {
   const Princess princess = newcomer(type, level);
   RecordWriter writer;

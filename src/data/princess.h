@@ -30,6 +30,8 @@ struct Princess {
   [[nodiscard]] static Princess getStat_Princess(const Prefs& prefs, PrincessType type);
   // Her totalled record: with equipment, sets, derived stats, skins and caps.
   [[nodiscard]] static Princess getAllStat(const Prefs& prefs, PrincessType type);
+  // The totalled record of nobody: only what everyone is given.
+  [[nodiscard]] static Princess nobody();
 
   // Any stat, the attributes included.
   float valueOf(Stat stat) const;
@@ -53,6 +55,8 @@ std::string freshPrincessRecord(PrincessType type, int level);
 
 // The skin that she wears; 0, her own dress, also when the store names one that was never made for her.
 int wornSkin(const Prefs& prefs, PrincessType type);
+// What that skin adds to the names of her pictures.
+std::string skinSuffix(const Prefs& prefs, PrincessType type);
 
 // How many pieces she wears, by set number.
 std::map<int, int> wornSetPieces(const Prefs& prefs, PrincessType type);

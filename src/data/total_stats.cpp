@@ -137,6 +137,11 @@ void ApplySkinEffect(Princess& princess, const Prefs& prefs) {
   addShare(princess, Max_HP, rate);
 }
 
+void addCommonBehavior(Princess& princess) {
+  add(princess, Max_Behavior, 1);
+  add(princess, Start_Behavior, 1);
+}
+
 void checkMaxStat(Stats& stats) {
   capChances(stats);
   capStat(stats, ST_Regen, kMostStaminaRegen);
@@ -153,6 +158,12 @@ std::map<int, int> wornSetPieces(const Prefs& prefs, PrincessType type) {
   return worn;
 }
 
+Princess Princess::nobody() {
+  Princess empty;
+  addCommonBehavior(empty);
+  return empty;
+}
+
 Princess Princess::getAllStat(const Prefs& prefs, PrincessType type) {
   Princess princess = getStat_Princess(prefs, type);
   for (const EquipSlot slot : ItemSlotType) wear(princess, Item::stored(prefs, keys::equipment(type, slot)));
@@ -160,8 +171,7 @@ Princess Princess::getAllStat(const Prefs& prefs, PrincessType type) {
   ApplySetItemEffect(princess, worn, SetStage::Before);
   getAllStat_Princess(princess);
   ApplySkinEffect(princess, prefs);
-  add(princess, Max_Behavior, 1);
-  add(princess, Start_Behavior, 1);
+  addCommonBehavior(princess);
   ApplySetItemEffect(princess, worn, SetStage::After);
   checkMaxStat(princess.stats);
   return princess;

@@ -2,6 +2,7 @@
 
 #include "data/keys.h"
 #include "engine/engine.h"
+#include "shell/speech.h"
 
 namespace qv {
 namespace {
@@ -33,7 +34,7 @@ void Loading_Manager_Cntr::GetLodingImage() {
   const std::string name = "Princess_" + nameOf(drawn);
   Object& portraits = scene()["CanvasMain/Princess"];
   portraits.show();
-  portraits[name].image().setSprite("Sprite/Princess/Portrait/" + name + "_Idle");
+  portraits[name].image().setSprite(portraitSprite(name, "Idle"));
   portraits[name].show();
 }
 

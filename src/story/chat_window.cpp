@@ -1,6 +1,7 @@
 #include "story/chat_window.h"
 
 #include "engine/engine.h"
+#include "shell/speech.h"
 
 namespace qv {
 namespace {
@@ -8,10 +9,6 @@ namespace {
 constexpr const char* kTyping = "ChatTyping";
 constexpr float kTypingSeconds = 1;
 constexpr Color kOrange{1, 132 / 255.0f, 0, 1};
-
-std::string portraitSprite(std::string_view actor, std::string_view layer) {
-  return fmt::format("Sprite/Princess/Portrait/{}_{}", actor, layer);
-}
 
 }  // namespace
 

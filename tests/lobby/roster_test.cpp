@@ -109,13 +109,20 @@ TEST_F(Roster, RaisesASkillWhileBooksAndLevelsLast) {
 TEST_F(Roster, NoQuestionOutlivesItsPrincess) {
   edit(A, [](Princess& princess) { princess.STR = 3; });
   prefs().setInt(keys::skillBooks(A), 500);
-  for (const char* leave : {"OpenPrincessStatusNext", "ClosePrincessStatus"}) {
+  for (const char* leave : {"OpenPrincessStatusNext", "OpenPrincessStatusPrev", "ButtonClick_ClosePrincessStatus"}) {
     openTraining(A, 1);
-    run(fmt::format("send Inventory_Manager {}\nexpect shown Confirm_SkillUp = no\nexpect shown InvHave = no", leave));
+    EXPECT_FALSE(driver_.control("OpenSKinInfoWindowByPrincess") || driver_.control("AlignItem"));
+    run(fmt::format("press {}\nexpect shown Confirm_SkillUp = no\nexpect shown InvHave = no", leave));
   }
   run("send Inventory_Manager SkillUp\nsend Inventory_Manager StatReset_Step_2");
   EXPECT_EQ(prefs().getInt(keys::skillBooks(A)), 500);
   EXPECT_EQ(stored(A).STR, 3);
+}
+
+TEST_F(Roster, TheGuideLeavesHerScreenInReach) {
+  showPrincess(A);
+  run("press ButtonClick_OpenStatGuide\nwait 0.3\npress PlusStat STR\npress OpenPrincessStatusNext");
+  run("press ButtonClick_ClosePrincessStatus\npress ButtonClick_CloseStatGuide\nexpect shown StatGuide = no");
 }
 
 TEST_F(Roster, StepsThroughTheOutfitsSheOwns) {

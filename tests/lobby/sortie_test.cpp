@@ -51,6 +51,30 @@ TEST_F(SettingOut, ThePreviewShowsWhatAWinWouldPay) {
   EXPECT_THROW(iconOn("InvRewardMeterial_1"), playtest::Failure);
 }
 
+TEST_F(SettingOut, EachStepOfTheRoadHasItsSounds) {
+  prefs().setInt(keys::Chapter, 1);
+  const std::string click = "UI_Click_Cut_mono", clack = "UI_Click_Aftertap_mono",
+                    firstBoss = "Monster_Boss_A_Attack_1";
+  const std::pair<const char*, std::vector<std::string>> steps[] = {
+      {"send Select_Manager OpenDungeon", {firstBoss, click}},
+      {"tap Map_UNLIMITED", {click, "Monster_Boss_UNLIMITED_Attack_1"}},
+      {"press NextChapter", {"berserker_laughter01_01"}},
+      {"tap Map_R", {"KansaiGirl_Smile"}},
+      {"tap Map_S", {"Swordsman_Smile"}},
+      {"press PrevChapter", {firstBoss}},
+      {"press SelectDungeon", {clack}},
+      {"tap InvBatch/Princess", {"Princess_Tag_A", clack, "ChestOpen"}},
+      {"press ButtonClick_ClosePrincessStatus", {clack}},
+      {"press EnterDungeon", {"FootStep"}},
+  };
+  for (const auto& [step, sounds] : steps) {
+    driver_.wait(0.3f);
+    takeHeard();
+    run(step);
+    EXPECT_EQ(takeHeard(), sounds) << step;
+  }
+}
+
 TEST_F(SettingOut, ARewardsWindowLeavesWithTheReward) {
   for (const char* handler : {"DungeonDifficultyChange Up", "ButtonClick_CloseDungeon", "SelectDungeon"}) {
     choose("A");

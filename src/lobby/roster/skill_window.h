@@ -9,13 +9,13 @@ class SkillWindow : public InventoryPart {
  public:
   static void expose(Operations<SkillWindow>& ops);
 
-  // Refills a window that is open.
-  void OpenSkillWindow(PrincessType type);
+  // Refills a window that is open. Nobody's cards are blank.
+  void OpenSkillWindow(std::optional<PrincessType> type);
   void CloseSkillWindow();
   void ButtonClick_OpenSkillWindow();
 
   // Fills one skill's card, at the level that her equipment gives her plus `plusLevels`.
-  void describe(const Object& card, PrincessType type, int slot, int plusLevels) const;
+  void describe(const Object& card, std::optional<PrincessType> type, int slot, int plusLevels) const;
 
  private:
   Object& window() const { return scene()["CanvasInv/InvSkill"]; }

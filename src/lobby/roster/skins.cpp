@@ -94,11 +94,11 @@ void Skins::OpenSkinInfoWIndow(int ProductNo) {
 }
 
 void Skins::OpenSKinInfoWindowByPrincess() {
-  if (window().active()) return CloseSkinInfoWIndow();
   const auto type = manager().InvPrincessType;
+  InvSkinNo = type ? prefs().getInt(keys::skin(*type)) : 0;
+  if (window().active()) return CloseSkinInfoWIndow();
   if (!type) return;
   clickOpen(scene());
-  InvSkinNo = prefs().getInt(keys::skin(*type));
   SettingPreviewSkin(*type, InvSkinNo);
   open(true, owns(*type, 1) || owns(*type, 2));
 }

@@ -31,7 +31,8 @@ void StatPoints::PlusStat(std::string_view name) {
   const auto stat = named<Stat>(name);
   Princess princess = Princess::getStat_Princess(prefs(), *type);
   const int points = std::min(Stat_Plus_Count, princess.getPrincessLeftStat());
-  if (stat && points > 0) princess.PlusPrincessStatCount(prefs(), *stat, points);
+  if (stat && points == 1) princess.PlusPrincessStat(prefs(), *stat);
+  if (stat && points > 1) princess.PlusPrincessStatCount(prefs(), *stat, points);
   part<StatusPanel>().Selected_Stat = stat;
   part<StatusPanel>().LoadPrincessStatus(*type);
 }

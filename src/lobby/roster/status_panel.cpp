@@ -4,6 +4,7 @@
 
 #include "data/common.h"
 #include "lobby/inventory/equipment_slots.h"
+#include "shell/speech.h"
 #include "story/script.h"
 
 namespace qv {
@@ -55,7 +56,7 @@ Text& valueText(const Object& group, Stat stat) { return group[fmt::format("Txt_
 Object& showPortrait(const Object& group, PrincessType type) {
   for (Object* other : group.children()) other->hide();
   Object& portrait = group[actorName(type)];
-  portrait.image().setSprite(fmt::format("Sprite/Princess/Portrait/{}_Idle", actorName(type)));
+  portrait.image().setSprite(portraitSprite(actorName(type), "Idle"));
   portrait.show();
   return portrait;
 }
@@ -84,7 +85,7 @@ Princess StatusPanel::baseOf(std::optional<PrincessType> type) const {
 }
 
 void StatusPanel::ShowPrincessInfo(std::optional<PrincessType> type) {
-  const Princess total = type ? Princess::getAllStat(prefs(), *type) : Princess{};
+  const Princess total = type ? Princess::getAllStat(prefs(), *type) : Princess::nobody();
   showHeading(type, total);
   showStats(total);
   showAttributes(total, baseOf(type));

@@ -30,8 +30,8 @@ void StatusScreen::OpenPrincessStatus(std::optional<PrincessType> type) {
   ClosePrincessStatus();
 
   Object& portraits = manager().panel("Portrait");
-  showPortrait(portraits, *type)["Face"].image().setSprite(
-      fmt::format("Sprite/Princess/Portrait/Princess_{}_Basic", nameOf(*type)));
+  Object& portrait = showPortrait(portraits, *type);
+  portrait["Face"].image().setSprite(portraitSprite(portrait.name, "Basic"));
   portraits.show();
   part<StatusPanel>().LoadPrincessStatus(*type);
   panel.show();

@@ -54,7 +54,7 @@ void DungeonMap::drawChoice(Dungeon chosen) const {
   for (const Dungeon dungeon : kEveryDungeon) {
     if (rowOf(dungeon).chapter == rowOf(chosen).chapter) drawEmphasis(dungeon, dungeon == chosen, kGrowTime);
   }
-  drawSkulls(chosen);
+  drawSkulls(chosen, chosen != Dungeon::UNLIMITED);
 
   const bool open = Common::getDungeonOpenYN(owner_.prefs(), chosen);
   Object& info = panel()["MapInfo"];
@@ -67,11 +67,10 @@ void DungeonMap::drawChoice(Dungeon chosen) const {
   info["Button_Select/Text"].text().setWord(open ? "GOTO_DUNGEON" : "CANT_GOTO_DUNGEON");
 }
 
-void DungeonMap::drawSkulls(Dungeon dungeon) const {
+void DungeonMap::drawSkulls(Dungeon dungeon, bool shown) const {
   const int difficulty = owner_.prefs().getInt(keys::difficulty(dungeon));
   for (int skull = 0; skull < kDifficulties; ++skull) {
-    const bool lit = dungeon != Dungeon::UNLIMITED && skull <= difficulty;
-    marker(dungeon)[fmt::format("Difficulty/Skull_{}", skull)].setActive(lit);
+    marker(dungeon)[fmt::format("Difficulty/Skull_{}", skull)].setActive(shown && skull <= difficulty);
   }
 }
 

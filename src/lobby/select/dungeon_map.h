@@ -21,7 +21,7 @@ class DungeonMap {
   // With every marker at rest and nothing chosen.
   void drawPage(int page) const;
   void drawChoice(Dungeon chosen) const;
-  void drawSkulls(Dungeon dungeon) const;
+  void drawSkulls(Dungeon dungeon, bool shown) const;
   void drawEndlessMode() const;
   void drawMultiplier() const;
 

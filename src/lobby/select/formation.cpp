@@ -10,9 +10,7 @@ namespace {
 
 std::string cardPicture(const Prefs& prefs, PrincessType type) {
   const std::string card = "Sprite/Item/Princess/Princess_" + nameOf(type);
-  if (!prefs.getFlag(keys::online(type))) return card + "_Off";
-  const int skin = wornSkin(prefs, type);
-  return skin < 1 ? card : fmt::format("{}_Skin_{}", card, skin);
+  return card + (prefs.getFlag(keys::online(type)) ? skinSuffix(prefs, type) : "_Off");
 }
 
 }  // namespace

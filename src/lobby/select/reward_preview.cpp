@@ -44,13 +44,20 @@ void RewardPreview::clear() {
   }
 }
 
+void RewardPreview::multiply(int multiplier) {
+  for (const auto& [name, prize] : kSlots) {
+    if (prize != Prize::Item) showMaterial(name, multiplier);
+  }
+}
+
 void RewardPreview::SetRewardItem(std::string_view SlotName) { showReward(slot(SlotName), RewardLook::Preview); }
 
-void RewardPreview::SetRewardMaterial(std::string_view SlotName) {
-  const auto row = std::ranges::find(kSlots, SlotName, &RewardSlot::name);
+void RewardPreview::showMaterial(std::string_view name, int multiplier) {
+  const auto row = std::ranges::find(kSlots, name, &RewardSlot::name);
   if (row == std::end(kSlots)) return;
-  const Sortie sortie = Sortie::stored(prefs());
-  showCountedReward(slot(SlotName), row->prize == Prize::Stone ? stonesEarned(sortie) : booksEarned(sortie));
+  Sortie sortie = Sortie::stored(prefs());
+  sortie.multiplier = multiplier;
+  showCountedReward(slot(name), row->prize == Prize::Stone ? stonesEarned(sortie) : booksEarned(sortie));
 }
 
 }  // namespace qv

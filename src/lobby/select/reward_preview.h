@@ -12,13 +12,15 @@ class RewardPreview : public InventoryPart {
 
   void rebuild();
   void clear();
+  // Counts the books and stones as a win at that multiplier would pay them.
+  void multiply(int multiplier);
 
   void SetRewardItem(std::string_view SlotName);
-  // Counted as a win would pay it, the multiplier included.
-  void SetRewardMaterial(std::string_view SlotName);
+  void SetRewardMaterial(std::string_view SlotName) { showMaterial(SlotName, 1); }
 
  private:
   Object& slot(std::string_view name) const;
+  void showMaterial(std::string_view name, int multiplier);
 };
 
 }  // namespace qv

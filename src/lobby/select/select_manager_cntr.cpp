@@ -125,10 +125,12 @@ void Select_Manager_Cntr::DungeonDifficultyChange(std::string_view Type) {
   clickOpen(scene());
   const Sortie sortie = Sortie::stored(prefs());
   if (!sortie.dungeon) return;
-  const std::string key = keys::difficulty(*sortie.dungeon);
-  prefs().addInt(key, (Type == "Up") - (Type == "Down"));
-  prefs().setInt(key, std::clamp(prefs().getInt(key), 0, kDifficulties - 1));
-  map_.drawSkulls(*sortie.dungeon);
+  if (const int step = (Type == "Up") - (Type == "Down")) {
+    const int64_t difficulty = std::clamp<int64_t>(int64_t{sortie.difficulty} + step, 0, kDifficulties - 1);
+    prefs().setInt(keys::difficulty(*sortie.dungeon), static_cast<int>(difficulty));
+  }
+  map_.drawSkulls(*sortie.dungeon, true);
+  RewardSetting();
   Multy("N");
 }
 
@@ -150,8 +152,6 @@ void Select_Manager_Cntr::ButtonClick_Multy() {
   const auto refuse = [this](std::string_view word) { toast(scene(), words().text(word), 3, TextColor::Red); };
   if (!multiplierUnlocked()) return refuse("MULTYCAN");
   if (Sortie::stored(prefs()).dungeon == Dungeon::UNLIMITED) return refuse("UNLIMITED_CANT_USE");
-  // Dimmed, it still takes taps, but only to say why.
-  if (!map_.multiplierButton().enabled()) return;
   clickOpen(scene());
   Multy("Y");
 }
@@ -165,6 +165,7 @@ void Select_Manager_Cntr::Multy(std::string_view Plus_YN) {
   prefs().setInt(keys::Multy_Count, multiplier);
   map_.drawMultiplier();
   RewardSetting();
+  RewardPreview::in(scene()).multiply(multiplier);
   if (!stepped) return;
   const std::string notice = fmt::format("{} {} {} {}", words().text("MULTY_1"), multiplier, words().text("MULTYPLE"),
                                          words().text("MULTY_2"));
@@ -229,9 +230,9 @@ void Select_Manager_Cntr::ResetDungeon_Step_1(std::string_view DungeonType) {
 
 // A story dungeon keeps its best count, so whatever it has opened stays open.
 void Select_Manager_Cntr::ResetDungeon_Step_2() {
-  if (!ResetDungeonType) return;
-  const Dungeon dungeon = *ResetDungeonType;
-  prefs().setInt(dungeon == Dungeon::UNLIMITED ? keys::bestClearCount(dungeon) : keys::clearCount(dungeon), 0);
+  if (const auto dungeon = ResetDungeonType) {
+    prefs().setInt(dungeon == Dungeon::UNLIMITED ? keys::bestClearCount(*dungeon) : keys::clearCount(*dungeon), 0);
+  }
   OpenDungeon();
 }
 

@@ -1,6 +1,7 @@
 #include "units/princess/skill_cut_in.h"
 
 #include "data/common.h"
+#include "shell/speech.h"
 
 namespace qv {
 namespace {
@@ -20,7 +21,7 @@ void SkillCutIn::onCreate() {
 }
 
 void SkillCutIn::show(PrincessType type, int slot, float DoTime) {
-  picture_->image().setSprite(fmt::format("Sprite/Princess/Portrait/Princess_{}_Skill", nameOf(type)));
+  picture_->image().setSprite(portraitSprite("Princess_" + nameOf(type), "Skill"));
   title_->text().set(Common::getSkillName(words(), type, slot));
   stop("IE_SkillPortrait");
   start("IE_SkillPortrait", IE_SkillPortrait(DoTime));
