@@ -11,6 +11,7 @@ Slot_Cntr* InfoWindow::slot() const { return slot_ && window_->active() && !slot
 void InfoWindow::show(Slot_Cntr& slot, ItemView view) {
   if (slot_ != &slot) setWindow_->hide();
   slot_ = slot;
+  stone_ = 0;
   view_ = view;
   window_->show();
   refill();
@@ -19,10 +20,10 @@ void InfoWindow::show(Slot_Cntr& slot, ItemView view) {
 void InfoWindow::show(const Goods& goods) {
   hide();
   view_ = ItemView::Reward;
+  stone_ = goods.stone;
   showHead(goods);
-  showValue({});
-  showOptions({});
-  showButtons({});
+  clearNumbers();
+  showButtons({.SetNo = goods.stone});
   window_->show();
 }
 
@@ -39,6 +40,7 @@ void InfoWindow::refill() {
 void InfoWindow::hide() {
   if (!window_) return;
   slot_ = nullptr;
+  stone_ = 0;
   window_->hide();
   setWindow_->hide();
 }
@@ -51,6 +53,11 @@ void InfoWindow::setLine(std::string_view name, bool shown, std::string_view tex
   Object& line = (*this)[name];
   line.setActive(shown);
   line.text().set(shown ? text : "");
+}
+
+void InfoWindow::setOption(size_t index, bool shown, std::string_view text) {
+  (*this)[fmt::format("Img_Arrow_{}", index + 1)].setActive(shown && !text.empty());
+  setLine(fmt::format("Txt_Option_{}", index + 1), shown, text);
 }
 
 void InfoWindow::showHead(const Goods& head) {
@@ -72,6 +79,7 @@ void InfoWindow::showValue(const Item& item) {
 
   std::string value = floatText(item.Value);
   if (item.UpgradeValue != 0) value += fmt::format("<color=#1D9200FF>(+{})</color>", floatText(item.UpgradeValue));
+  (*this)["Img_Damage"].setActive(told);
   setLine("Txt_Damage", true, told ? value : "");
   setLine("Txt_Upgrade", told, fmt::format("{} : {}", words.text("UPGRADE_CAN_COUNT"), item.UpgradeCanCount));
   showUpgradeLevel((*this)["Txt_UpgradeLevel"], view_ == ItemView::Item ? item.UpgradeLevel : 0);
@@ -81,11 +89,16 @@ void InfoWindow::showOptions(const Item& item) {
   const Words& words = window_->scene().game().words();
   for (size_t index = 0; index < item.Options.size(); ++index) {
     const auto& [name, value] = item.Options[index];
-    const bool shown = view_ != ItemView::Reward && !name.empty();
-    (*this)[fmt::format("Img_Arrow_{}", index + 1)].setActive(shown);
-    setLine(fmt::format("Txt_Option_{}", index + 1), shown,
-            Common::getOptionName(words, name) + (value > 0 ? " + " : " - ") + Common::getOptionValue(name, value));
+    setOption(index, view_ != ItemView::Reward && !name.empty(),
+              Common::getOptionName(words, name) + (value > 0 ? " + " : " - ") + Common::getOptionValue(name, value));
   }
+}
+
+void InfoWindow::clearNumbers() {
+  for (const char* name : {"Txt_ItemType_1", "Txt_DamageType", "Txt_Damage"}) setLine(name, true, "");
+  for (const char* name : {"Txt_Upgrade", "Txt_UpgradeLevel"}) setLine(name, false, "");
+  (*this)["Img_Damage"].hide();
+  for (size_t index = 0; index < Item().Options.size(); ++index) setOption(index, true, "");
 }
 
 void InfoWindow::showButtons(const Item& item) {

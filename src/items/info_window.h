@@ -31,6 +31,7 @@ struct Goods {
   std::string name;
   std::string description;
   Color color;
+  int stone = 0;  // the set of a stone, which gets the set button
 };
 
 class InfoWindow {
@@ -42,11 +43,12 @@ class InfoWindow {
   Object& setWindow() const { return *setWindow_; }
   // The slot whose item it shows. None when it is hidden, shows goods, or the item is gone.
   Slot_Cntr* slot() const;
+  // The set of the stone that it shows, or 0.
+  int stone() const { return stone_; }
   // Holds even if the item has left the slot since.
   bool showsFrom(SlotPlace place) const { return slot_ && slot_->isIn(place); }
 
   void show(Slot_Cntr& slot, ItemView view);
-  // Without any button.
   void show(const Goods& goods);
   // Reads its slot again.
   void refill();
@@ -59,12 +61,15 @@ class InfoWindow {
   void showHead(const Goods& head);
   void showValue(const Item& item);
   void showOptions(const Item& item);
+  void clearNumbers();
   void showButtons(const Item& item);
   void setLine(std::string_view name, bool shown, std::string_view text);
+  void setOption(size_t index, bool shown, std::string_view text);
   Object& operator[](std::string_view name) const { return (*window_)[name]; }
 
   Handle<Object> window_, setWindow_;
   Handle<Slot_Cntr> slot_;
+  int stone_ = 0;
   ItemView view_ = ItemView::Item;
 };
 

@@ -28,6 +28,8 @@ void Item_Cntr::expose(Operations<Item_Cntr>& ops) {
   ops.add("OpenItemInfoWindow", &Item_Cntr::OpenItemInfoWindow);
   ops.add("CloseItemInfoWindow", [](Item_Cntr& self) { self.Slot->object().call("CloseItemInfoWindow"); });
   ops.add("UpdateInfo", &Item_Cntr::UpdateInfo);
+  // Taken, and without effect.
+  for (const char* name : {"GetItemInfo", "ItemInfoWindowReset"}) ops.add(name, [](Item_Cntr&) {});
 }
 
 void Item_Cntr::layOn(Slot_Cntr& slot) {
@@ -64,6 +66,11 @@ void Item_Cntr::show(const Item& item) {
   badge("Txt_New", item.New_YN);
 }
 
+void Item_Cntr::UpdateInfo() {
+  show(GetItemInfo());
+  badge("Txt_UpgradeLevel", true);  // the colour of level 0 is clear
+}
+
 void Item_Cntr::mark(bool fits) { badge("Img_Here", fits); }
 
 void Item_Cntr::bounce() {
@@ -87,7 +94,7 @@ void Item_Cntr::StartDrag() {
   for (const char* name : {"Txt_Value", "Txt_UpgradeLevel", "Img_Type", "Img_Lock", "Img_Here"}) badge(name, false);
   ItemWindows& windows = ItemWindows::in(scene());
   windows.CloseItemInfoWindow();
-  if (Wardrobe* wardrobe = windows.wardrobe()) wardrobe->ShowEquipSlot(GetItemInfo().Type1);
+  windows.ShowEquipSlot(Slot.get());
 }
 
 void Item_Cntr::RayCastOnOff(bool OnOff) { object()["Hit"].graphic()->catches = OnOff; }
@@ -95,9 +102,14 @@ void Item_Cntr::RayCastOnOff(bool OnOff) { object()["Hit"].graphic()->catches = 
 void Item_Cntr::ItemToSlot() {
   // An icon whose view was closed in mid-drag must not come back.
   if (object().doomed()) return;
-  if (DragState::in(scene()).Draging_Item == this) scene().call(kInventoryManager, "ItemToSlot");
-  layOn(*Slot);
-  UpdateInfo();
+  if (DragState::in(scene()).Draging_Item == this) {
+    scene().call(kInventoryManager, "ItemToSlot");
+  } else if (object().order == kLiftedOrder) {
+    layOn(*Slot);  // the drag was called off under it
+  } else {
+    return;
+  }
+  show(GetItemInfo());
 }
 
 void Item_Cntr::OpenItemInfoWindow(std::string_view Type) {

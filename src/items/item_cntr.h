@@ -16,7 +16,7 @@ class Item_Cntr : public Component {
   void layOn(Slot_Cntr& slot);
   // Draws the item on those of the badges that its template has.
   void show(const Item& item);
-  void UpdateInfo() { show(GetItemInfo()); }
+  void UpdateInfo();
   void mark(bool fits);
   void bounce();
 

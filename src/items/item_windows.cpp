@@ -25,6 +25,8 @@ void ItemWindows::expose(Operations<ItemWindows>& ops) {
   ops.add("ShowSetItemInfoForItemInven",
           [](ItemWindows& self) { SetWindows::in(self.scene()).ShowSetItemInfoForItemInven(); });
   ops.add("NotNew", &ItemWindows::NotNew);
+  ops.add("ShowEquipSlot", [](ItemWindows& self) { self.ShowEquipSlot(self.info_.slot()); });
+  ops.add("UnShowEquipSlot", &ItemWindows::UnShowEquipSlot);
   ops.add("CloseItemInfoWindow", &ItemWindows::CloseItemInfoWindow);
   ops.add("CloseItemInfoWindow_Princess", [](ItemWindows& self) { self.compare_.hide(); });
   ops.add("ButtonClick_CloseItemInfoWindow", [](ItemWindows& self) {
@@ -50,19 +52,19 @@ Wardrobe* ItemWindows::wardrobe() const { return object().get<Wardrobe>(); }
 
 void ItemWindows::open(Slot_Cntr& slot, ItemView view) {
   clickOpen(scene());
-  stone_ = 0;
   info_.show(slot, view);
   NotNew();
 
   Wardrobe* equipment = wardrobe();
   // In battle the window stays above the rewards.
-  if (equipment) info_.object().position.x = slot.isIn(SlotPlace::Equipment) ? kBesideEquipment : kBesideBag;
+  const bool onTheLeft = slot.isIn(SlotPlace::Equipment) && UpgradeType != &compare_;
+  if (equipment) info_.object().position.x = onTheLeft ? kBesideEquipment : kBesideBag;
   const bool wearable = slot.isIn(SlotPlace::Bag) && equipment && equipment->princessShown();
   info_.object()["Button_Equip"].setActive(wearable);
   if (!wearable) return;
-  const ItemKind kind = slot.GetItemInfo().Type1;
-  equipment->ShowEquipSlot(kind);
-  if (Slot_Cntr* worn = equipment->slotFor(kind); worn && !worn->empty()) compare_.show(*worn, view);
+  ShowEquipSlot(&slot);
+  Slot_Cntr* worn = equipment->slotFor(slot.GetItemInfo().Type1);
+  if (worn && !worn->empty()) compare_.show(*worn, view);
 }
 
 void ItemWindows::showGoods(const Goods& goods) {
@@ -74,9 +76,7 @@ void ItemWindows::showGoods(const Goods& goods) {
 void ItemWindows::showStone(int setNo) {
   const std::string set = Common::getSetItemFirstNameForSetApply(words(), setNo);
   showGoods({stoneSprite(setNo), set + words().text("FOR_STONE"), set + words().text("USE_STONE_FOR"),
-             Common::getItemClassColorTextAndBorder(Common::getClassBySetNo(setNo))});
-  info_.object()["Button_SetInfo"].show();
-  stone_ = setNo;
+             Common::getItemClassColorTextAndBorder(Common::getClassBySetNo(setNo)), setNo});
 }
 
 void ItemWindows::refresh(Slot_Cntr& slot) {
@@ -93,11 +93,14 @@ void ItemWindows::NotNew() {
   if (Item_Cntr* icon = slot->icon()) icon->UpdateInfo();
 }
 
+void ItemWindows::ShowEquipSlot(const Slot_Cntr* source) {
+  if (Wardrobe* equipment = wardrobe()) equipment->markSlotsFor(source ? source->GetItemInfo().Type1 : ItemKind::None);
+}
+
 void ItemWindows::CloseItemInfoWindow() {
-  stone_ = 0;
   info_.hide();
   compare_.hide();
-  if (Wardrobe* equipment = wardrobe()) equipment->UnShowEquipSlot();
+  UnShowEquipSlot();
   if (Object* skinPreview = info_.object().parent()->child("SkinInfoWindow")) skinPreview->hide();
 }
 

@@ -11,8 +11,8 @@ class Wardrobe {
   virtual bool princessShown() const = 0;
   // Where she wears that kind; of two hands that take it, the main one. None if she has no such slot.
   virtual Slot_Cntr* slotFor(ItemKind kind) const = 0;
-  virtual void ShowEquipSlot(ItemKind kind) = 0;
-  virtual void UnShowEquipSlot() = 0;
+  // Lights the slots that take that kind, and no others.
+  virtual void markSlotsFor(ItemKind kind) = 0;
 
  protected:
   ~Wardrobe() = default;
@@ -23,11 +23,16 @@ class ItemWindows : public Component {
   static ItemWindows& in(Scene& scene);
   static void expose(Operations<ItemWindows>& ops);
 
+  // The kind of the equipment slot last tapped.
+  ItemKind ClickedSlotType = ItemKind::None;
+  // Whose item the upgrade's confirm window stands for.
+  InfoWindow* UpgradeType = &info_;
+
   InfoWindow& info() { return info_; }
   InfoWindow& compare() { return compare_; }
   Wardrobe* wardrobe() const;
   // The set of the stone on show, or 0.
-  int SelectedMaterialNo() const { return stone_; }
+  int SelectedMaterialNo() const { return info_.stone(); }
 
   // An item of the bag brings the one that is worn in its place with it.
   void open(Slot_Cntr& slot, ItemView view);
@@ -37,13 +42,15 @@ class ItemWindows : public Component {
   // After the slot's record has changed: its icon, and each window that shows it.
   void refresh(Slot_Cntr& slot);
   void NotNew();
+  // Marks the equipment slots that take the item of that slot. In battle there are none.
+  void ShowEquipSlot(const Slot_Cntr* source);
+  void UnShowEquipSlot() { ShowEquipSlot(nullptr); }
   void CloseItemInfoWindow();
 
  private:
   void onCreate() override;
 
   InfoWindow info_, compare_;
-  int stone_ = 0;
 };
 
 std::string stoneSprite(int setNo);

@@ -31,12 +31,10 @@ void Slot_Cntr::expose(Operations<Slot_Cntr>& ops) {
   ops.add("OpenItemBox", [](Slot_Cntr& self, std::string_view grade) {
     if (const auto known = named<Grade>(grade)) self.OpenItemBox(*known);
   });
-  ops.add("CloseItemInfoWindow", [](Slot_Cntr& self) { ItemWindows::in(self.scene()).CloseItemInfoWindow(); });
+  ops.add("CloseItemInfoWindow", [](Slot_Cntr& self) { ItemWindows::in(self.scene()).info().hide(); });
   ops.add("CloseItemInfoWindow_Princess", [](Slot_Cntr& self) { ItemWindows::in(self.scene()).compare().hide(); });
-  ops.add("ClickPrincessSlot", [](Slot_Cntr& self) {
-    self.scene().call(kInventoryManager, "OpenInventory");
-    self.scene().call(kInventoryManager, "ShowSameTypeItem", nameOf(self.SlotType.takes));
-  });
+  ops.add("ClickPrincessSlot", &Slot_Cntr::ClickPrincessSlot);
+  ops.add("GetItemInfo", [](Slot_Cntr&) {});  // a call by name has no way to answer
 }
 
 void Slot_Cntr::onCreate() {
@@ -70,6 +68,12 @@ void Slot_Cntr::pointAtReward() {
 void Slot_Cntr::SetSelectedSlot() {
   DragState& drag = DragState::in(scene());
   if (drag.Draging_Item) drag.Selected_Slot = this;
+}
+
+void Slot_Cntr::ClickPrincessSlot() {
+  ItemWindows::in(scene()).ClickedSlotType = SlotType.takes;
+  scene().call(kInventoryManager, "OpenInventory");
+  scene().call(kInventoryManager, "ShowSameTypeItem");
 }
 
 void Slot_Cntr::OpenItemInfoWindow(std::string_view ItemType) {

@@ -36,6 +36,8 @@ class Slot_Cntr : public Component {
   void pointAtReward();
 
   void SetSelectedSlot();
+  // Opens the bag, with marks on what this equipment slot takes.
+  void ClickPrincessSlot();
   // What a tap means depends on what lies here: a card opens her status, a box itself, an item its window.
   void OpenItemInfoWindow(std::string_view ItemType);
   void OpenItemBox(Grade ItemClass);

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "services/providers.h"
 #include "services/save_string.h"
+#include "shell/shell.h"
 
 namespace qv {
 namespace {
@@ -29,6 +30,14 @@ std::string valueOf(const Json& row, const char* column) {
 }
 
 }  // namespace
+
+void Backend_Manager_Cntr::expose(Operations<Backend_Manager_Cntr>& operations) {
+  using Self = Backend_Manager_Cntr;
+  operations.add("BackendReady", [](Self& self) { self.BackendReady(Purpose::Save); });
+  operations.add("saveUserData", &Self::saveUserData);
+  operations.add("loadUserData", &Self::loadUserData);
+  operations.add("getOut", &Self::getOut);
+}
 
 Backend_Manager_Cntr& Backend_Manager_Cntr::in(Scene& scene) {
   return scene["Backend_Manager"].require<Backend_Manager_Cntr>();
@@ -64,5 +73,7 @@ std::optional<std::string> Backend_Manager_Cntr::loadUserData() {
   const std::string text = rows && !rows->empty() ? valueOf(rows->front(), kColumn) : "";
   return text.empty() ? std::nullopt : std::optional(text);
 }
+
+void Backend_Manager_Cntr::getOut() { System_Manager_Cntr::in(scene()).ExitGame(); }
 
 }  // namespace qv

@@ -19,9 +19,10 @@ void GPGS::expose(Operations<GPGS>& operations) {
   operations.add("SaveToCloud_Step_2", &GPGS::SaveToCloud_Step_2);
   operations.add("LoadFromCloud_Step_1", &GPGS::LoadFromCloud_Step_1);
   operations.add("LoadFromCloud_Step_2", &GPGS::LoadFromCloud_Step_2);
-  operations.add("Test", &GPGS::Test);
+  for (const char* name : {"Test", "IE_LoadComplete"}) operations.add(name, &GPGS::Test);
   // Taken, and without effect.
-  for (const char* name : {"SendScoreBoard", "CheckAllAchievement"}) operations.add(name, [](GPGS&) {});
+  for (const char* name : {"SendScoreBoard", "CheckAllAchievement", "CheckLogin", "getDataString"})
+    operations.add(name, [](GPGS&) {});
 }
 
 GPGS& GPGS::in(Scene& scene) { return scene["GPGS"].require<GPGS>(); }

@@ -15,6 +15,7 @@ void Server_Manager_Cntr::expose(Operations<Server_Manager_Cntr>& operations) {
   operations.add("FailToConnect", &Self::FailToConnect);
   operations.add("LoadGameFromMyServer_Step_1", &Self::LoadGameFromMyServer_Step_1);
   operations.add("LoadGameFromMyServer_Step_2", &Self::LoadGameFromMyServer_Step_2);
+  operations.add("IE_LoadUserData", &Self::IE_LoadUserData);
   operations.add("ButtonClick_OpenHelp", &Self::ButtonClick_OpenHelp);
   operations.add("OpenHelp", &Self::OpenHelp);
   operations.add("ButtonClick_CloseHelp", &Self::ButtonClick_CloseHelp);
@@ -43,13 +44,13 @@ void Server_Manager_Cntr::LoadGameFromMyServer_Step_1() {
 }
 
 void Server_Manager_Cntr::LoadGameFromMyServer_Step_2() {
-  std::optional<std::string> backup;
-  if (!prefs().getString(keys::BackendId).empty()) {
-    auto& backend = Backend_Manager_Cntr::in(scene());
-    backend.BackendReady(Backend_Manager_Cntr::Purpose::Load);
-    backup = backend.loadUserData();
-  }
-  finishLoad(*this, backup.value_or(""), 0.5f);
+  if (prefs().getString(keys::BackendId).empty()) return toast(scene(), words().text("NO_DATA_TO_LOAD"), 1);
+  Backend_Manager_Cntr::in(scene()).BackendReady(Backend_Manager_Cntr::Purpose::Load);
+  IE_LoadUserData();
+}
+
+void Server_Manager_Cntr::IE_LoadUserData() {
+  finishLoad(*this, Backend_Manager_Cntr::in(scene()).loadUserData().value_or(""), 0.5f);
 }
 
 void Server_Manager_Cntr::ButtonClick_OpenHelp() {

@@ -14,6 +14,8 @@ class Server_Manager_Cntr : public Component {
   void FailToConnect();
   void LoadGameFromMyServer_Step_1();
   void LoadGameFromMyServer_Step_2();
+  // Fetches the backup of the account that is signed in, applies it and starts the game anew.
+  void IE_LoadUserData();
 
   void ButtonClick_OpenHelp();
   void OpenHelp();

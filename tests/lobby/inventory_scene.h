@@ -36,11 +36,7 @@ class InventoryScene : public MainScene {
     return icon->object();
   }
   void tapItem(std::string_view slot) { driver_.tap(iconOn(slot)); }
-  // Onto whatever lies on the target.
-  void dragItem(std::string_view from, std::string_view to) {
-    const Item_Cntr* lying = object(to).require<Slot_Cntr>().icon();
-    driver_.drag(iconOn(from), lying ? lying->object() : object(to));
-  }
+  void dragItem(std::string_view from, std::string_view to) { driver_.drag(iconOn(from), object(to)); }
   bool shown(std::string_view path) { return object(path).shown(); }
   std::string text(std::string_view path) { return object(path).text().get(); }
 };

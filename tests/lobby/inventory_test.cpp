@@ -93,17 +93,47 @@ TEST_F(Inventory, AStrayRingFindsItsSlotAndAnAxeIsRefused) {
   put("Inv_1", piece(Axe));
   compareRings();
   tapItem("Inv_7");
-  EXPECT_TRUE(shown("InvPrincessRing_1/Img_Here"));
+  const Color& mark = object("InvPrincessRing_1/Img_Here").image().color;
+  EXPECT_EQ(mark.a, 1);
   dragItem("Inv_7", "InvPrincessHelmet_1");
   EXPECT_EQ(at(kRingKey).Code, spare_.Code);
   EXPECT_EQ(at("Inv_7"), worn_);
   EXPECT_NE(object("Txt_Physics_Defence_Value").text().color, kWhite);
-  EXPECT_FALSE(shown("ItemInfoWindow") || shown("ItemInfoWindow_Princess") || shown("InvPrincessRing_1/Img_Here"));
+  EXPECT_FALSE(shown("ItemInfoWindow") || shown("ItemInfoWindow_Princess") || mark.a > 0);
 
   dragItem("Inv_1", "InvPrincessWeapon_1");
   run("until 3 text Txt_Chat ~ @AXE_IS");
   EXPECT_EQ(at("Inv_1").Type1, Axe);
   EXPECT_EQ(iconOn("Inv_1").worldPosition(), object("Inv_1").worldPosition());
+}
+
+TEST_F(Inventory, EachMoveHasItsSound) {
+  const auto soundOf = [&](std::string_view script) {
+    driver_.wait(0.1f);
+    takeHeard();
+    run(script);
+    return takeHeard();
+  };
+  const auto expectSounds = [&](std::initializer_list<std::pair<std::string, std::string>> moves) {
+    for (const auto& [move, key] : moves) {
+      const auto wanted =
+          soundOf(fmt::format("send {0}Sound_Manager CallClip \"{1}\"", key.starts_with("Item") ? "UI_" : "", key));
+      EXPECT_EQ(wanted.empty(), key.empty());
+      EXPECT_EQ(soundOf("drag " + move), wanted) << move;
+    }
+  };
+  compareRings();
+  expectSounds({{"Inv_7 Inv_7", ""},
+                {"Inv_7 Inv_8", "ItemDrop"},
+                {"InvPrincessRing_1 Inv_8", "ItemSet"},
+                {"InvPrincessRing_1 Inv_1", "ItemDrop"},
+                {"Inv_1 Inv_8", "ItemDrop"},
+                {"Inv_1 InvPrincessRing_1", "ItemSet"}});
+  run("send Inventory_Manager ClosePrincessStatus\nsend Inventory_Manager OpenBatch\nwait 0.5");
+  expectSounds({{"InvBatchPrincess_Battle_1 InvBatchPrincess_Battle_2", "Princess_Click_A"},
+                {"InvBatchPrincess_Battle_2 InvBatchPrincess_1", "Princess_Click_F"},
+                {"InvBatchPrincess_Battle_2 InvBatchPrincess_15", "ItemDrop"},
+                {"InvBatchPrincess_15 InvBatchPrincess_1", "ItemDrop"}});
 }
 
 TEST_F(Inventory, ALostPointerReturnsTheIconAndFreesTheBag) {
@@ -120,6 +150,12 @@ TEST_F(Inventory, ALostPointerReturnsTheIconAndFreesTheBag) {
   run("send InvPrincessRing_1 SetSelectedSlot");
   driver_.drag(iconOn("Inv_7"), object("InvCommon/Button_Close"));
   EXPECT_EQ(at("Inv_7"), spare_);
+  // Nor may a drag that is called off leave its icon in the air.
+  for (const char* step : {"SetDragingItem", "StartDrag"}) iconOn("Inv_7").call(step);
+  run("send Inv_3 SetSelectedSlot\nsend Inventory_Manager Init");
+  iconOn("Inv_7").call("ItemToSlot");
+  iconOn("Inv_7").call("RayCastOnOff", true);
+  EXPECT_EQ(iconOn("Inv_7").parent(), object("Inv_7").parent());
   dragItem("Inv_7", "Inv_2");
   EXPECT_EQ(at("Inv_2"), spare_);
   EXPECT_FALSE(prefs().has("Inv_7"));
@@ -175,8 +211,10 @@ TEST_F(Inventory, DiscardsGiveStonesAndSpareLocksAndBoxes) {
   put("Inv_3", Item::fromRecord(boxRecord(Grade::Legend)));
   compareRings();
   tapItem("Inv_7");
+  const std::string defence = text("Txt_Physics_Defence_Value");
   run("press ThrowItem_Princess_Step_1");
   confirm();
+  EXPECT_NE(text("Txt_Physics_Defence_Value"), defence);
   EXPECT_EQ(prefs().getInt(keys::stones(worn_.SetNo)), 9);
   EXPECT_FALSE(prefs().has(kRingKey) || shown("ItemInfoWindow_Princess"));
   EXPECT_TRUE(shown("ItemInfoWindow"));
@@ -234,6 +272,7 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
   prefs().setInt(keys::skillBooks(PrincessType::L), 3);
   compareRings();
   run("press ButtonClick_OpenItemInven Material\nexpect text Material/Product_44/Txt_Count = 12\n"
+      "expect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = yes\n"
       "press ShowMaterialInfo 44\npress ButtonClick_ShowSetItemInfo");
   EXPECT_EQ(text("SetInfoWindow/SetInfo/Txt_ItemSet_Title"), title(44));
   EXPECT_TRUE(shown("SetInfoWindow/SetEffectInfo/Txt_SetEffect_2"));
@@ -248,6 +287,9 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
 
   run("press ButtonClick_OpenItemInven SkillBook\nexpect text SkillBook/Product_12/Txt_Count = 3\n"
       "press ShowSkillBookInfo Lancer\nexpect shown ItemInfoWindow/Button_SetInfo = no\n"
+      "expect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = no\n"
+      "press ButtonClick_CloseItemInven\nexpect shown ItemInfoWindow = yes\n"
+      "press ButtonClick_OpenItemInven Material\npress ShowMaterialInfo 7\n"
       "press ButtonClick_CloseItemInven\nexpect shown ItemInfoWindow = no");
 }
 

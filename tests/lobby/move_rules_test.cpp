@@ -24,7 +24,7 @@ class MoveRules : public ContentTest {
 
   void check(std::initializer_list<Case> cases) {
     for (const Case& one : cases) {
-      const Verdict verdict = SlotCheck(game_.prefs(), game_.words(), one.source, one.target, one.shown);
+      const Verdict verdict = judgeMove(game_.prefs(), game_.words(), one.source, one.target, one.shown);
       EXPECT_EQ(verdict.outcome, one.outcome) << one.what;
       EXPECT_EQ(verdict.line, one.line) << one.what;
       EXPECT_EQ(verdict.speaker, one.speaker) << one.what;

@@ -106,6 +106,18 @@ TEST_F(Services, AFailedCloudTransferChangesNothing) {
   EXPECT_EQ(prefs().getInt(keys::Gold), 150);
 }
 
+TEST_F(Services, TheLaterSaveHasTheLongerPlayedTime) {
+  const auto saveAfter = [&](std::chrono::hours wait) {
+    driver_.device().elapsed += wait;
+    expectEnding(cloudSave_, "SAVE_COMPLETE");
+    Database file(driver_.device().home() / LocalPlatform::kFile);
+    return std::stoll(file.run("SELECT played FROM saved_games").at(0).at(0));
+  };
+  signIn();
+  const auto lateAtNight = saveAfter(std::chrono::hours(11));
+  EXPECT_GT(saveAfter(std::chrono::hours(10)), lateAtNight);
+}
+
 TEST_F(Services, DamagedFilesFailAndAreLeftAsTheyAre) {
   const std::string junk(5000, 'x');
   const auto files = {driver_.device().home() / LocalPlatform::kFile, driver_.device().home() / LocalServer::kFile};

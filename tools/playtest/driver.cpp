@@ -5,6 +5,7 @@
 #include "engine/platform/screenshots.h"
 #include "engine/store/prefs_file.h"
 #include "engine/ui/bindings.h"
+#include "items/item_cntr.h"
 
 namespace qv::playtest {
 namespace {
@@ -25,11 +26,17 @@ Vec2 centerOf(const Object& target) {
              : target.screenTransform()(target.rect().center());
 }
 
+// A slot is reached through the icon that lies on it, since all icons bear one name.
+bool liesOn(const Object& hit, const Object& place) {
+  const auto* slot = place.get<Slot_Cntr>();
+  return slot && slot->icon() && hit.isWithin(slot->icon()->object());
+}
+
 // A catcher that lies behind the target does not cover it: a label is tapped through to its plate.
 bool covered(const Object& target, Vec2 point) {
   const auto reaches = [&] {
     const Object* hit = target.scene().stage().hit(point);
-    return !hit || hit->isWithin(target) || target.isWithin(*hit);
+    return !hit || hit->isWithin(target) || target.isWithin(*hit) || liesOn(*hit, target);
   };
   if (reaches()) return false;
   std::vector<Graphic*> passive;

@@ -15,6 +15,7 @@ constexpr float kBarReach = 14;  // a thin bar is still easy to grab
 void ScrollView::configure(Attributes& attributes) {
   Control::configure(attributes);
   axis_ = attributes.choice<int>("direction", {{"vertical", 1}, {"horizontal", 0}});
+  siblingBar_ = attributes.text("bar");
   object().clips = true;
 }
 
@@ -45,8 +46,12 @@ void ScrollView::reveal(const Object& inside) {
   moveBy(std::max(0.0f, view.min[axis_] - wanted.min[axis_]) + std::min(0.0f, view.max[axis_] - wanted.max[axis_]));
 }
 
+Object* ScrollView::bar() const {
+  return siblingBar_.empty() ? object().child("Bar") : object().parent()->child(siblingBar_);
+}
+
 float ScrollView::thumbTravel() const {
-  const Object& bar = object()["Bar"];
+  const Object& bar = *this->bar();
   return std::max(1.0f, bar.size[axis_] - bar["Thumb"].size[axis_]) * (axis_ == 1 ? -1.0f : 1.0f);
 }
 
@@ -54,7 +59,7 @@ void ScrollView::moveBy(float distance) {
   const auto [start, end] = limits();
   float& position = content().position[axis_];
   position = std::clamp(position + distance, std::min(start, end), std::max(start, end));
-  if (Object* bar = object().child("Bar")) {
+  if (Object* bar = this->bar()) {
     bar->setActive(start != end);
     if (start != end) (*bar)["Thumb"].position[axis_] = thumbTravel() * ((position - start) / (end - start) - 0.5f);
   }
@@ -70,7 +75,7 @@ void ScrollView::take(Gesture gesture) {
   if (!scrolls) return;
   if (gesture == Gesture::Wheel) moveBy(input.moved().y * (axis_ == 1 ? -kWheelStep : kWheelStep));
   if (gesture == Gesture::DragBegin) {
-    const Object* bar = object().child("Bar");
+    const Object* bar = this->bar();
     const bool onBar = bar && bar->shown() &&
                        Rect{bar->rect().min - kBarReach, bar->rect().max + kBarReach}.contains(
                            bar->screenTransform().inverse()(input.pressedAt()));

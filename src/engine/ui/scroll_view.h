@@ -1,4 +1,5 @@
-// A window onto its child "Content", moved by dragging, by the wheel, or by the "Thumb" of its child "Bar".
+// A window onto its child "Content", moved by dragging, by the wheel, or by the "Thumb" of its bar.
+// The bar is its child "Bar", or the sibling that the attribute `bar` names.
 #pragma once
 
 #include "engine/ui/input.h"
@@ -29,8 +30,10 @@ class ScrollView : public Control {
   // The content's position along the axis when its start, and when its end, is in view.
   std::pair<float, float> limits() const;
   void moveBy(float distance);
+  Object* bar() const;
   float thumbTravel() const;
 
+  std::string siblingBar_;
   int axis_ = 1;
   enum class Grip { None, Content, Thumb } grip_ = Grip::None;
   float speed_ = 0;

@@ -38,9 +38,7 @@ void BagView::expose(Operations<BagView>& ops) {
   ops.add("CheckCommonInvPositionUp", &BagView::checkScrollBounds);
   ops.add("CheckCommonInvPositionDown", &BagView::checkScrollBounds);
   ops.add("AlignItem", &BagView::AlignItem);
-  ops.add("ShowSameTypeItem", [](BagView& self, std::string_view kind) {
-    self.ShowSameTypeItem(named<ItemKind>(kind).value_or(ItemKind::None));
-  });
+  ops.add("ShowSameTypeItem", &BagView::ShowSameTypeItem);
   ops.add("UnShowSameTypeItem", &BagView::UnShowSameTypeItem);
 }
 
@@ -67,7 +65,7 @@ void BagView::CloseInventory(bool withSound) {
   InvCommon->hide();
   manager().CheckBlur();
   for (Slot_Cntr* place : slots_) place->removeIcon();
-  part<GoodsPanel>().CloseItemInven();
+  part<GoodsPanel>().putAway();
   auto& windows = part<ItemWindows>();
   if (windows.info().showsFrom(SlotPlace::Bag)) windows.CloseItemInfoWindow();
 }
@@ -106,10 +104,11 @@ void BagView::AlignItem(std::string_view AlignType) {
   OpenInventory();
 }
 
-void BagView::ShowSameTypeItem(ItemKind ClickedSlotType) {
+void BagView::ShowSameTypeItem() { markItems(part<ItemWindows>().ClickedSlotType); }
+
+void BagView::markItems(ItemKind kind) {
   InvCommon->parent()->each<Item_Cntr>([&](Item_Cntr& icon) {
-    if (!icon.object().doomed())
-      icon.mark(ClickedSlotType != ItemKind::None && icon.GetItemInfo().Type1 == ClickedSlotType);
+    if (!icon.object().doomed()) icon.mark(kind != ItemKind::None && icon.GetItemInfo().Type1 == kind);
   });
 }
 

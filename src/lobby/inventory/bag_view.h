@@ -22,14 +22,15 @@ class BagView : public InventoryPart {
   // "SetNo", "Value" or "Type"; anything else only closes the gaps.
   void AlignItem(std::string_view AlignType);
 
-  // Marks the items of that kind, in the bag and on the princess.
-  void ShowSameTypeItem(ItemKind ClickedSlotType);
-  void UnShowSameTypeItem() { ShowSameTypeItem(ItemKind::None); }
+  // Marks the items that fit the equipment slot last tapped, in the bag and on the princess.
+  void ShowSameTypeItem();
+  void UnShowSameTypeItem() { markItems(ItemKind::None); }
 
  private:
   void onCreate() override;
   void LoadInvItem();
   void checkScrollBounds();
+  void markItems(ItemKind kind);
 
   Handle<Object> InvCommon;
   Handle<ScrollView> list_;

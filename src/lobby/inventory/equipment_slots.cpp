@@ -12,10 +12,6 @@ void EquipmentSlots::expose(Operations<EquipmentSlots>& ops) {
   ops.add("SetPrincessInv", [](EquipmentSlots& self, std::string_view letter) {
     if (const auto type = named<PrincessType>(letter)) self.SetPrincessInv(*type);
   });
-  ops.add("ShowEquipSlot", [](EquipmentSlots& self) {
-    if (const Slot_Cntr* shown = self.part<ItemWindows>().info().slot()) self.ShowEquipSlot(shown->GetItemInfo().Type1);
-  });
-  ops.add("UnShowEquipSlot", &EquipmentSlots::UnShowEquipSlot);
 }
 
 void EquipmentSlots::onCreate() {
@@ -54,9 +50,10 @@ Slot_Cntr* EquipmentSlots::slotFor(ItemKind kind) const {
   return last;
 }
 
-void EquipmentSlots::ShowEquipSlot(ItemKind kind) {
-  for (Slot_Cntr* slot : slots_)
-    slot->object()["Img_Here"].setActive(kind != ItemKind::None && slot->SlotType.takes == kind);
+void EquipmentSlots::markSlotsFor(ItemKind kind) {
+  for (Slot_Cntr* slot : slots_) {
+    slot->object()["Img_Here"].image().color.a = kind != ItemKind::None && slot->SlotType.takes == kind ? 1 : 0;
+  }
 }
 
 }  // namespace qv

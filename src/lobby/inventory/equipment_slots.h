@@ -18,8 +18,7 @@ class EquipmentSlots : public InventoryPart, public Wardrobe {
 
   bool princessShown() const override { return manager().InvPrincessType.has_value(); }
   Slot_Cntr* slotFor(ItemKind kind) const override;
-  void ShowEquipSlot(ItemKind kind) override;
-  void UnShowEquipSlot() override { ShowEquipSlot(ItemKind::None); }
+  void markSlotsFor(ItemKind kind) override;
 
  private:
   void onCreate() override;

@@ -68,10 +68,15 @@ void GoodsPanel::OpenItemInven(std::string_view ItemType) {
 
 void GoodsPanel::CloseItemInven() {
   auto& windows = part<ItemWindows>();
-  // A book has no slot either, and would be left behind by the bag.
-  if (InvItem->active() && windows.info().object().active() && !windows.info().slot()) windows.CloseItemInfoWindow();
+  if (windows.SelectedMaterialNo() != 0) windows.CloseItemInfoWindow();
   InvItem->hide();
   lightTab("");
+}
+
+void GoodsPanel::putAway() {
+  if (!InvItem->active()) return;
+  if (InfoWindow& window = part<ItemWindows>().info(); !window.slot()) window.hide();
+  CloseItemInven();
 }
 
 void GoodsPanel::lightTab(std::string_view ItemType) {

@@ -13,6 +13,8 @@ class GoodsPanel : public InventoryPart {
   void ButtonClick_OpenItemInven(std::string_view ItemType);
   void OpenItemInven(std::string_view ItemType);
   void CloseItemInven();
+  // For the closing of the bag that it lies on, which leaves no book on show either.
+  void putAway();
   void ShowSkillBookInfo(std::string_view PrincessClass);
   void ShowMaterialInfo(int Setno);
 

@@ -18,49 +18,50 @@ MoveEnd endAt(const Slot_Cntr& slot) {
 
 void ItemMoves::expose(Operations<ItemMoves>& ops) {
   ops.add("ItemToSlot", &ItemMoves::ItemToSlot);
-  ops.add("QuickEquip", &ItemMoves::QuickEquip);
+  ops.add("SlotCheck", &ItemMoves::SlotCheck);
+  ops.add("QuickEquip",
+          [](ItemMoves& self, std::string_view EquipButton_YN) { self.QuickEquip(EquipButton_YN == "Y"); });
   for (const WindowSide& side : kWindowSides) {
     ops.add(side.name("QuickUnEquip"), [&side](ItemMoves& self) { self.QuickUnEquip(side.of(self.scene())); });
   }
 }
 
 void ItemMoves::ItemToSlot() {
+  if (SlotCheck()) return;
   const auto& drag = part<DragState>();
-  if (drag.Draging_Item && drag.Selected_Slot && drag.Selected_Slot != drag.Draging_Item->Slot) {
-    drop(*drag.Draging_Item->Slot, *drag.Selected_Slot);
-  }
+  if (drag.Draging_Item && drag.Selected_Slot) exchange(*drag.Draging_Item->Slot, *drag.Selected_Slot);
   finish();
 }
 
-void ItemMoves::drop(Slot_Cntr& source, Slot_Cntr& target) {
-  const Verdict verdict = SlotCheck(prefs(), words(), endAt(source), endAt(target), manager().InvPrincessType);
-  switch (verdict.outcome) {
-    case Verdict::Outcome::Allowed: return exchange(source, target);
-    case Verdict::Outcome::Redirected:
-      if (Slot_Cntr* own = part<EquipmentSlots>().slotFor(source.GetItemInfo().Type1)) exchange(source, *own);
-      return;
-    case Verdict::Outcome::Refused:
-      if (!verdict.line.empty()) speakText(scene(), verdict.speaker, verdict.line);
-  }
+bool ItemMoves::SlotCheck() {
+  auto& drag = part<DragState>();
+  if (!drag.Draging_Item || !drag.Selected_Slot || drag.Selected_Slot == drag.Draging_Item->Slot) return false;
+  const Verdict verdict = judgeMove(prefs(), words(), endAt(*drag.Draging_Item->Slot), endAt(*drag.Selected_Slot),
+                                    manager().InvPrincessType);
+  if (verdict.outcome == Verdict::Outcome::Redirected) QuickEquip(false);
+  if (verdict.outcome == Verdict::Outcome::Refused) drag.Selected_Slot = nullptr;
+  if (!verdict.line.empty()) speakText(scene(), verdict.speaker, verdict.line);
+  return verdict.outcome == Verdict::Outcome::Redirected;
 }
 
-void ItemMoves::QuickEquip() {
+void ItemMoves::QuickEquip(bool byButton) {
   auto& windows = part<ItemWindows>();
-  Slot_Cntr* source = windows.info().slot();
+  const Handle<Item_Cntr> inHand = part<DragState>().Draging_Item;
+  Slot_Cntr* source = byButton ? windows.info().slot() : inHand ? inHand->Slot.get() : nullptr;
   const std::optional<PrincessType> shown = manager().InvPrincessType;
-  if (!source || !source->isIn(SlotPlace::Bag) || !shown) return;
+  if (!source || !shown) return;
 
   const ItemKind kind = source->GetItemInfo().Type1;
   Slot_Cntr* target = part<EquipmentSlots>().slotFor(kind);
   if (!target) {
     if (const std::string line = whoWields(words(), kind); !line.empty()) speakText(scene(), *shown, line);
-    return;
+    return putDown();
   }
   exchange(*source, *target);
   windows.CloseItemInfoWindow();
   finish();
   // What she took off, beside what she wears now.
-  source->OpenItemInfoWindow("Item");
+  if (byButton && source != target) source->OpenItemInfoWindow("Item");
 }
 
 void ItemMoves::QuickUnEquip(InfoWindow& window) {
@@ -104,10 +105,16 @@ void ItemMoves::playSound(const Slot_Cntr& source, const Slot_Cntr& target) {
   playInterfaceSound(scene(), putOn ? "ItemSet" : "ItemDrop");
 }
 
+void ItemMoves::putDown() {
+  auto& drag = part<DragState>();
+  if (drag.Draging_Item) drag.Draging_Item->layOn(*drag.Draging_Item->Slot);
+  drag.Init();
+}
+
 void ItemMoves::finish() {
-  part<DragState>().Init();
+  putDown();
   manager().refreshPrincess();
-  if (!part<ItemWindows>().info().object().active()) part<EquipmentSlots>().UnShowEquipSlot();
+  if (auto& windows = part<ItemWindows>(); !windows.info().object().active()) windows.UnShowEquipSlot();
 }
 
 }  // namespace qv

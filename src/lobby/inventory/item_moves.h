@@ -12,15 +12,17 @@ class ItemMoves : public InventoryPart {
 
   // Ends the drag that is under way.
   void ItemToSlot();
-  // For the item of the item window.
-  void QuickEquip();
+  // Refuses or redirects the drop where it must. True if it was redirected, and so is already done.
+  bool SlotCheck();
+  // The item of the item window, or else the one in hand, goes to the slot of its kind.
+  void QuickEquip(bool byButton);
   void QuickUnEquip(InfoWindow& window);
 
  private:
-  void drop(Slot_Cntr& source, Slot_Cntr& target);
   // The only place where records change slots. Since it always exchanges, it can neither lose nor double one.
   void exchange(Slot_Cntr& source, Slot_Cntr& target);
   void playSound(const Slot_Cntr& source, const Slot_Cntr& target);
+  void putDown();
   void finish();
 };
 

@@ -49,7 +49,7 @@ void ItemUpgrade::onCreate() {
 
 void ItemUpgrade::OpenConfirmUpgrade(InfoWindow& window) {
   if (!window.slot()) return;
-  UpgradeType = &window;
+  part<ItemWindows>().UpgradeType = &window;
   const Item item = window.slot()->GetItemInfo();
   const std::string set = Common::getSetItemFirstName(words(), item.SetNo);
   const int held = prefs().getInt(keys::stones(item.SetNo));
@@ -70,27 +70,23 @@ void ItemUpgrade::OpenConfirmUpgrade(InfoWindow& window) {
 }
 
 void ItemUpgrade::CloseConfirmUpgrade() {
-  UpgradeType = nullptr;
+  auto& windows = part<ItemWindows>();
+  windows.UpgradeType = &windows.info();
   confirm_->hide();
   (*confirm_)["Flash"].hide();
   InvHave_Material->hide();
 }
 
-void ItemUpgrade::refuse(std::string_view word) {
-  const std::string entry = "Character:Princess_A|Face:Basic|Color:White|Text:" + words().text(word);
-  scene().call("Chat_Manager", "Say", std::vector<std::string>{entry});
-}
-
 void ItemUpgrade::Upgrade() {
   auto& windows = part<ItemWindows>();
-  InfoWindow& window = UpgradeType ? *UpgradeType : windows.info();
+  InfoWindow& window = *windows.UpgradeType;
   Slot_Cntr* slot = window.slot();
   if (!slot) return;
   Item item = slot->GetItemInfo();
   const int held = prefs().getInt(keys::stones(item.SetNo));
   const int cost = upgradeCost(item);
-  if (held < cost) refuse("NEED_MORE_STON");
-  if (item.UpgradeCanCount <= 0) refuse("MASTER_UPGRADE");
+  if (held < cost) speakWord(scene(), PrincessType::A, "NEED_MORE_STON");
+  if (item.UpgradeCanCount <= 0) speakWord(scene(), PrincessType::A, "MASTER_UPGRADE");
   if (held < cost || item.UpgradeCanCount <= 0) return;
 
   playInterfaceSound(scene(), "Upgrade");

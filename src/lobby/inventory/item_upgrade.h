@@ -21,10 +21,8 @@ class ItemUpgrade : public InventoryPart {
 
  private:
   void onCreate() override;
-  void refuse(std::string_view word);
 
   Handle<Object> confirm_, InvHave_Material;
-  InfoWindow* UpgradeType = nullptr;  // whose item the confirm window stands for
 };
 
 }  // namespace qv

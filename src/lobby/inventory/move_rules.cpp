@@ -93,7 +93,7 @@ Verdict onWrongKind(const Words& words, ItemKind dragged, bool forSwap, std::opt
 
 }  // namespace
 
-Verdict SlotCheck(const Prefs& prefs, const Words& words, const MoveEnd& source, const MoveEnd& target,
+Verdict judgeMove(const Prefs& prefs, const Words& words, const MoveEnd& source, const MoveEnd& target,
                   std::optional<PrincessType> shown) {
   if (!source.item) return {Outcome::Refused};
   const auto there = objectionTo(prefs, *source.item, target.slot);

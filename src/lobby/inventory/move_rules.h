@@ -18,7 +18,7 @@ struct Verdict {
 };
 
 // The source's item is dropped on the target, whose own item would take its place. `shown` is on the status panel.
-Verdict SlotCheck(const Prefs& prefs, const Words& words, const MoveEnd& source, const MoveEnd& target,
+Verdict judgeMove(const Prefs& prefs, const Words& words, const MoveEnd& source, const MoveEnd& target,
                   std::optional<PrincessType> shown);
 
 // "Axes are for the Berserker alone.", for the equip button; "" for a kind that nobody wields.

@@ -16,6 +16,7 @@ using enum PrincessType;
 // Of the window: on the status screen, and between the product's info window and the shop's list.
 constexpr float kStatusX = -98;
 constexpr float kShopX = 112;
+constexpr int kShopOrder = 39;  // under the info window, which a potion moves across it
 
 // Every look that can be previewed, with the preview's rectangle on its stage.
 struct Look {
@@ -107,6 +108,7 @@ void Skins::open(bool wearable, bool browsable) {
   window()["Button_SetSkin"].setActive(wearable);
   for (const char* name : {"Button_PrevSkin", "Button_NextSkin"}) window()[name].setActive(browsable);
   window().position.x = wearable ? kStatusX : kShopX;
+  window().order = wearable ? std::nullopt : std::optional(kShopOrder);
   window().show();
 }
 

@@ -52,7 +52,6 @@ void ShopWindow::OpenShop() {
 
 void ShopWindow::CloseShop() {
   playGameSound(scene(), "ShopClose");
-  part<ItemWindows>().CloseItemInfoWindow();
   Shop->hide();
 }
 
