@@ -84,9 +84,7 @@ TEST_F(Content, ControllersAndClipsLoad) {
       ASSERT_TRUE(controller) << path << " has no state";
       for (const AnimationState& state : controller->states) {
         for (const Curve& curve : state.clip->objectCurves) {
-          for (const Curve::Key& key : curve.keys) {
-            if (curve.channel == Channel::Sprite) resources().sprite(key.text);
-          }
+          for (const std::string& sprite : curve.sprites) resources().sprite(sprite);
         }
       }
     }

@@ -73,7 +73,10 @@ TEST_F(PrefsFileTest, SetsADamagedFileAsideUntouched) {
       [](std::string& bytes) { bytes.resize(bytes.size() / 2); },
       [](std::string& bytes) { bytes.resize(bytes.size() - 100); },
       [](std::string& bytes) { bytes.assign(bytes.size(), 'x'); },
-      [](std::string& bytes) { bytes[bytes.size() - 20] ^= 1; },
+      // Here and there, since a single byte may fall where nothing is kept.
+      [](std::string& bytes) {
+        for (size_t at = bytes.size() / 2; at < bytes.size(); at += 499) bytes[at] ^= 1;
+      },
   };
   int count = 0;
   for (const auto& damage : damages) {

@@ -25,6 +25,8 @@ constexpr float kSpriteScale = 2, kRigScale = 1.5f;
 constexpr float kLongestSide = 8000;
 // A larger atlas is split into pages, so that showing one sprite does not load them all.
 constexpr int kPagePixels = 2'500'000;
+// A painting much wider than the screen is cut into strips.
+constexpr int kWidestWhole = 3000, kStripWidth = 256;
 
 std::vector<float> numbers(Node node, const char* name, std::initializer_list<size_t> allowedCounts) {
   const std::string text = replaceAll(node.attribute(name).value(), ",", " ");
@@ -136,21 +138,44 @@ std::string placeTag(PixelBox box) {
   return fmt::format(R"(<place x="{}" y="{}" w="{}" h="{}"/>)", box.x, box.y, box.width, box.height);
 }
 
+void describeSprite(const fs::path& baked, const Source& sprite, const std::string& pixels) {
+  const Vec2 size = sprite.view.size(), pivot = (sprite.origin - sprite.view.min) / size;
+  const auto [left, top, right, bottom] = sprite.borders;
+  writeFile(baked / (sprite.path + kSpriteEnding),
+            fmt::format(R"(<sprite width="{}" height="{}" pivotX="{}" pivotY="{}" )"
+                        R"(left="{}" top="{}" right="{}" bottom="{}">{}</sprite>)",
+                        size.x, size.y, pivot.x, 1 - pivot.y, left, top, right, bottom, pixels));
+}
+
 void bakeSprites(const fs::path& baked, const std::string& picture, const std::vector<Source>& sprites) {
   std::vector<Bitmap> pieces;
   for (const Source& sprite : sprites) pieces.push_back(parse(sprite).render(sprite.width, sprite.height));
   Atlas atlas = pack(pieces);
   for (size_t index = 0; index < sprites.size(); ++index) {
-    const Source& sprite = sprites[index];
-    const Vec2 size = sprite.view.size(), pivot = (sprite.origin - sprite.view.min) / size;
-    const auto [left, top, right, bottom] = sprite.borders;
-    writeFile(baked / (sprite.path + kSpriteEnding),
-              fmt::format(R"(<sprite width="{}" height="{}" pivotX="{}" pivotY="{}" )"
-                          R"(left="{}" top="{}" right="{}" bottom="{}">{}{}</sprite>)",
-                          size.x, size.y, pivot.x, 1 - pivot.y, left, top, right, bottom,
-                          pictureTag(picture, atlas.bitmap), placeTag(atlas.places[index])));
+    describeSprite(baked, sprites[index], pictureTag(picture, atlas.bitmap) + placeTag(atlas.places[index]));
   }
   writePicture(baked / picture, std::move(atlas.bitmap));
+}
+
+std::string stripFile(const Source& painting, int x) {
+  return fmt::format("{}.{}{}", painting.path, x / kStripWidth, kPictureEnding);
+}
+
+// Each strip keeps a rim of its neighbours' pixels, so that no seam shows.
+void bakeStrips(const fs::path& baked, const Source& painting) {
+  const Atlas whole = pack({parse(painting).render(painting.width, painting.height)});
+  const PixelBox inside = whole.places[0];
+  const auto share = [&](int x) { return static_cast<float>(x) / static_cast<float>(painting.width); };
+  std::string strips;
+  for (int x = 0; x < painting.width; x += kStripWidth) {
+    const int width = std::min(kStripWidth, painting.width - x);
+    Bitmap strip = cut(whole.bitmap, {x, 0, kStripWidth + 2 * inside.x, whole.bitmap.height});
+    strips +=
+        fmt::format(R"(<strip left="{}" right="{}">{}{}</strip>)", share(x), share(x + width),
+                    pictureTag(stripFile(painting, x), strip), placeTag({inside.x, inside.y, width, inside.height}));
+    writePicture(baked / stripFile(painting, x), std::move(strip));
+  }
+  describeSprite(baked, painting, strips);
 }
 
 void bakeRig(const fs::path& baked, const std::string& picture, const Source& rig) {
@@ -181,6 +206,13 @@ void planRig(Plan& plan, Source rig) {
   const std::string picture = rig.path + kRigEnding + kPictureEnding;
   Job job{{rig.path + kRigEnding, picture}, kFormat + rig.svg};
   job.run = [baked = plan.baked(), picture, rig = std::move(rig)] { bakeRig(baked, picture, rig); };
+  plan.add(std::move(job));
+}
+
+void planStrips(Plan& plan, Source painting) {
+  Job job{{painting.path + kSpriteEnding}, kFormat + painting.svg};
+  for (int x = 0; x < painting.width; x += kStripWidth) job.outputs.push_back(stripFile(painting, x));
+  job.run = [baked = plan.baked(), painting = std::move(painting)] { bakeStrips(baked, painting); };
   plan.add(std::move(job));
 }
 
@@ -224,6 +256,8 @@ void planArt(Plan& plan) {
     for (auto& [atlas, source] : ofFile) {
       if (!source.parts.empty()) {
         planRig(plan, std::move(source));
+      } else if (source.width > kWidestWhole) {
+        planStrips(plan, std::move(source));
       } else if (atlas.empty()) {
         planPage(plan, source.path, {source});
       } else {

@@ -59,7 +59,11 @@ std::vector<RigArt> findSubjects(ArtLibrary& library, const fs::path& baked, con
       if (const RigArt* rig = library.rig(path)) subjects.push_back(*rig);
       if (const SpriteArt* sprite = library.sprite(path)) {
         const Rect bounds{{0, 0}, sprite->size};
-        subjects.push_back({path, {{.bounds = bounds, .region = sprite->region}}, bounds});
+        RigArt& subject = subjects.emplace_back(RigArt{path, {{.bounds = bounds, .region = sprite->region}}, bounds});
+        for (const Strip& strip : sprite->strips) {
+          const Rect piece{sprite->size * Vec2{strip.left, 0}, sprite->size * Vec2{strip.right, 1}};
+          subject.parts.push_back({.bounds = piece, .region = strip.region});
+        }
       }
     }
   }
@@ -77,6 +81,7 @@ void drawPart(cairo_t* pen, const RigPart& part, Bitmap& bitmap, bool black) {
   cairo_save(pen);
   cairo_translate(pen, part.bounds.min.x, -part.bounds.max.y);
   cairo_scale(pen, size.x / extent.x, size.y / extent.y);
+  cairo_set_antialias(pen, CAIRO_ANTIALIAS_NONE);  // or strips would show their seams
   cairo_rectangle(pen, 0, 0, extent.x, extent.y);
   cairo_clip(pen);
   if (black) {

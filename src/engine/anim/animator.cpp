@@ -21,10 +21,10 @@ void apply(const Curve& curve, float time, Object& object) {
     case Channel::ScaleX: object.scale.x = curve.number(time); break;
     case Channel::ScaleY: object.scale.y = curve.number(time); break;
     case Channel::Alpha: object.alpha = clamp01(curve.number(time)); break;
-    case Channel::Shown: object.setActive(curve.held(time).number != 0); break;
+    case Channel::Shown: object.setActive(curve.held(time) != 0); break;
     case Channel::Fill: object.image().setFill(curve.number(time)); break;
     case Channel::Color: object.require<Graphic>().color = curve.color(time); break;
-    case Channel::Sprite: object.require<Picture>().setSprite(curve.held(time).text); break;
+    case Channel::Sprite: object.require<Picture>().setSprite(curve.sprite(time)); break;
   }
 }
 

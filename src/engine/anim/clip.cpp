@@ -5,13 +5,14 @@
 namespace qv {
 namespace {
 
-template <class Value>
-Value sample(const std::vector<Curve::Key>& keys, float time, Value Curve::Key::*value) {
+template <class ValueOf>
+auto sample(const std::vector<Curve::Key>& keys, float time, ValueOf valueOf) {
   const auto after = std::ranges::upper_bound(keys, time, {}, &Curve::Key::time);
-  if (after == keys.begin()) return keys.front().*value;
-  if (after == keys.end()) return keys.back().*value;
+  if (after == keys.begin()) return valueOf(keys.front());
+  if (after == keys.end()) return valueOf(keys.back());
   const Curve::Key& before = *(after - 1);
-  return blend(before.*value, (*after).*value, eased(after->ease, (time - before.time) / (after->time - before.time)));
+  return blend(valueOf(before), valueOf(*after),
+               eased(after->ease, (time - before.time) / (after->time - before.time)));
 }
 
 bool lists(const std::vector<std::string>& names, std::string_view name) {
@@ -20,13 +21,17 @@ bool lists(const std::vector<std::string>& names, std::string_view name) {
 
 }  // namespace
 
-float Curve::number(float time) const { return sample(keys, time, &Key::number); }
+float Curve::number(float time) const {
+  return sample(keys, time, [](const Key& key) { return key.number; });
+}
 
-Color Curve::color(float time) const { return sample(keys, time, &Key::color); }
+Color Curve::color(float time) const {
+  return sample(keys, time, [&](const Key& key) { return colors[static_cast<size_t>(key.number)]; });
+}
 
-const Curve::Key& Curve::held(float time) const {
+float Curve::held(float time) const {
   const auto after = std::ranges::upper_bound(keys, time, {}, &Key::time);
-  return after == keys.begin() ? *after : *(after - 1);
+  return after == keys.begin() ? after->number : (after - 1)->number;
 }
 
 const AnimationState* Controller::find(std::string_view name) const {

@@ -20,18 +20,19 @@ struct Curve {
   struct Key {
     float time = 0;
     Ease ease = Ease::InOutSine;
-    float number = 0;
-    Color color;
-    std::string text;
+    float number = 0;  // for a colour or a sprite, its place in the list below
   };
   std::string target;
   Channel channel = Channel::X;
   std::vector<Key> keys;  // never empty
+  std::vector<Color> colors;
+  std::vector<std::string> sprites;
 
   float number(float time) const;
   Color color(float time) const;
-  // The last key at or before that time, for channels that switch.
-  const Key& held(float time) const;
+  // The number of the last key at or before that time, for channels that switch.
+  float held(float time) const;
+  const std::string& sprite(float time) const { return sprites[static_cast<size_t>(held(time))]; }
 };
 
 struct AnimationEvent {

@@ -11,7 +11,8 @@
 namespace qv {
 namespace {
 
-constexpr std::pair<const char*, Channel> kChannels[] = {
+using NamedChannel = std::pair<std::string_view, Channel>;
+constexpr NamedChannel kChannels[] = {
     {"x", Channel::X},           {"y", Channel::Y},           {"rotate", Channel::Rotate}, {"scale", Channel::Scale},
     {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY}, {"alpha", Channel::Alpha},   {"shown", Channel::Shown},
     {"fill", Channel::Fill},     {"color", Channel::Color},   {"sprite", Channel::Sprite},
@@ -24,15 +25,31 @@ Ease readEase(Attributes& attributes, Ease fallback) {
   return ease.value_or(fallback);
 }
 
-std::optional<Curve::Key> readKey(std::string_view text, Channel channel, Ease usual) {
-  const auto fields = split(text, ':');
-  const std::string_view value = fields[fields.size() == 1 ? 0 : 1];
-  const auto time = fields.size() == 1 ? 0.0f : parseFloat(fields[0]);
-  const auto ease = fields.size() > 2 ? parseEase(fields[2]) : usual;
-  const auto color = channel == Channel::Color ? parseColor(value) : kWhite;
-  const auto number = channel < Channel::Color ? parseFloat(value) : 0.0f;
-  if (!time || !ease || !color || !number) return std::nullopt;
-  return Curve::Key{*time, *ease, *number, *color, std::string(channel == Channel::Sprite ? value : "")};
+// Takes what stands before the first separator off the front.
+std::string_view takeUpTo(char separator, std::string_view& text) {
+  const std::string_view taken = text.substr(0, text.find(separator));
+  text.remove_prefix(std::min(text.size(), taken.size() + 1));
+  return taken;
+}
+
+std::optional<float> readValue(std::string_view text, Curve& curve) {
+  if (curve.channel == Channel::Sprite) {
+    curve.sprites.emplace_back(text);
+    return curve.sprites.size() - 1;
+  }
+  if (curve.channel != Channel::Color) return parseFloat(text);
+  const auto color = parseColor(text);
+  if (!color) return std::nullopt;
+  curve.colors.push_back(*color);
+  return curve.colors.size() - 1;
+}
+
+bool readKey(std::string_view text, Ease usual, Curve& curve) {
+  const auto time = contains(text, ":") ? parseFloat(takeUpTo(':', text)) : 0.0f;
+  const auto number = readValue(takeUpTo(':', text), curve);
+  const auto ease = text.empty() ? usual : parseEase(text);
+  if (time && number && ease) curve.keys.push_back({*time, *ease, *number});
+  return time && number && ease;
 }
 
 std::vector<std::string> readNames(std::string_view list) {
@@ -121,18 +138,24 @@ class Reader {
     return made;
   }
 
+  // A figure has hundreds of these, so it goes through the attributes once instead of asking for each channel.
   void readTrack(pugi::xml_node element, Ease clipEase, Clip& into) {
     Attributes attributes(element, resources_.trouble());
     const bool movesPart = attributes.has("part");
     const std::string target(movesPart ? attributes.text("part") : attributes.text("object", "."));
     const Ease ease = readEase(attributes, clipEase);
-    for (const auto& [name, channel] : kChannels) {
-      Curve curve{target, channel};
-      for (const std::string_view text : splitWords(attributes.text(name))) {
-        auto key = readKey(text, channel, ease);
-        key ? curve.keys.push_back(std::move(*key)) : attributes.complain(fmt::format("cannot read the key {}", text));
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+      const auto* channel = std::ranges::find(kChannels, attribute.name(), &NamedChannel::first);
+      if (channel == std::end(kChannels)) continue;
+      Curve curve{target, channel->second};
+      std::string_view keys = attributes.text(attribute.name());
+      curve.keys.reserve(static_cast<size_t>(std::ranges::count(keys, ' ')) + 1);
+      while (!keys.empty()) {
+        const std::string_view key = takeUpTo(' ', keys);
+        if (!key.empty() && !readKey(key, ease, curve)) attributes.complain(fmt::format("cannot read the key {}", key));
       }
-      std::ranges::stable_sort(curve.keys, {}, &Curve::Key::time);
+      if (!std::ranges::is_sorted(curve.keys, {}, &Curve::Key::time))
+        std::ranges::stable_sort(curve.keys, {}, &Curve::Key::time);
       if (!curve.keys.empty()) (movesPart ? into.partCurves : into.objectCurves).push_back(std::move(curve));
     }
     attributes.complainOfUnread();

@@ -21,7 +21,7 @@ void Poser::sample(const RigArt& rig, Moment moment, std::vector<Pose>& poses) {
       case Channel::ScaleX: pose.scale.x *= value; break;
       case Channel::ScaleY: pose.scale.y *= value; break;
       case Channel::Alpha: pose.alpha *= value; break;
-      case Channel::Shown: pose.shown = curves[n].held(moment.time).number != 0; break;
+      case Channel::Shown: pose.shown = curves[n].held(moment.time) != 0; break;
       default: break;
     }
   }

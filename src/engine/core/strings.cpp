@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 constexpr std::string_view kBlanks = " \t\r\n";
@@ -25,9 +27,10 @@ std::vector<std::string_view> splitWords(std::string_view text) {
 }
 
 std::string_view trim(std::string_view text) {
-  const size_t begin = text.find_first_not_of(kBlanks);
-  if (begin == text.npos) return {};
-  return text.substr(begin, text.find_last_not_of(kBlanks) - begin + 1);
+  const auto isBlank = [](char letter) { return std::ranges::count(kBlanks, letter) > 0; };
+  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 std::string replaceAll(std::string text, std::string_view what, std::string_view with) {

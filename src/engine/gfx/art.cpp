@@ -34,6 +34,10 @@ struct ArtLibrary::Shelves {
     sprite.pivot = pairOf(node, "pivotX", "pivotY");
     const Vec2 near = pairOf(node, "left", "top"), far = pairOf(node, "right", "bottom");
     sprite.borders = {near.x, near.y, far.x, far.y};
+    for (const pugi::xml_node strip : node.children("strip")) {
+      const Vec2 shares = pairOf(strip, "left", "right");
+      sprite.strips.push_back({region(strip.child("picture"), strip.child("place")), shares.x, shares.y});
+    }
   }
 
   void read(pugi::xml_node node, RigArt& rig) {

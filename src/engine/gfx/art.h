@@ -27,12 +27,19 @@ struct Borders {
   float left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// An upright piece of a very wide painting, between two shares of its width.
+struct Strip {
+  Region region;
+  float left = 0, right = 0;
+};
+
 struct SpriteArt {
   std::string path;
   Region region;
-  Vec2 size{0};      // in drawing units
-  Vec2 pivot{0.5f};  // from 0 to 1, from the bottom left
-  Borders borders;   // the nine-slice edges, in drawing units
+  Vec2 size{0};               // in drawing units
+  Vec2 pivot{0.5f};           // from 0 to 1, from the bottom left
+  Borders borders;            // the nine-slice edges, in drawing units
+  std::vector<Strip> strips;  // instead of the region, so that only what the camera sees is loaded
 };
 
 // All in drawing units, y up, measured from the rig's origin in the pose as drawn.

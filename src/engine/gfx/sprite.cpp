@@ -24,8 +24,17 @@ Rect Picture::area(float unit) const {
   return {-art_->pivot * art_->size * unit, (1.0f - art_->pivot) * art_->size * unit};
 }
 
+void Picture::drawWhole(const Brush& brush, const Rect& whole) const {
+  if (art_->region.texture) brush.rectangle(whole, art_->region.texture, art_->region.uv);
+  for (const Strip& strip : art_->strips) {
+    const auto x = [&](float share) { return qv::blend(whole.min.x, whole.max.x, share); };
+    brush.rectangle({{x(strip.left), whole.min.y}, {x(strip.right), whole.max.y}}, strip.region.texture,
+                    strip.region.uv);
+  }
+}
+
 void Sprite::draw(const Brush& brush) {
-  if (art()) brush.rectangle(bounds(), art()->region.texture, art()->region.uv);
+  if (art()) drawWhole(brush, bounds());
 }
 
 }  // namespace qv

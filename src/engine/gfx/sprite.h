@@ -17,6 +17,7 @@ class Picture : public Graphic {
   const SpriteArt* art() const { return art_; }
   // The rectangle of the object if it has a size, else of the sprite about its origin.
   Rect area(float unit) const;
+  void drawWhole(const Brush& brush, const Rect& whole) const;
 
  private:
   std::string path_;

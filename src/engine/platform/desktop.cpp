@@ -19,6 +19,12 @@ std::unique_ptr<Type, void (*)(void*)> owned(Type* fromSdl) {
   return {fromSdl, SDL_free};
 }
 
+void returnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 std::filesystem::path contentBesideProgram() {
@@ -48,6 +54,7 @@ void Desktop::run(Game& game) {
       heldUntil = now + std::chrono::duration_cast<Clock::duration>(hold);
     game.draw(list);
     window_.show(list);
+    if (std::exchange(trimDue_, false)) returnFreedMemory();
     // Finding the sound card can be slow, so the first picture goes before it.
     if (!soundCard_) soundCard_.emplace(mixer_);
 
@@ -90,6 +97,7 @@ void Desktop::alert(const std::string& message) {
 void Desktop::releaseUnused() {
   window_.releaseUnused();
   mixer_.releaseUnused();
+  trimDue_ = true;  // once the next picture has let go of what it does not show
 }
 
 }  // namespace qv

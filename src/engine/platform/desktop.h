@@ -37,6 +37,7 @@ class Desktop : public Device {
   Mixer mixer_;
   Speaker silence_;
   std::optional<SoundCard> soundCard_;
+  bool trimDue_ = false;
 };
 
 }  // namespace qv

@@ -13,7 +13,8 @@ namespace qv {
 std::string_view Attributes::text(const char* name, std::string_view fallback) {
   uint64_t bit = 1;
   for (auto attribute = element_.first_attribute(); attribute; attribute = attribute.next_attribute(), bit <<= 1) {
-    if (std::strcmp(attribute.name(), name) != 0) continue;
+    const char* given = attribute.name();
+    if (given[0] != name[0] || std::strcmp(given, name) != 0) continue;
     read_ |= bit;
     return *attribute.value() ? attribute.value() : fallback;
   }

@@ -12,6 +12,7 @@ namespace fs = std::filesystem;
 using Blob = Database::Blob;
 
 constexpr const char* kLogEnding = "-wal";
+constexpr size_t kSmallestPage = 512;
 
 // An entry is the key's length, a letter for the type, the key and the value. Floats go by their bits.
 std::string encode(const std::string& key, const Prefs::Value& value) {
@@ -68,6 +69,9 @@ void PrefsFile::open() {
 void PrefsFile::load() {
   // SQLite would take an emptied file for a new one, and delete its log.
   if (fs::file_size(file_) == 0) throw DatabaseError("it is empty");
+  // And it would fill up a last page that was cut short. With a log, the pages may still be on their way.
+  if (fs::file_size(file_) % kSmallestPage != 0 && !fs::exists(file_.string() + kLogEnding))
+    throw DatabaseError("it is cut short");
   Database database(file_);
   database.setCheckpointOnClose(false);  // a damaged file must stay as it is
   database.run("PRAGMA locking_mode = EXCLUSIVE");

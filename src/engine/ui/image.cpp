@@ -53,6 +53,7 @@ void Image::draw(const Brush& brush) {
   const Rect whole = fitted();
   if (fill_ <= 0 || whole.size().x <= 0 || whole.size().y <= 0) return;
   if (!art() && !(plain_ && spritePath().empty())) return;
+  if (art() && !art()->strips.empty()) return drawWhole(brush, whole);
   const Region region = art() ? art()->region : Region{};
   if (round_ || (fill_ < 1 && fillFrom_ >= FillFrom::Clockwise)) return drawFan(brush, whole, region);
   drawSliced(brush, whole, region);

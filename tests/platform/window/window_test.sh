@@ -2,10 +2,8 @@
 # Drives the real program in a real window. usage: window_test.sh BUILD_FOLDER
 set -euo pipefail
 build=$1
-scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_DATA_HOME=$scratch/home SDL_AUDIODRIVER=none
+source "$(dirname "$0")/../../../tools/xvfb.sh"
+export SDL_AUDIODRIVER=none
 # The graphics driver is unloaded before leaks are listed, so its own cannot be told from ours.
 export ASAN_OPTIONS=detect_leaks=0
 
@@ -15,25 +13,7 @@ fail() {
   exit 1
 }
 
-# eventually WHAT COMMAND...
-eventually() {
-  for _ in $(seq 600); do
-    if "${@:2}"; then return; fi
-    sleep 0.05
-  done
-  fail "$1"
-}
-
-# The screen is mirrored in a file that ends with its pixels.
-readonly screen_width=1600 screen_height=900
-pixel() {
-  local file=$scratch/Xvfb_screen0
-  od -An -tx4 -N4 -j $(($(stat -c %s "$file") - 4 * ((screen_height - $2) * screen_width - $1))) "$file" | cut -c4-
-}
-pixel_is() { [[ $(pixel "$1" "$2") == "$3" ]]; }
-pixel_is_lit() { ! pixel_is "$1" "$2" 000000; }
 find_window() { window=$(xdotool search --onlyvisible --name '^Quorvane$' 2>/dev/null); }
-click() { xdotool mousemove "$1" "$2" click 1; }
 typing_is_seen() { xdotool type a && pixel_is 400 400 0000ff; }
 
 open() {
@@ -52,9 +32,7 @@ quit() {
 if "$build/quorvane" 2>"$scratch/log"; then fail "without a display it reports success"; fi
 [[ $(<"$scratch/log") == "There is no display to open the game's window on." ]] || fail "no display is said in one line"
 
-Xvfb -displayfd 3 -noreset -screen 0 "${screen_width}x${screen_height}x24" -fbdir "$scratch" 3>"$scratch/display" 2>"$scratch/log" &
-eventually "Xvfb starts" test -s "$scratch/display"
-export DISPLAY=:$(<"$scratch/display")
+start_display 1600 900
 
 # The same program beside content of the test's own.
 mkdir -p "$scratch/source/scenes" "$scratch/probe"
