@@ -39,6 +39,10 @@ class Campaign {
   int day() const { return prefs().getInt(keys::Day); }
 
   bool done() const {
+    if (plan_.toTheEnd) {
+      const Battle* last = ledger_.empty() ? nullptr : &ledger_.back();
+      return last && last->clearsFloor() && last->dungeon == Dungeon::S && last->floor == rowOf(Dungeon::S).floors;
+    }
     if (std::ssize(roster(prefs())) == TotalPrincessCount || chapter() >= plan_.chapter) return true;
     return chapter() == plan_.chapter - 1 && plan_.day && day() >= *plan_.day;
   }
@@ -77,7 +81,7 @@ class Campaign {
 
   bool clearFloor() {
     for (;; goOn("NextTeam")) {
-      const Battle& battle = ledger_.emplace_back(fightBattle(driver_));
+      const Battle& battle = ledger_.emplace_back(fightBattle(driver_, plan_.reaction));
       if (plan_.onBattle) plan_.onBattle(battle);
       if (!battle.won || battle.clearsFloor()) return battle.won;
     }
@@ -98,7 +102,7 @@ class Campaign {
 
 bool play(Driver& driver, const Plan& plan, Ledger& ledger) { return Campaign(driver, plan, ledger).play(); }
 
-Battle fightBattle(Driver& driver) {
+Battle fightBattle(Driver& driver, float reaction) {
   driver.frame();
   const Battle_Manager_Cntr& field = Battle_Manager_Cntr::in(driver.scene());
   Battle battle{.dungeon = *field.sortie.dungeon,
@@ -113,7 +117,7 @@ Battle fightBattle(Driver& driver) {
   }
 
   const auto began = driver.device().elapsed;
-  fight(driver, kLongestBattle);
+  fight(driver, kLongestBattle, reaction);
   battle.seconds = std::chrono::duration<float>(driver.device().elapsed - began).count();
   battle.won = driver.object("DungeonResultWindow/Result/Txt_Title").text().get() !=
                driver.game().words().text("BATTLE_RESULT_FAIL");

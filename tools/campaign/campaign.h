@@ -13,10 +13,14 @@ struct Plan {
   // She stops in the lobby on that day of that chapter, or when all twelve have joined.
   int chapter = TotalChapterCount;  // from 1
   std::optional<int> day;
+  bool toTheEnd = false;  // on from there, to the last floor of the last dungeon
+  float reaction = playtest::kReaction;
   bool neglectful = false;  // she never equips or spends anything, and only keeps her bag empty
   std::function<void(const Battle&)> onBattle;
 };
 
+// From one tap to the next, for someone who takes her time.
+inline constexpr float kSlowReaction = 1;
 // She gives up on a floor that has taken this many tries.
 inline constexpr int kMostTries = 10;
 
@@ -25,6 +29,6 @@ inline constexpr int kMostTries = 10;
 bool play(Driver& driver, const Plan& plan, Ledger& ledger);
 
 // Fights the battle that has just begun.
-Battle fightBattle(Driver& driver);
+Battle fightBattle(Driver& driver, float reaction = playtest::kReaction);
 
 }  // namespace qv::campaign

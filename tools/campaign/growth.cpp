@@ -131,6 +131,15 @@ void upgrade(Driver& driver, PrincessType type, EquipSlot slot) {
   pressSoon(driver, "ButtonClick_CloseItemInfoWindow");
 }
 
+// The weakest has the first pick, and the bench the last.
+std::vector<PrincessType> byNeed(const Prefs& prefs) {
+  std::vector<PrincessType> everyone = roster(prefs);
+  std::ranges::stable_sort(everyone, {}, [&](PrincessType type) {
+    return std::pair(!fights(prefs, type), prowess(Princess::getAllStat(prefs, type)));
+  });
+  return everyone;
+}
+
 }  // namespace
 
 float prowess(const Princess& princess) {
@@ -170,7 +179,7 @@ void emptyBag(Driver& driver) {
 }
 
 void strengthen(Driver& driver) {
-  const std::vector<PrincessType> everyone = roster(driver.prefs());
+  const std::vector<PrincessType> everyone = byNeed(driver.prefs());
   for (const PrincessType type : everyone) {
     spendPoints(driver, type);
     readBooks(driver, type);

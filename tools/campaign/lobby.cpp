@@ -19,7 +19,7 @@ constexpr float kGlance = 0.2f;
 // are split between the teams.
 constexpr std::string_view kSeating[TotalChapterCount][kTeamSlots] = {
     {"A", "B", "D", "C", "E"},
-    {"A", "B", "KF", "C", "G", "E", "JH", "D", "I", "LH"},
+    {"A", "B", "KF", "C", "LF", "E", "JH", "D", "I", "G"},
 };
 
 using Seats = std::array<std::optional<PrincessType>, kTeamSlots>;
@@ -140,13 +140,12 @@ void setOut(Driver& driver, Dungeon dungeon) {
 
 std::vector<PrincessType> roster(const Prefs& prefs) {
   std::vector<PrincessType> all;
-  for (const auto& seat : seats(prefs)) {
-    if (seat) all.push_back(*seat);
-  }
   for (const PrincessType type : PrincessTypes) {
-    if (prefs.getFlag(keys::owned(type)) && std::ranges::count(all, type) == 0) all.push_back(type);
+    if (prefs.getFlag(keys::owned(type))) all.push_back(type);
   }
   return all;
 }
+
+bool fights(const Prefs& prefs, PrincessType type) { return std::ranges::count(seats(prefs), type) > 0; }
 
 }  // namespace qv::campaign

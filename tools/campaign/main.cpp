@@ -6,7 +6,7 @@ using namespace qv;
 using namespace qv::campaign;
 
 constexpr std::string_view kUsage =
-    "usage: campaign [--seed N] [--home DIR] [--chapter N] [--day N] [--neglect] [--log]";
+    "usage: campaign [--seed N] [--home DIR] [--chapter N] [--day N] [--to-the-end] [--slow] [--neglect] [--log]";
 
 struct Options {
   playtest::Setup setup;
@@ -20,6 +20,10 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
     const std::string& name = *next++;
     if (name == "--neglect") {
       options.plan.neglectful = true;
+    } else if (name == "--slow") {
+      options.plan.reaction = kSlowReaction;
+    } else if (name == "--to-the-end") {
+      options.plan.toTheEnd = true;
     } else if (name == "--log") {
       options.plan.onBattle = [](const Battle& battle) { fmt::print(stderr, "{}\n", battle.line()); };
     } else if (next == arguments.end()) {

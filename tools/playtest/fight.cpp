@@ -6,21 +6,18 @@
 namespace qv::playtest {
 namespace {
 
-// From one tap to the next, and from one look at the field to the next.
-constexpr float kReaction = 0.35f;
-
 class Fighter {
  public:
-  explicit Fighter(Driver& driver) : driver_(driver) {}
+  Fighter(Driver& driver, float reaction) : driver_(driver), reaction_(reaction) {}
 
   void takeTurn() {
     if (dismissDialogue(driver_)) return;
     if (driver_.scene().timeScale() == 0 && pressIfThere("ButtonClick_CloseOptionWindow")) return;
     const bool mayAct = !Battle_Manager_Cntr::in(driver_.scene()).BattleEnd_YN && !team().TeamAttack_Status;
     const std::optional<Order> order = mayAct ? nextOrder(team()) : std::nullopt;
-    if (!order) return driver_.wait(kReaction);
+    if (!order) return driver_.wait(reaction_);
     if (give(*order) || pressIfThere("CancelTarget") || pressIfThere("ClosePrincessActionMenu")) return;
-    driver_.wait(kReaction);
+    driver_.wait(reaction_);
   }
 
  private:
@@ -32,7 +29,7 @@ class Fighter {
     const auto point = target ? driver_.reach(*target) : std::nullopt;
     if (!point) return false;
     driver_.tapAt(*point);
-    driver_.wait(kReaction);
+    driver_.wait(reaction_);
     return true;
   }
 
@@ -51,6 +48,7 @@ class Fighter {
   }
 
   Driver& driver_;
+  float reaction_;
 };
 
 }  // namespace
@@ -66,9 +64,9 @@ bool dismissDialogue(Driver& driver) {
   return true;
 }
 
-void fight(Driver& driver, float seconds) {
+void fight(Driver& driver, float seconds, float reaction) {
   const auto end = driver.device().elapsed + std::chrono::duration<float>(seconds);
-  Fighter fighter(driver);
+  Fighter fighter(driver, reaction);
   while (driver.device().elapsed < end) {
     const Object* result = driver.scene().locate("CanvasResult/DungeonResultWindow");
     if (result && result->shown()) return;
