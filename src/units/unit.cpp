@@ -29,9 +29,6 @@ void Unit::bindParts(Object& holder, std::string_view anchorsName) {
   CanvasUI = &holder["CanvasUI"];
   anchors_ = &holder[anchorsName];
   confusion_ = &canvas()["Status_Mark/Ani_Confusion"];
-  Slider_HP = &canvas()["Slider_HP"].slider();
-  Slider_ST = &canvas()["Slider_ST"].slider();
-  Txt_Behavior = &canvas()["Txt_Behavior"].text();
   marks.bind(canvas()["Status_Mark"]);
 }
 
@@ -67,12 +64,19 @@ void Unit::shakeCamera(Shake shake) {
 
 void Unit::Talk(std::string_view str) {
   cancel("TalkClose");
-  canvas()["Chat/ChatText"].text().set(std::string(str));
-  canvas()["Chat"].show();
-  after("TalkClose", 3, [this] { TalkClose(); });
+  for (const Object* speaker : {CanvasUI, echo()}) {
+    if (!speaker) continue;
+    (*speaker)["Chat/ChatText"].text().set(str);
+    (*speaker)["Chat"].show();
+  }
+  after("TalkClose", talkSeconds_, [this] { TalkClose(); });
 }
 
-void Unit::TalkClose() { canvas()["Chat"].hide(); }
+void Unit::TalkClose() {
+  for (const Object* speaker : {CanvasUI, echo()}) {
+    if (speaker) (*speaker)["Chat"].hide();
+  }
+}
 
 void Unit::RemoveBuff() {
   showTheft(Effect::RemoveBuff);
@@ -103,13 +107,6 @@ void Unit::gainStamina(float amount) {
     ST = 0;
     Behavior += 1;
   }
-}
-
-void Unit::showBars() {
-  Slider_HP->setRange(0, HP_MAX);
-  Slider_HP->setValue(HP);
-  Slider_ST->setValue(ST);
-  Txt_Behavior->set(floatText(Behavior));
 }
 
 void Unit::regenerateEvery(int ticks) {

@@ -1,4 +1,4 @@
-// What a princess and an enemy have in common on the field: pools, marks, bars, tints, and the steps of taking a hit.
+// What a princess and an enemy have in common on the field: pools, marks, tints, and the steps of taking a hit.
 #pragma once
 
 #include "battle/effects/ani_manager_cntr.h"
@@ -90,23 +90,25 @@ class Unit : public Component {
   void DeleteStopSecond() { stop("IE_StopSecond"); }
   void RemoveBuff();
   void SuckBlood();
-  // The bubble closes three seconds after the last line.
-  virtual void Talk(std::string_view str);
-  virtual void TalkClose();
+  // The bubble closes a while after the last line.
+  void Talk(std::string_view str);
+  void TalkClose();
 
  protected:
   static constexpr Color kHurtTint{1, 0, 0, 1};
 
   // `facing` is 1 for a unit that looks to the right, -1 for one that looks to the left.
-  explicit Unit(float facing) : facing_(facing) {}
+  Unit(float facing, float talkSeconds) : facing_(facing), talkSeconds_(talkSeconds) {}
   // For onCreate: `holder` has the children "CanvasUI" and `anchorsName`.
   void bindParts(Object& holder, std::string_view anchorsName);
+
+  // What else shows its speech, if anything does.
+  virtual Object* echo() const { return nullptr; }
 
   // Steps of the tick.
   void takeStats(const Stats& record);
   bool behaviorFull() const { return Behavior >= stats[Stat::Max_Behavior]; }
   void gainStamina(float amount);
-  void showBars();
   void regenerateEvery(int ticks);
   void gainHealth(float amount) { HP = std::min(HP + amount, HP_MAX); }
   void endStun();
@@ -142,15 +144,13 @@ class Unit : public Component {
   Handle<Object>& lastingEffect(Mark mark) { return mark == Mark::Bleeding ? bleedingEffect_ : poisonEffect_; }
 
   float facing_;
+  float talkSeconds_;
   Battle_Manager_Cntr* BMC = nullptr;
   Ani_Manager_Cntr* Ani_Manager = nullptr;
   DamageValue_Manager_Cntr* Damage_Value_Manager = nullptr;
   Object* CanvasUI = nullptr;
   Object* anchors_ = nullptr;
   Object* confusion_ = nullptr;
-  Slider* Slider_HP = nullptr;
-  Slider* Slider_ST = nullptr;
-  Text* Txt_Behavior = nullptr;
   Handle<Object> bleedingEffect_, poisonEffect_;
 };
 

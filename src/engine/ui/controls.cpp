@@ -50,7 +50,8 @@ void Slider::setRange(float minimum, float maximum) {
 void Slider::setValue(float value) {
   value_ = std::max(minimum_, std::min(wholeNumbers_ ? std::round(value) : value, maximum_));
   const float share = maximum_ > minimum_ ? (value_ - minimum_) / (maximum_ - minimum_) : 0;
-  if (const Object* fill = object().child("Fill")) fill->image().setFill(share);
+  const Object* area = object().child("Fill Area");
+  if (const Object* fill = (area ? *area : object()).child("Fill")) fill->image().setFill(share);
   if (Object* handle = object().child("Handle")) {
     handle->position.x = blend(object().rect().min.x, object().rect().max.x, share);
   }

@@ -23,7 +23,8 @@ class Button : public Control {
   bool enabled_ = true;
 };
 
-// Fills its child image "Fill" and moves its child "Handle", if it has them. Without an onChange it is only a bar.
+// Fills its image "Fill" (a child, or in its "Fill Area") and moves its child "Handle", if it has them.
+// Without an onChange it is only a bar.
 class Slider : public Control {
  public:
   float value() const { return value_; }

@@ -74,6 +74,7 @@ void Enemy_Cntr::onCreate() {
   AnimatorEnemy = &object().animator();
   mind.row = actionRowOf(Enemy_Type);
   bindParts(isDragon() ? object()["Body"] : object(), "EnemyPositionPoint");
+  bars_.bind(canvas());
 }
 
 void Enemy_Cntr::GetBattleStat() {
@@ -83,8 +84,8 @@ void Enemy_Cntr::GetBattleStat() {
 }
 
 void Enemy_Cntr::SliderSetting() {
-  showBars();
-  canvas()["Slider_ST"].slider().setValue(0);
+  bars_.show(*this);
+  bars_.Slider_ST->setValue(0);
   marks.ResetStatusMark();
 }
 
@@ -95,7 +96,7 @@ void Enemy_Cntr::StaminaRegen() {
 void Enemy_Cntr::SliderUpdate() {
   if (holdsLock() && AnimatorEnemy->isIn("idle_1") && !ETCM->EnemyTeamEffect_Status) endAttack();
   ++TicCount;
-  showBars();
+  bars_.show(*this);
   regenerateEvery(kRegenerationTicks);
   marks.decay();
   layOutMarks();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/enemy.h"
+#include "units/bars.h"
 #include "units/enemy/action_choice.h"
 #include "units/enemy/enemy_team_control_manager_cntr.h"
 
@@ -20,7 +21,7 @@ class Enemy_Cntr : public Unit {
   Enemy EnemyClass;  // already scaled for this battle
   ActionChoice mind{*this};
 
-  Enemy_Cntr() : Unit(-1) {}
+  Enemy_Cntr() : Unit(-1, 3) {}
   static void expose(Operations<Enemy_Cntr>& operations);
 
   int number() const override { return Enemy_No; }
@@ -106,6 +107,7 @@ class Enemy_Cntr : public Unit {
   EnemyTeamControl_Manager_Cntr* ETCM = nullptr;
   TeamControl_Manager_Cntr* TCM = nullptr;
   Animator* AnimatorEnemy = nullptr;
+  Bars bars_;
   int TempOrder = 0;
   Stacks HT_Bleeding_Princess{}, HT_Poison_Princess{};
 };

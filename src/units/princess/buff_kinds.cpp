@@ -24,22 +24,31 @@ struct Blessing {
   }
 };
 
-Apply onAlly(Blessing blessing) {
-  return [=](const Cast& cast) {
-    if (!cast.ally) return;
-    cast.caster.AniSound(blessing.sound);
-    blessing.bestow(*cast.ally, cast.BuffLevel);
-  };
-}
+// The kinds for one ally.
+struct Gift {
+  std::string_view name;
+  Blessing blessing;
+};
+constexpr Gift kGifts[] = {
+    {"BuffTargetPhygicsDamageUp", {Mark::PhygicsDamageUp, Effect::Attack_Up, "ATKUp"}},
+    {"BuffTargetPhygicsDefenceUp", {Mark::PhygicsDefenceUp, Effect::Damage_Bounce, "DEFUp"}},
+    {"BuffTargetStaminaRegenUp", {Mark::StaminaRegenUp, Effect::Speed_Up, "STRegenUp"}},
+};
 
-Apply healAlly(Effect effect, float scale, int percent, bool recovers) {
-  return [=](const Cast& cast) {
-    if (!cast.ally) return;
-    auto& ally = static_cast<Princess_Cntr&>(*cast.ally);
-    ally.showGlow(effect, ally.anchor(Anchor::Body), Vec2{scale});
-    if (recovers) ally.Recovery();
-    ally.Heal(cast.BuffLevel + percent);
-  };
+struct Remedy {
+  std::string_view name;
+  Effect effect;
+  float scale;
+  int percent;
+  bool recovers;
+};
+constexpr Remedy kRemedies[] = {
+    {"TargetHeal", Effect::Treatment, 1.5f, 20, false},
+    {"TargetRecovery", Effect::Recovery, 1, 30, true},
+};
+
+void onAlly(const Cast& cast) {
+  if (cast.ally) cast.ally->BuffApply(cast.BuffType, cast.BuffLevel);
 }
 
 Apply onTeam(Blessing blessing, Apply besides = {}) {
@@ -81,14 +90,26 @@ Apply onEnemy(void (*debuff)(Enemy_Cntr& enemy, int level)) {
 
 }  // namespace
 
+void Princess_Cntr::BuffApply(std::string_view BuffType, int BuffLevel) {
+  if (const auto* gift = std::ranges::find(kGifts, BuffType, &Gift::name); gift != std::end(kGifts)) {
+    AniSound(gift->blessing.sound);
+    gift->blessing.bestow(*this, BuffLevel);
+  }
+  if (const auto* remedy = std::ranges::find(kRemedies, BuffType, &Remedy::name); remedy != std::end(kRemedies)) {
+    showGlow(remedy->effect, anchor(Anchor::Body), Vec2{remedy->scale});
+    if (remedy->recovers) Recovery();
+    Heal(BuffLevel + remedy->percent);
+  }
+}
+
 const BuffKind* buffKind(std::string_view name) {
   // clang-format off
   static const BuffKind kKinds[] = {
-      {"BuffTargetPhygicsDamageUp",  1, "", onAlly({Mark::PhygicsDamageUp, Effect::Attack_Up, "ATKUp"})},
-      {"BuffTargetPhygicsDefenceUp", 1, "", onAlly({Mark::PhygicsDefenceUp, Effect::Damage_Bounce, "DEFUp"})},
-      {"BuffTargetStaminaRegenUp",   1, "", onAlly({Mark::StaminaRegenUp, Effect::Speed_Up, "STRegenUp"})},
-      {"TargetHeal",          1, "",   healAlly(Effect::Treatment, 1.5f, 20, false)},
-      {"TargetRecovery",      2, "",   healAlly(Effect::Recovery, 1, 30, true)},
+      {"BuffTargetPhygicsDamageUp",  1, "", onAlly},
+      {"BuffTargetPhygicsDefenceUp", 1, "", onAlly},
+      {"BuffTargetStaminaRegenUp",   1, "", onAlly},
+      {"TargetHeal",          1, "",   onAlly},
+      {"TargetRecovery",      2, "",   onAlly},
 
       {"Invincible",          3, "",   shieldTeam},
       {"ATKUp",               3, "_2", onTeam({Mark::ATKUp, Effect::Attack_Up_Red, "ATKUp"})},

@@ -13,8 +13,9 @@ class Princess_Cntr;
 // The targets are those that the team had chosen when the cast began; they may be gone by now.
 struct Cast {
   Princess_Cntr& caster;
+  std::string_view BuffType;
   int BuffLevel;
-  Handle<Unit> ally;
+  Handle<Princess_Cntr> ally;
   Handle<Unit> enemy;
 };
 

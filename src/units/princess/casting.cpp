@@ -21,14 +21,16 @@ bool Casting::Buff(std::string_view BuffType) {
     caster_.spend(kind->slot);
   }
   caster_.DefensiveEnd();
-  caster_.start("IE_Buff", IE_Buff(kind));
+  begin(kind);
   return true;
 }
 
+void Casting::begin(const BuffKind* kind) { caster_.start("IE_Buff", IE_Buff(kind)); }
+
 Routine Casting::IE_Buff(const BuffKind* kind) {
   TeamControl_Manager_Cntr& team = caster_.team();
-  const Cast cast{caster_, kind ? caster_.skillLevel(kind->slot) : 0, team.unit(team.targetPrincessNo),
-                  team.enemies().unit(team.targetEnemyNo)};
+  const Cast cast{caster_, kind ? kind->name : "", kind ? caster_.skillLevel(kind->slot) : 0,
+                  team.princess(team.targetPrincessNo), team.enemies().unit(team.targetEnemyNo)};
   caster_.menu().object().hide();
   team.supportMenu.object().hide();
   beginPose();

@@ -11,6 +11,8 @@ class Casting {
 
   // False, with nothing paid, if she lacks the points.
   bool Buff(std::string_view BuffType);
+  // The cast itself, unpaid. Without a kind she only poses.
+  void begin(const BuffKind* kind);
   // Whether a cast has yet to give the team its turn back.
   bool busy() const { return running_ > 0; }
 

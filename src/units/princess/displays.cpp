@@ -37,32 +37,27 @@ void blink(const Object& object, bool on) {
 }  // namespace
 
 void Gauges::bind(const Object& holder) {
-  Slider_HP = &holder["Slider_HP"].slider();
+  bars_.bind(holder);
   Slider_EXP = &holder["Slider_EXP"].slider();
-  Slider_ST = &holder["Slider_ST"].slider();
-  Txt_Behavior = &holder["Txt_Behavior"].text();
   Img_Behavior = &holder["Img_Behavior"];
 }
 
 void Gauges::reset(const Princess_Cntr& princess) {
-  Slider_ST->setRange(0, kFullStamina);
   show(princess);
+  bars_.Slider_HP->setValue(princess.HP_MAX);
   showDanger(false);
   showFull(false);
   Danger_YN = BehaviorMax_YN = std::nullopt;
 }
 
 void Gauges::show(const Princess_Cntr& princess) {
-  Slider_HP->setRange(0, princess.HP_MAX);
-  Slider_HP->setValue(princess.HP);
+  bars_.show(princess);
   Slider_EXP->setRange(0, static_cast<float>(Common::getExpMaxValue(princess.PrincessClass.LV)));
   Slider_EXP->setValue(princess.EXP);
-  Slider_ST->setValue(princess.ST);
-  Txt_Behavior->set(floatText(princess.Behavior));
 }
 
 void Gauges::showDanger(bool danger) {
-  if (changes(Danger_YN, danger)) blink(Slider_HP->object()["Fill"], danger);
+  if (changes(Danger_YN, danger)) blink(bars_.Slider_HP->object()["Fill Area/Fill"], danger);
 }
 
 void Gauges::showFull(bool full) {

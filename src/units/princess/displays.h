@@ -4,6 +4,7 @@
 
 #include "data/princess_types.h"
 #include "engine/engine.h"
+#include "units/bars.h"
 #include "units/marks.h"
 
 namespace qv {
@@ -22,10 +23,8 @@ class Gauges {
   void showFull(bool full);
 
  private:
-  Slider* Slider_HP = nullptr;
+  Bars bars_;
   Slider* Slider_EXP = nullptr;
-  Slider* Slider_ST = nullptr;
-  Text* Txt_Behavior = nullptr;
   Object* Img_Behavior = nullptr;
   std::optional<bool> Danger_YN, BehaviorMax_YN;
 };

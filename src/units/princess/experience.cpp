@@ -27,7 +27,7 @@ void Princess_Cntr::GetExp(float ExpAmount) {
 
 // One level only: what lies beyond the next threshold waits for the next gain.
 void Princess_Cntr::levelUp() {
-  showLevelUp();
+  IE_LevelUp();
   ++PrincessClass.LV;
   EXP = std::max(EXP - EXP_MAX, 0.0f);
   EXP_MAX = static_cast<float>(Common::getExpMaxValue(PrincessClass.LV));
@@ -41,11 +41,11 @@ void Princess_Cntr::StoryLevelUp() {
   if (prefs().getInt(keys::DayPractice) == today) return;
   grow(PrincessClass.LV, 1);
   PrincessClass.SavePrincessLevelAndExp(prefs());
-  showLevelUp();
+  IE_LevelUp();
   prefs().setInt(keys::DayPractice, today);
 }
 
-void Princess_Cntr::showLevelUp() {
+void Princess_Cntr::IE_LevelUp() {
   showGlow(Effect::Level_Up, anchor(Anchor::Foot) + Vec2{0, -0.5f}, {1.2f, 1.2f});
   AniSound("LevelEffect");
   showNumber(NumberKind::Exp, 0, 3, "LV Up");

@@ -31,15 +31,14 @@ constexpr SkillRow kSkills[] = {
 }  // namespace
 
 void Princess_Cntr::OpenPrincessActionMenu() {
-  if (Princess_Position == BattlePosition::Tag) return;
-  const bool mayOpen = !team().TeamAttack_Status && Status == UnitStatus::Idle;
-  team().OpenPrincessActionMenu(Princess_No);
   if (prefs().getInt(keys::Day) == 1 && Princess_Type == A) canvas()["Txt_Click"].hide();
-  // The support's menu is the one on her panel.
-  if (!mayOpen || Princess_No == kSupportNo) return;
+  // She would take an open menu with her as she walks off the screen.
+  if (Princess_Position == BattlePosition::Tag) return clickOpen(scene());
+  if (!team().select(Princess_No)) return;
 
   Object& menu = menu_.object();
-  for (const char* part : {"Button_Tag", "BG_Img_Tag"}) menu[part].setActive(team().at(BattlePosition::Tag));
+  const bool maySwap = inLine(Princess_Position) && team().at(BattlePosition::Tag);
+  for (const char* part : {"Button_Tag", "BG_Img_Tag"}) menu[part].setActive(maySwap);
   menu.position = Origin_Action_Menu_Position;
   const Vec2 origin = menu.worldPosition();
   const bool nearTheEdge = Princess_Position == BattlePosition::Back && origin.x + 0.5f < -7;
@@ -48,7 +47,8 @@ void Princess_Cntr::OpenPrincessActionMenu() {
 }
 
 void Princess_Cntr::SelectPrincessAction(std::string_view Action) {
-  if (dead()) return clickOpen(scene());
+  clickOpen(scene());
+  if (dead()) return;
   team().SelectPrincessAction(Action);
   if (team().Selected_Princess_Action) setGuard(false);
 }
@@ -80,7 +80,7 @@ void Princess_Cntr::Attack() {
   }
   if (Princess_No == kSupportNo) return;
   Camera_Cntr::in(scene()).ShortZoom({{object().worldPosition().x + 6, -0.95f}, 3, 0.1f, 0.1f});
-  if (Princess_Type != K) team().stepForward(Princess_No, kWholeLine);
+  if (Princess_Type != K) team().stepForward(team().Selected_Princess_No, kWholeLine);
   animator().trigger("Attack");
 }
 
@@ -105,7 +105,7 @@ void Princess_Cntr::Skill(std::string_view No) {
     if (!affords(row->slot)) return;
     spend(row->slot);
     skillInUse_ = row->slot;
-    team().stepForward(Princess_No, row->steps);
+    team().stepForward(team().Selected_Princess_No, row->steps);
     setGuard(false);
     if (row->lockSeconds) releaseLockAfter(*row->lockSeconds);
   }
@@ -157,7 +157,8 @@ void Princess_Cntr::SkillPortrait(float DoTime) {
 
 void Princess_Cntr::CallTagPrincess() {
   team().CheckPrincessPosition();
-  if (!team().reserveReady() || team().TagTime > 0 || team().TagEnd_YN) return clickClose(scene());
+  const bool maySwap = inLine(Princess_Position) && team().reserveReady() && team().TagTime <= 0 && !team().TagEnd_YN;
+  if (!maySwap) return clickClose(scene());
   team().TagTime = kTagCoolDown;
   clickOpen(scene());
   ClosePrincessActionMenu();

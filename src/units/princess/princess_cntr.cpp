@@ -6,20 +6,19 @@
 namespace qv {
 namespace {
 
-constexpr float kTalkSeconds = 1;
 // Every princess steals and bleeds this much more than her record says.
 constexpr float kInbornBloodDamage = 10;
-
-void say(const Object& speaker, std::string_view line) {
-  speaker["Chat/ChatText"].text().set(line);
-  speaker["Chat"].show();
-}
 
 }  // namespace
 
 void Princess_Cntr::expose(Operations<Princess_Cntr>& operations) {
   using Self = Princess_Cntr;
   exposeUnit(operations);
+  operations.add("getAllStat", [](Self& self, std::string_view letter) {
+    if (const auto type = named<PrincessType>(letter)) self.PrincessClass = Princess::getAllStat(self.prefs(), *type);
+  });
+  operations.add("SavePrincessLevelAndExp",
+                 [](Self& self) { self.PrincessClass.SavePrincessLevelAndExp(self.prefs()); });
   operations.add("GetBattleStat", &Self::GetBattleStat);
   operations.add("OpenPrincessActionMenu", &Self::OpenPrincessActionMenu);
   operations.add("ClosePrincessActionMenu", &Self::ClosePrincessActionMenu);
@@ -32,15 +31,17 @@ void Princess_Cntr::expose(Operations<Princess_Cntr>& operations) {
   operations.add("Attack", &Self::Attack);
   operations.add("Skill", &Self::Skill);
   operations.add("Buff", &Self::Buff);
+  operations.add("IE_Buff", [](Self& self, std::string_view BuffType) { self.casting_.begin(buffKind(BuffType)); });
   operations.add("DefensiveEnd", &Self::DefensiveEnd);
   operations.add("InitAction", &Self::InitAction);
   operations.add("MoveRight", &Self::MoveRight);
   operations.add("MoveLeft", &Self::MoveLeft);
   operations.add("CallTagPrincess", &Self::CallTagPrincess);
+  operations.add("IE_CallTagPrincess", &Self::IE_CallTagPrincess);
   operations.add("AniEvent", &Self::AniEvent);
   operations.add("AniEvent_Param", &Self::AniEventPower);
-  operations.add("AniEffect", &Self::AniEffect);
-  operations.add("SkillPortrait", &Self::SkillPortrait);
+  for (const char* name : {"AniEffect", "IE_AniEffect"}) operations.add(name, &Self::AniEffect);
+  for (const char* name : {"SkillPortrait", "IE_SkillPortrait"}) operations.add(name, &Self::SkillPortrait);
   operations.add("Hurt", &Self::Hurt);
   operations.add("Bleeding", &Self::Bleeding);
   operations.add("Poison", &Self::Poison);
@@ -57,9 +58,14 @@ void Princess_Cntr::expose(Operations<Princess_Cntr>& operations) {
   operations.add("SliderSetting", &Self::SliderSetting);
   operations.add("StaminaRegen", &Self::StaminaRegen);
   operations.add("SliderUpdate", &Self::SliderUpdate);
+  operations.add("CheckBuff", [](Self& self, std::string_view BuffType) {
+    const std::optional<BuffSum> sum = named<BuffSum>(BuffType);
+    return sum ? self.CheckBuff(*sum) : 0;
+  });
   operations.add("ResetStatusMark", &Self::ResetStatusMark);
   operations.add("GetExp", &Self::GetExp);
   operations.add("StoryLevelUp", &Self::StoryLevelUp);
+  operations.add("IE_LevelUp", &Self::IE_LevelUp);
 }
 
 void Princess_Cntr::configure(Attributes& attributes) {
@@ -103,18 +109,6 @@ bool Princess_Cntr::standsOn(Floor floor) const { return battle().floors.on(floo
 
 void Princess_Cntr::voice(std::string_view stem, std::string_view ending) {
   AniSound(fmt::format("{}{}{}", stem, nameOf(Princess_Type), ending));
-}
-
-void Princess_Cntr::Talk(std::string_view str) {
-  cancel("TalkClose");
-  say(canvas(), str);
-  if (panel()) say(panel()->object(), str);
-  after("TalkClose", kTalkSeconds, [this] { TalkClose(); });
-}
-
-void Princess_Cntr::TalkClose() {
-  Unit::TalkClose();
-  if (panel()) panel()->object()["Chat"].hide();
 }
 
 void Princess_Cntr::showOnPanel(NumberKind kind, float amount, float lift, int size, std::string text) {

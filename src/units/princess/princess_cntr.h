@@ -24,7 +24,7 @@ class Princess_Cntr : public Unit {
   float Bleeding_Amount = 0, Poison_Amount = 0;
   int GoodMarkCount = 0;
 
-  Princess_Cntr() : Unit(1) {}
+  Princess_Cntr() : Unit(1, 1) {}
   static void expose(Operations<Princess_Cntr>& operations);
 
   int number() const override { return Princess_No; }
@@ -45,8 +45,6 @@ class Princess_Cntr : public Unit {
 
   // Takes her pools and stats from PrincessClass.
   void GetBattleStat();
-  void Talk(std::string_view str) override;
-  void TalkClose() override;
 
   // ---- Orders
   void OpenPrincessActionMenu();
@@ -81,6 +79,8 @@ class Princess_Cntr : public Unit {
   void Push();
   void Pull();
   void DEFDown() {}
+  // A buff, heal or cure that an ally casts on her alone. Any other kind does nothing.
+  void BuffApply(std::string_view BuffType, int BuffLevel);
   void ATKDown(int SkillLevel);
   void RemoveBehavior();
   void Recovery();
@@ -105,6 +105,7 @@ class Princess_Cntr : public Unit {
   void configure(Attributes& attributes) override;
   void onCreate() override;
   void onUpdate() override;
+  Object* echo() const override { return panel() ? &panel()->object() : nullptr; }
 
   float cost(int slot) const;
   PadPanel* panel() const { return team().panelAt(Princess_Position); }
@@ -129,7 +130,7 @@ class Princess_Cntr : public Unit {
   void repeatOn(PadPanel& panel);
 
   void levelUp();
-  void showLevelUp();
+  void IE_LevelUp();
 
   TeamControl_Manager_Cntr* TCM = nullptr;
   Object* Body = nullptr;

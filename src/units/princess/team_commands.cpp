@@ -27,6 +27,7 @@ void TeamControl_Manager_Cntr::expose(Operations<TeamControl_Manager_Cntr>& oper
   operations.add("SelectedByTeam", &Self::SelectedByTeam);
   operations.add("SelectTager", &Self::SelectTager);
   operations.add("Attack", &Self::Attack);
+  operations.add("IE_Attack", &Self::IE_Attack);
   operations.add("InitAction", &Self::InitAction);
   operations.add("ClosePrincessActionMenu", &Self::ClosePrincessActionMenu);
   operations.add("CloseAllPrincessActionMenu", &Self::CloseAllPrincessActionMenu);
@@ -45,13 +46,17 @@ void TeamControl_Manager_Cntr::expose(Operations<TeamControl_Manager_Cntr>& oper
   operations.add("TagTimeUpdate", &Self::TagTimeUpdate);
 }
 
-void TeamControl_Manager_Cntr::OpenPrincessActionMenu(int PrincessNo) {
+bool TeamControl_Manager_Cntr::select(int PrincessNo) {
   clickOpen(scene());
   const Princess_Cntr* chosen = princess(PrincessNo);
-  if (TeamAttack_Status || !chosen || chosen->Status != UnitStatus::Idle) return;
+  if (TeamAttack_Status || !chosen || chosen->Status != UnitStatus::Idle) return false;
   CancelActionProcess();
   Selected_Princess_No = PrincessNo;
-  if (PrincessNo != kSupportNo) return;
+  return true;
+}
+
+void TeamControl_Manager_Cntr::OpenPrincessActionMenu(int PrincessNo) {
+  if (!select(PrincessNo) || PrincessNo != kSupportNo) return;
   supportMenu.object().show();
   if (prefs().getInt(keys::Day) == 1) Support.object()["Txt_Click"].hide();
 }
@@ -66,12 +71,13 @@ void TeamControl_Manager_Cntr::SelectPrincessAction(std::string_view name) {
   clickOpen(scene());
   const std::optional<Command> action = named<Command>(name);
   Princess_Cntr* actor = selected();
-  if (!action || !actor) return;
-  const CommandRow& row = rowOf(*action);
-  if (row.slot && !actor->affords(*row.slot)) return;
+  const std::optional<int> slot = action ? rowOf(*action).slot : std::nullopt;
+  if (!actor || (slot && !actor->affords(*slot))) return;
 
   Selected_Princess_Action = action;
   CloseAllPrincessActionMenu();
+  if (!action) return;
+  const CommandRow& row = rowOf(*action);
   if (row.target != CommandRow::Nobody) {
     actor->OpenCancelTargetButton();
     row.target == CommandRow::Enemy ? showEnemyTargetMarks(true) : showPrincessTargetMarks(true);
@@ -134,16 +140,18 @@ void TeamControl_Manager_Cntr::SelectTager() {
 
 Routine TeamControl_Manager_Cntr::IE_Attack(int PrincessNo) {
   const std::optional<Command> action = Selected_Princess_Action;
-  if (action && rowOf(*action).shot) {
+  if (PrincessNo == kSupportNo) {
+    if (!action || !rowOf(*action).shot) co_return;
+    TeamAttack_Status = true;
     if (Unit* target = enemies().unit(targetEnemyNo)) {
       target->showEffect(Effect::Weakness_Analysis, target->anchor(Anchor::Weakness_Analysis), {2, 2});
     }
-    playGameSound(scene(), rowOf(*action).shot->cry);
+    if (selected() && selected()->Princess_Type == PrincessType::C) selected()->AniSound(rowOf(*action).shot->cry);
     co_await seconds(kAimSeconds);
     // A stun or a new wave has called the shot off.
     if (Selected_Princess_No != PrincessNo || Selected_Princess_Action != action) co_return;
   }
-  if (Princess_Cntr* attacker = princess(PrincessNo)) attacker->Attack();
+  if (Princess_Cntr* attacker = selected()) attacker->Attack();
 }
 
 void TeamControl_Manager_Cntr::takeLock(int holder) {

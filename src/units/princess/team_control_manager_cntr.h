@@ -41,6 +41,8 @@ class TeamControl_Manager_Cntr : public LineUp {
   PadPanel* panelAt(BattlePosition place);
 
   // ---- Commands
+  // Drops any half-made choice in her favour. False if she may not act now.
+  bool select(int PrincessNo);
   void OpenPrincessActionMenu(int PrincessNo);
   void CancelActionProcess();
   void SetSelectedPrincessNo(int PrincessNo) { Selected_Princess_No = PrincessNo; }

@@ -98,7 +98,7 @@ TEST_P(Buttons, DoWhatTheySayForTheirPriceAndFreeTheLock) {
   EXPECT_EQ(actor.body().sprite().spritePath(), "");
   EXPECT_EQ(driver.scene().timeScale(), 1);
   driver.tap(actor.object());
-  EXPECT_TRUE(menuOf(number).shown());
+  EXPECT_TRUE(actor.menu().object().shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Princess, Buttons, testing::Range<size_t>(0, std::size(kOutcomes)),

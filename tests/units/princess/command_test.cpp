@@ -101,6 +101,31 @@ TEST_F(Commands, OverlappingCastsEachReachTheirOwnTargets) {
   EXPECT_FALSE(princess(1).body().order || princess(1).animator().paused);
 }
 
+TEST_F(Commands, ACastWhoseTargetIsGoneStillEnds) {
+  muster("EA---");
+  for (const auto& [caster, target] : {std::pair<int, Unit*>{1, &enemy(2)}, {2, &princess(1)}}) {
+    pressButton(caster, 1);
+    driver.tap(targetMark(*target));
+    target->object().destroy();
+    driver.wait(1);
+    EXPECT_FALSE(locked() || princess(caster).animator().paused) << caster;
+  }
+}
+
+TEST_F(Commands, TheSupportTakesOrdersOnTheFieldButNeverSwaps) {
+  muster("A--CB");
+  team().TagTime = 0;
+  driver.run(R"(tap Team/Princess_4
+expect shown Team/Princess_4/CanvasUI/Menu/Button_Tag = no
+send Team/Princess_4 CallTagPrincess
+tap Team/Princess_4/CanvasUI/Menu/Button_Attack
+expect shown Team/Princess_4/CanvasUI/Menu = no)");
+  driver.tap(targetMark(enemy(3)));
+  driver.wait(2);
+  EXPECT_GT(damageTo(3), 0);
+  EXPECT_EQ(line(), "A--CB");
+}
+
 TEST_F(Commands, ACasterWhoFallsGivesTheLockBack) {
   for (const float delay : {0.0f, 0.6f}) {  // before her hits begin, and while the laser charges
     muster("GA---");
@@ -133,7 +158,7 @@ TEST_F(Commands, ASwapWaitsForItsCoolDownAndHandsOverThePanel) {
   EXPECT_TRUE(menuOf(1).shown());
   ASSERT_TRUE(driver.until(6, [&] { return team().TagTime <= 0; }));
 
-  const Object& fill = team().Tager.object()["Slider_HP/Fill"];
+  const Object& fill = team().Tager.object()["Slider_HP/Fill Area/Fill"];
   const float restingX = team().Tager.object().position.x;
   princess(1).HP = 100;
   tick(1);

@@ -171,6 +171,20 @@ TEST_F(PrincessRules, BleedingStrikesFiveTimesAndNeitherKillsNorRevives) {
   EXPECT_EQ(princess(3).HP, 0);
 }
 
+TEST_F(PrincessRules, ACureEndsEveryAilmentAndHeals) {
+  muster("A----");
+  Princess_Cntr& avren = princess(1);
+  avren.HP = 100;
+  avren.Stun();
+  avren.Bleeding(30);
+  avren.Poison(30);
+  avren.BuffApply("TargetRecovery", 5);
+  tick(1, 20);
+  EXPECT_EQ(avren.Status, UnitStatus::Idle);
+  EXPECT_FLOAT_EQ(avren.HP, 450);
+  driver.run("expect children Team/Princess_1/CanvasUI/Status_Mark = 0");
+}
+
 TEST_F(PrincessRules, TheHealFloorReachesOnlyTheLine) {
   muster("A--I-");
   lay(Floor::Heal, PrincessType::I, 3);
