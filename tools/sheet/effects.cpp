@@ -1,21 +1,15 @@
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "battle/effects/ani_manager_cntr.h"
-#include "engine/platform/screenshots.h"
-#include "playtest/driver.h"
+#include "sheet/film.h"
 #include "sheet/sheet.h"
+#include "sheet/stage.h"
 
 namespace qv::sheet {
 namespace {
 
 constexpr float kMoments[] = {0.08f, 0.3f, 0.52f, 0.78f};  // shares of an effect's time
 constexpr float kLastingSeconds = 3;
-constexpr Rect kField{{-640, -250}, {640, 330}};  // the part of the screen that a cell shows
-constexpr float kZoom = 0.25f;
-constexpr size_t kRows = 5;
-constexpr int kSheetHeight = 2160;
 
 constexpr Vec2 kFoot{-4, -2.7f}, kChest{-4, -1.25f}, kFoe{2, -2.7f}, kFoes{4.7f, -2.7f};
 
@@ -81,56 +75,22 @@ EffectRequest usualRequest(Effect effect) {
   return found != std::end(kUsualRequests) ? *found : EffectRequest{effect, kChest, {2, 2}};
 }
 
-// The battle's own field, with figures that stand still in place of its units.
-void setTheStage(playtest::Driver& driver, const std::string& backdrop) {
-  driver.run(R"(start Main
-                set Day int 1000
-                set DungeonType text A
-                start Battle)");
-  Scene& scene = driver.scene();
-  scene.call("Battle_Manager", "SetBattleBackGround", Argument(backdrop));
-  for (Object* top : scene.root().children()) {
-    if (top->onScreen) top->alpha = 0;
-  }
-  for (const char* team : {"Team", "EnemyTeam"}) scene[team].destroyChildren();
-  const auto pose = [&](const std::string& point, const std::string& controller) {
-    scene["PositionPoint_" + point].addChild("Figure").add<Animator>().setController(controller);
-  };
-  for (int place = 1; place <= 3; ++place) {
-    const char letter = "ABD"[place - 1];
-    pose(fmt::format("Princess_{}", place),
-         fmt::format("Sprite/Princess/Motion/Princess_{0}/Skin_0/Princess_{0}", letter));
-    pose(fmt::format("Enemy_{}", place), fmt::format("Controller/Enemy/{}", letter));
-  }
-}
-
-void paste(DrawList& sheet, const DrawList& frame, const Transform& place) {
-  for (DrawItem item : frame.items) {
-    for (Vec2& corner : item.corners) corner = place(corner);
-    item.pen = place * item.pen;
-    item.clip = place.bounds(overlap(item.clip, kField));
-    sheet.items.push_back(item);
-  }
-}
-
 }  // namespace
 
 void drawEffects(const std::filesystem::path&, const std::filesystem::path& png,
                  std::span<const std::string> arguments) {
-  playtest::Driver driver;
-  setTheStage(driver, arguments.front());
   std::vector<Effect> effects;
   for (const std::string& name : arguments.subspan(1)) {
     const auto effect = named<Effect>("Ani_" + name);
     if (!effect) throw std::runtime_error("no effect " + name);
     effects.push_back(*effect);
   }
-  if (effects.size() > kRows) throw std::runtime_error(fmt::format("a sheet holds {} effects", kRows));
+  if (effects.empty()) std::ranges::copy(allOf<Effect>(), std::back_inserter(effects));
 
+  playtest::Driver driver;
+  setTheStage(driver, {.backdrop = arguments.front()});
+  Film film(driver, png, std::size(kMoments));
   auto& manager = Ani_Manager_Cntr::in(driver.scene());
-  DrawList sheet, frame;
-  const Vec2 cell = kField.size() * kZoom;
-  Vec2 corner{kScreen.min.x, kScreen.max.y};
   for (const Effect effect : effects) {
     Object* shown = manager.CallAni(usualRequest(effect));
     const float seconds = rowOf(effect).seconds == EffectRow::kLasting ? kLastingSeconds : rowOf(effect).seconds;
@@ -138,19 +98,14 @@ void drawEffects(const std::filesystem::path&, const std::filesystem::path& png,
     const auto waitFor = [&](float share) {
       driver.until(60, [&] { return driver.scene().clock().now - began >= static_cast<double>(share * seconds); });
     };
-    Vec2 origin = corner - Vec2{kField.min.x, kField.max.y} * kZoom;
     for (const float share : kMoments) {
       waitFor(share);
-      driver.game().draw(frame);
-      paste(sheet, frame, Transform::of(origin, 0, Vec2{kZoom}));
-      origin.x += cell.x;
+      film.expose(nameOf(effect));
     }
     waitFor(1.1f);
     manager.UncallAni(effect, shown);
-    corner.y -= cell.y;
   }
-  if (!Screenshots(driver.device().fonts()).save(sheet, png, kSheetHeight))
-    throw std::runtime_error("cannot write " + png.string());
+  film.develop();
 }
 
 }  // namespace qv::sheet

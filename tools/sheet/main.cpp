@@ -8,12 +8,13 @@
 int main(int count, char** arguments) {
   const std::vector<std::string> words(arguments + 1, arguments + count);
   const std::map<std::string, decltype(&qv::sheet::drawClips)> sheets = {
-      {"sprites", qv::sheet::drawSprites}, {"clips", qv::sheet::drawClips}, {"effects", qv::sheet::drawEffects}};
+      {"sprites", qv::sheet::drawSprites}, {"clips", qv::sheet::drawClips}, {"effects", qv::sheet::drawEffects}, {"battle", qv::sheet::drawBattles}};
   if (words.size() < 3 || !sheets.contains(words[0])) {
     fmt::print(stderr,
                "usage: sheet sprites OUT.png [--cell N] [--columns N] [--ground #RRGGBB] [--black] PATTERN...\n"
                "       sheet clips OUT.png CLIPS_OR_CONTROLLER... [CLIP...]\n"
-               "       sheet effects OUT.png BACKDROP EFFECT...\n");
+               "       sheet effects OUT.png BACKDROP [EFFECT...]\n"
+"       sheet battle OUT.png COLUMNS SECONDS,... BACKDROP:TEAM:ENEMY,...[:DEED]...\n");
     return 2;
   }
   try {

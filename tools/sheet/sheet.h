@@ -14,5 +14,7 @@ void drawClips(const std::filesystem::path& baked, const std::filesystem::path& 
                std::span<const std::string> arguments);
 void drawEffects(const std::filesystem::path& baked, const std::filesystem::path& png,
                  std::span<const std::string> arguments);
+void drawBattles(const std::filesystem::path& baked, const std::filesystem::path& png,
+                 std::span<const std::string> arguments);
 
 }  // namespace qv::sheet

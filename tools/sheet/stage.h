@@ -1,0 +1,16 @@
+// A real battle in which nobody acts unasked and nobody falls by chance.
+#pragma once
+
+#include "playtest/driver.h"
+
+namespace qv::sheet {
+
+struct Casting {
+  std::string backdrop = "A";
+  std::string team = "ABDCE";  // the five slots' letters, "-" for an empty one, and then the number of a skin
+  std::vector<std::string> enemies = {"A", "B", "D"};
+};
+
+void setTheStage(playtest::Driver& driver, const Casting& casting);
+
+}  // namespace qv::sheet
