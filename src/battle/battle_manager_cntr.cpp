@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/boss_entrance.h"
 #include "battle/timers.h"
 #include "data/keys.h"
 #include "engine/engine.h"
@@ -81,6 +82,9 @@ void Battle_Manager_Cntr::SetBattleBackGround(std::string_view Type) {
   backdrop.show();
   const std::string picture = fmt::format("Sprite/BG/BG_{}", inTheHall ? "Lobby" : Type);
   backdrop.each<Sprite>([&](Sprite& part) { part.setSprite(picture); });
+  Object& air = scene()["BG/Air"];
+  air.destroyChildren();
+  scene().instantiate(fmt::format("Air/{}", inTheHall ? "Lobby" : Type), &air);
 }
 
 void Battle_Manager_Cntr::BattleStart_Slow(float SlowTime) {
@@ -100,7 +104,7 @@ void Battle_Manager_Cntr::StaminaRegen_Princess() {
 void Battle_Manager_Cntr::BattleStart() {
   if (BattleEnd_YN) return;
   forces_.musterEnemies();
-  if (lastWave() && forces_.facesBoss()) {
+  if (lastWave() && forces_.boss()) {
     BossAppear();
   } else if (!musicSource(scene()).clip()) {
     changeMusic(scene(), "Dungeon_" + dungeonName());
@@ -118,6 +122,7 @@ Routine Battle_Manager_Cntr::IE_BossAppear() {
   play(tween::volume(musicSource(scene()), 0, 0.5f));
   co_await seconds(0.5f);
   playGameSound(scene(), "BossAppear");
+  if (Enemy_Cntr* boss = forces_.boss()) announce(*boss);
   co_await seconds(2.5f);
   changeMusic(scene(), "Blader_Loop");
 }
@@ -132,6 +137,7 @@ void Battle_Manager_Cntr::NextWave() {
   if (BattleEnd_YN || leaving_) return;
   if (Wave >= TotalWaveCount) {
     stopTheClock();
+    forces_.cheer();
     return Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::BattleEnd);
   }
   OpenBlack();

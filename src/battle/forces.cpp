@@ -134,8 +134,15 @@ void Forces::standBy() {
   EnemyTeamControl_Manager_Cntr::in(owner_.scene()).InitAction();
 }
 
-bool Forces::facesBoss() const {
-  return std::ranges::any_of(Enemies, [](const Handle<Enemy_Cntr>& enemy) { return enemy && enemy->isBoss(); });
+Enemy_Cntr* Forces::boss() const {
+  const auto found = std::ranges::find_if(Enemies, [](const auto& enemy) { return enemy && enemy->isBoss(); });
+  return found == Enemies.end() ? nullptr : found->get();
+}
+
+void Forces::cheer() {
+  for (const Handle<Princess_Cntr>& princess : Princesses) {
+    if (princess) princess->animator().trigger("cheer");
+  }
 }
 
 void Forces::CheckEnemyBabyCount() {

@@ -28,8 +28,10 @@ class Forces {
   void musterEnemies();
   // No command, selection or lock is left on either side.
   void standBy();
-  bool facesBoss() const;
+  // None if the wave has none.
+  Enemy_Cntr* boss() const;
   void CheckEnemyBabyCount();
+  void cheer();
 
   void StaminaRegen_Princess();
   void StaminaRegen_Enemy();

@@ -33,6 +33,9 @@ constexpr const auto& rowsOf(Shake) { return kShakes; }
 // Stamina above this becomes a behaviour point.
 inline constexpr float kFullStamina = 1000;
 
+// Clips are drawn for a foe of ordinary size who stands this far away.
+inline constexpr float kStrikingDistance = 3.2f;
+
 constexpr bool inLine(BattlePosition place) { return place >= BattlePosition::Front && place <= BattlePosition::Back; }
 // Where the child "PositionPoint_<name>" of "PositionPoint" lies.
 Vec2 standPoint(Scene& scene, std::string_view name);
@@ -46,6 +49,7 @@ class Unit : public Component {
   int Gaurd_Count = 0;  // hits that the Invincible mark still absorbs
   int TicCount = 0;
   Marks marks;
+  float bulk = 0;  // how much further than an ordinary figure it juts out toward its foes
 
   // What both sides offer by name; call it from the unit's own expose().
   template <class Self>

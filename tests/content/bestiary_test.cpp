@@ -44,7 +44,7 @@ TEST_F(Bestiary, TheListedHeightIsTheDrawingsOwn) {
     if (row.attribute("family").value() == std::string_view("reflection")) return;  // their weapons tower over them
     float top = 0;
     for (const RigPart& part : motions.rig->parts) {
-      if (!part.hidden && !part.additive) top = std::max(top, part.bounds.max.y);
+      if (part.region.texture && !part.hidden && !part.additive) top = std::max(top, part.bounds.max.y);
     }
     EXPECT_NEAR(row.attribute("height").as_float(), top, 15);
   });

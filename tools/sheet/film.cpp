@@ -51,8 +51,8 @@ void Film::develop() {
   if (!page_) return;
   std::filesystem::path file = png_;
   if (++pages_ > 1) file.replace_filename(fmt::format("{}_{}.png", png_.stem().string(), pages_));
-  cairo_surface_t* used = cairo_surface_create_for_rectangle(page_.get(), 0, 0, kPageWidth,
-                                                             (frames_ + columns_ - 1) / columns_ * cell_.y);
+  cairo_surface_t* used =
+      cairo_surface_create_for_rectangle(page_.get(), 0, 0, kPageWidth, (frames_ + columns_ - 1) / columns_ * cell_.y);
   const cairo_status_t status = cairo_surface_write_to_png(used, file.c_str());
   cairo_surface_destroy(used);
   page_.reset();

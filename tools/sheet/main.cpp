@@ -7,19 +7,27 @@
 
 int main(int count, char** arguments) {
   const std::vector<std::string> words(arguments + 1, arguments + count);
-  const std::map<std::string, decltype(&qv::sheet::drawClips)> sheets = {
-      {"sprites", qv::sheet::drawSprites}, {"clips", qv::sheet::drawClips}, {"effects", qv::sheet::drawEffects}, {"battle", qv::sheet::drawBattles}};
-  if (words.size() < 3 || !sheets.contains(words[0])) {
+  const std::map<std::string, qv::sheet::Draw*> sheets = {{"sprites", qv::sheet::drawSprites},
+                                                          {"clips", qv::sheet::drawClips},
+                                                          {"effects", qv::sheet::drawEffects},
+                                                          {"battle", qv::sheet::drawBattles}};
+  const bool all = words == std::vector<std::string>{"all"};
+  if (!all && (words.size() < 3 || !sheets.contains(words[0]))) {
     fmt::print(stderr,
-               "usage: sheet sprites OUT.png [--cell N] [--columns N] [--ground #RRGGBB] [--black] PATTERN...\n"
+               "usage: sheet all\n"
+               "       sheet sprites OUT.png [--cell N] [--columns N] [--ground #RRGGBB] [--black] PATTERN...\n"
                "       sheet clips OUT.png CLIPS_OR_CONTROLLER... [CLIP...]\n"
                "       sheet effects OUT.png BACKDROP [EFFECT...]\n"
-"       sheet battle OUT.png COLUMNS SECONDS,... BACKDROP:TEAM:ENEMY,...[:DEED]...\n");
+               "       sheet battle OUT.png COLUMNS SECONDS,... BACKDROP:TEAM:ENEMY,...[:DEED]...\n");
     return 2;
   }
   try {
     const auto baked = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
-    sheets.at(words[0])(baked, words[1], std::span(words).subspan(2));
+    if (all) {
+      qv::sheet::drawAll(baked, baked.parent_path() / "sheets");
+    } else {
+      sheets.at(words[0])(baked, words[1], std::span(words).subspan(2));
+    }
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -8,13 +8,11 @@
 namespace qv::sheet {
 
 // Each takes the words after the output file, and throws when it cannot make the sheet.
-void drawSprites(const std::filesystem::path& baked, const std::filesystem::path& png,
-                 std::span<const std::string> arguments);
-void drawClips(const std::filesystem::path& baked, const std::filesystem::path& png,
-               std::span<const std::string> arguments);
-void drawEffects(const std::filesystem::path& baked, const std::filesystem::path& png,
-                 std::span<const std::string> arguments);
-void drawBattles(const std::filesystem::path& baked, const std::filesystem::path& png,
-                 std::span<const std::string> arguments);
+using Draw = void(const std::filesystem::path& baked, const std::filesystem::path& png,
+                  std::span<const std::string> arguments);
+Draw drawSprites, drawClips, drawEffects, drawBattles;
+
+// Every sheet that shows the game's art.
+void drawAll(const std::filesystem::path& baked, const std::filesystem::path& folder);
 
 }  // namespace qv::sheet

@@ -1,8 +1,18 @@
 #include "battle/effects/damage_value_manager_cntr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <ranges>
 
 namespace qv {
+namespace {
+
+constexpr int kCriticalSize = 6;
+// Where, in pixels from its point, a number is written while earlier ones still show there.
+constexpr Vec2 kSpots[] = {{0, 0}, {30, 50}, {-30, -50}, {-24, 100}, {26, -100}, {16, 146}};
+
+}  // namespace
 
 DamageValue_Manager_Cntr& DamageValue_Manager_Cntr::in(Scene& scene) {
   return scene["Damage_Value_Manager"].require<DamageValue_Manager_Cntr>();
@@ -15,11 +25,26 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
   number.scale = Vec2(static_cast<float>(request.size));
   number.text().set(request.text.empty() ? std::to_string(toInt(std::ceil(request.amount))) : request.text);
   number.setWorldPosition(request.position);
+  number.pivot = 0.5f - kSpots[takeSpot(number, request.position)] / (number.size * number.scale);
   number.show();
+  if (request.size == kCriticalSize) number.animator().enter("critical");
 
   play(tween::move(number, request.position + Vec2(0, row.rise), 0.2f).ease(Ease::OutExpo));
   after("UncallDamageValue", 0.4f,
         [this, kind = request.kind, held = Handle<Object>(number)] { UncallDamageValue(kind, held.get()); });
+}
+
+size_t DamageValue_Manager_Cntr::takeSpot(Object& number, Vec2 point) {
+  std::erase_if(showing_, [&](const Showing& each) {
+    return !each.number || !each.number->active() || each.number.get() == &number;
+  });
+  const auto crowd = [&](size_t spot) {
+    return std::ranges::count_if(
+        showing_, [&](const Showing& each) { return each.spot == spot && glm::distance(each.point, point) < 1; });
+  };
+  const size_t spot = std::ranges::min(std::views::iota(size_t{0}, std::size(kSpots)), {}, crowd);
+  showing_.push_back({&number, point, spot});
+  return spot;
 }
 
 void DamageValue_Manager_Cntr::UncallDamageValue(NumberKind kind, Object* number) {

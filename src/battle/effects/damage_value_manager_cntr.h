@@ -79,11 +79,19 @@ class DamageValue_Manager_Cntr : public Component {
   void warmUp(NumberKind kind) { StackDamageValue[kind].warmUp(scene(), rowOf(kind).look); }
 
  private:
+  struct Showing {
+    Handle<Object> number;
+    Vec2 point;
+    size_t spot;
+  };
+
   void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
+  size_t takeSpot(Object& number, Vec2 point);
   void UncallDamageValue(NumberKind kind, Object* number);
 
   Object* CanvasDamage_Transform = nullptr;
   EnumArray<NumberKind, Pool> StackDamageValue;
+  std::vector<Showing> showing_;
 };
 
 }  // namespace qv

@@ -16,6 +16,7 @@ void apply(const Curve& curve, float time, Object& object) {
   switch (curve.channel) {
     case Channel::X: object.position.x = curve.number(time); break;
     case Channel::Y: object.position.y = curve.number(time); break;
+    case Channel::Reach: break;  // only a rig reaches
     case Channel::Rotate: object.rotation = curve.number(time); break;
     case Channel::Scale: object.scale = Vec2{curve.number(time)}; break;
     case Channel::ScaleX: object.scale.x = curve.number(time); break;
@@ -157,6 +158,16 @@ void Animator::moveObjects() {
   for (size_t n = 0; n < curves.size() && switches == switches_; ++n) {
     if (targets_[n]) apply(curves[n], now_.time, *targets_[n]);
   }
+}
+
+// In drawing units.
+float Animator::reach() const { return mark ? (*mark - object().worldPosition().x) / (unit_ * object().scale.x) : 0; }
+
+Vec2 Animator::travel() const {
+  if (!now_.state) return {};
+  const Vec2 current = rootOffset(now_, reach());
+  const float share = before_.state ? lingering() : 0;
+  return unit_ * (share > 0 ? blend(current, rootOffset(before_, reach()), share) : current);
 }
 
 float Animator::lingering() const { return now_.state->blend > 0 ? 1 - clamp01(sinceSwitch_ / now_.state->blend) : 0; }

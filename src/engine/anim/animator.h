@@ -9,6 +9,9 @@ class Animator : public Component {
  public:
   float speed = 1;
   bool paused = false;
+  // The world x at which the figure would have to stand for its blows to land. A clip's `reach` makes up the
+  // difference.
+  std::optional<float> mark;
 
   // Starts it from the beginning. An empty path is no controller.
   void setController(std::string_view path);
@@ -23,6 +26,8 @@ class Animator : public Component {
 
   // False as soon as a trigger is set that will take it out of that state.
   bool isIn(std::string_view state) const;
+  // How far the clip has carried the whole rig from its object, in the object's units.
+  Vec2 travel() const;
   std::string_view state() const { return now_.state ? std::string_view(now_.state->name) : ""; }
 
  protected:
@@ -41,6 +46,7 @@ class Animator : public Component {
   bool fireEvents();
   void moveObjects();
   float lingering() const;
+  float reach() const;
 
   std::string path_;
   const Controller* controller_ = nullptr;

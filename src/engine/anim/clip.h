@@ -13,7 +13,7 @@ namespace qv {
 
 class Resources;
 
-enum class Channel { X, Y, Rotate, Scale, ScaleX, ScaleY, Alpha, Shown, Fill, Color, Sprite };
+enum class Channel { X, Y, Reach, Rotate, Scale, ScaleX, ScaleY, Alpha, Shown, Fill, Color, Sprite };
 
 // The keys of one channel of one rig part or object.
 struct Curve {

@@ -15,7 +15,7 @@ using NamedChannel = std::pair<std::string_view, Channel>;
 constexpr NamedChannel kChannels[] = {
     {"x", Channel::X},           {"y", Channel::Y},           {"rotate", Channel::Rotate}, {"scale", Channel::Scale},
     {"scaleX", Channel::ScaleX}, {"scaleY", Channel::ScaleY}, {"alpha", Channel::Alpha},   {"shown", Channel::Shown},
-    {"fill", Channel::Fill},     {"color", Channel::Color},   {"sprite", Channel::Sprite},
+    {"fill", Channel::Fill},     {"color", Channel::Color},   {"sprite", Channel::Sprite}, {"reach", Channel::Reach},
 };
 
 Ease readEase(Attributes& attributes, Ease fallback) {

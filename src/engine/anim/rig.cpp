@@ -1,11 +1,43 @@
 #include "engine/anim/rig.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
+#include "engine/scene/attributes.h"
 #include "engine/scene/object.h"
 
 namespace qv {
+namespace {
 
-void Poser::sample(const RigArt& rig, Moment moment, std::vector<Pose>& poses) {
+// A pure tint would leave nothing of a figure that lacks its colour. So it takes only some of the other colours away,
+// and shines with its own instead.
+void paintTinted(Brush brush, const Rect& area, const Region& region) {
+  constexpr float kKept = 0.48f;
+  const Color tint = brush.color;
+  const auto [least, most] = std::minmax({tint.r, tint.g, tint.b});
+  brush.color = blend(tint, Color{most, most, most, tint.a}, kKept);
+  brush.rectangle(area, region.texture, region.uv);
+  if (least == most) return;
+  brush.color = {tint.r - least, tint.g - least, tint.b - least, tint.a};
+  brush.blend = Blend::Add;
+  brush.rectangle(area, region.texture, region.uv);
+}
+
+}  // namespace
+
+Vec2 rootOffset(Moment moment, float reach) {
+  Vec2 offset{0};
+  const std::vector<Curve>& curves = moment.state->clip->partCurves;
+  for (size_t n = 0; n < curves.size(); ++n) {
+    if (moment.state->parts[n] != AnimationState::kRoot) continue;
+    if (curves[n].channel == Channel::X) offset.x += curves[n].number(moment.time);
+    if (curves[n].channel == Channel::Reach) offset.x += curves[n].number(moment.time) * reach;
+    if (curves[n].channel == Channel::Y) offset.y += curves[n].number(moment.time);
+  }
+  return offset;
+}
+
+void Poser::sample(const RigArt& rig, Moment moment, float reach, std::vector<Pose>& poses) {
   poses.assign(rig.parts.size() + 1, {});
   for (size_t n = 0; n < rig.parts.size(); ++n) poses[n + 1].shown = !rig.parts[n].hidden;
   const std::vector<Curve>& curves = moment.state->clip->partCurves;
@@ -16,6 +48,7 @@ void Poser::sample(const RigArt& rig, Moment moment, std::vector<Pose>& poses) {
     switch (curves[n].channel) {
       case Channel::X: pose.offset.x += value; break;
       case Channel::Y: pose.offset.y += value; break;
+      case Channel::Reach: pose.offset.x += value * reach; break;
       case Channel::Rotate: pose.angle += value; break;
       case Channel::Scale: pose.scale *= value; break;
       case Channel::ScaleX: pose.scale.x *= value; break;
@@ -41,11 +74,12 @@ const Poser::Solved& Poser::solve(const RigArt& rig, int part) {
   return solved;
 }
 
-void Poser::draw(const Brush& brush, const Controller& controller, Moment now, Moment before, float lingering) {
+void Poser::draw(const Brush& brush, const Controller& controller, Moment now, Moment before, float lingering,
+                 float reach) {
   const RigArt& rig = *controller.rig;
-  sample(rig, now, poses_);
+  sample(rig, now, reach, poses_);
   if (lingering > 0 && before.state) {
-    sample(rig, before, earlier_);
+    sample(rig, before, reach, earlier_);
     for (size_t n = 0; n < poses_.size(); ++n) {
       Pose& pose = poses_[n];
       pose.offset = blend(pose.offset, earlier_[n].offset, lingering);
@@ -62,18 +96,34 @@ void Poser::draw(const Brush& brush, const Controller& controller, Moment now, M
     if (!part.region.texture || solved.alpha <= 0) continue;
     const Brush partBrush{brush.list, toScreen * solved.transform, brush.color * kWhite.withAlpha(solved.alpha),
                           part.additive ? Blend::Add : brush.blend, brush.clip};
-    partBrush.rectangle(part.bounds, part.region.texture, part.region.uv);
+    paintTinted(partBrush, part.bounds, part.region);
   }
 }
 
 void Rig::draw(const Brush& brush) {
-  if (art()) return Sprite::draw(brush);
+  if (art()) return paintTinted(brush, bounds(), art()->region);
   const Animator& animator = object().animator();
   const Controller* controller = animator.controller_;
   if (!controller || !controller->rig) return;
   Brush scaled = brush;
   scaled.toScreen = brush.toScreen * Transform::of({}, 0, Vec2{animator.unit_});
-  poser_.draw(scaled, *controller, animator.now_, animator.before_, animator.lingering());
+  poser_.draw(scaled, *controller, animator.now_, animator.before_, animator.lingering(), animator.reach());
+}
+
+void GroundShadow::configure(Attributes& attributes) {
+  Sprite::configure(attributes);
+  figure_ = attributes.text("of");  // the rig's object, from the shadow's parent; by default that itself
+}
+
+void GroundShadow::draw(const Brush& brush) {
+  constexpr float kShrinking = 0.25f;  // for each unit of height
+  const Object& holder = *object().parent();
+  const Object& figure = figure_.empty() ? holder : holder[figure_];
+  const Vec2 travel = figure.animator().travel() * (figure_.empty() ? Vec2{1} : figure.scale);
+  Brush moved = brush;
+  moved.toScreen =
+      brush.toScreen * Transform::of({travel.x, 0}, 0, Vec2{1 / (1 + kShrinking * std::max(travel.y, 0.0f))});
+  Sprite::draw(moved);
 }
 
 }  // namespace qv

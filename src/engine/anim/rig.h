@@ -14,11 +14,16 @@ struct Moment {
   float time = 0;
 };
 
+// Where the clip puts the rig's root at that moment, in drawing units.
+Vec2 rootOffset(Moment moment, float reach);
+
 // Keeps its working space, so that posing allocates nothing from frame to frame.
 class Poser {
  public:
   // Draws `now` in drawing units, with `lingering` (0 to 1) of the pose `before` mixed in.
-  void draw(const Brush& brush, const Controller& controller, Moment now, Moment before = {}, float lingering = 0);
+  // `reach` is how far a part goes at a `reach` of 1.
+  void draw(const Brush& brush, const Controller& controller, Moment now, Moment before = {}, float lingering = 0,
+            float reach = 0);
 
  private:
   struct Pose {
@@ -33,7 +38,7 @@ class Poser {
     float alpha = 1;
     bool known = false;
   };
-  static void sample(const RigArt& rig, Moment moment, std::vector<Pose>& poses);
+  static void sample(const RigArt& rig, Moment moment, float reach, std::vector<Pose>& poses);
   const Solved& solve(const RigArt& rig, int part);
 
   // The root comes first, then the parts.
@@ -50,6 +55,18 @@ class Rig : public Sprite {
 
  private:
   Poser poser_;
+};
+
+// A sprite that lies under the rig beside it, wherever a clip takes that, and shrinks as it leaves the ground.
+class GroundShadow : public Sprite {
+ public:
+  void draw(const Brush& brush) override;
+
+ protected:
+  void configure(Attributes& attributes) override;
+
+ private:
+  std::string figure_;
 };
 
 }  // namespace qv

@@ -40,6 +40,7 @@ constexpr Kind kKinds[] = {
     {"template"},
     {"canvas"},
     {"sprite", make<Sprite>},
+    {"shadow", make<GroundShadow>},
     {"image", make<Image>},
     {"text", make<Text>},
     {"particles", make<Particles>},

@@ -66,7 +66,10 @@ void Enemy_Cntr::expose(Operations<Enemy_Cntr>& operations) {
   operations.add("Callback_Die", &Self::Callback_Die);
 }
 
-void Enemy_Cntr::configure(Attributes& attributes) { Enemy_Type = attributes.text("Enemy_Type"); }
+void Enemy_Cntr::configure(Attributes& attributes) {
+  Enemy_Type = attributes.text("Enemy_Type");
+  bulk = attributes.number("bulk");
+}
 
 void Enemy_Cntr::onCreate() {
   ETCM = &EnemyTeamControl_Manager_Cntr::in(scene());

@@ -91,6 +91,7 @@ class Enemy_Cntr : public Unit {
   void suffer(Mark mark);
   Stacks& stacksOf(Mark mark) { return mark == Mark::Bleeding ? HT_Bleeding_Princess : HT_Poison_Princess; }
 
+  void takeAim(std::string_view state);
   Routine IE_AniEffect(std::string type);
   void takeBuff(Mark mark, int level, std::string_view sound, Effect effect);
 

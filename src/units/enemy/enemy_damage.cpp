@@ -148,6 +148,7 @@ void Enemy_Cntr::CancelAttack() {
 void Enemy_Cntr::Angry() {
   showNumber(NumberKind::Normal, stats[Stat::Physics_Damage], 3, "Angry");
   Status_Angry = true;
+  canvas()["Fury"].show();
   cancelFlash();
   ChangeColorRed();
 }
@@ -162,6 +163,7 @@ void Enemy_Cntr::Die() {
     start("IE_SlowMotion", IE_SlowMotion());
   }
   AnimatorEnemy->trigger("death");
+  canvas()["Demise"].show();
   Status = UnitStatus::Die;
   cancelFlash();
 

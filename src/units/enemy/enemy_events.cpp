@@ -100,6 +100,11 @@ Unit* anyButReserve(const std::vector<Unit*>& team, Random& random) {
   return picked;
 }
 
+BattlePosition hindmost(const LineUp& team) {
+  using enum BattlePosition;
+  return team.at(Back) ? Back : team.at(Middle) ? Middle : Front;
+}
+
 // An empty place is a null entry.
 std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
   using enum BattlePosition;
@@ -108,7 +113,7 @@ std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
     case Reach::Front: return {team.at(Front)};
     case Reach::Middle: return {team.at(Middle)};
     case Reach::Back: return {team.at(Back)};
-    case Reach::Hindmost: return {team.at(team.at(Back) ? Back : team.at(Middle) ? Middle : Front)};
+    case Reach::Hindmost: return {team.at(hindmost(team))};
     case Reach::AnyPlace: return {team.atRandom()};
     case Reach::InLine: {
       std::vector<Unit*> units = team.everyone();
@@ -130,6 +135,13 @@ void EnemyEvent::fire(Enemy_Cntr& self, float power) const {
   for (Unit* target : reached(reach, self)) {
     if (target) deed(self, *target, power);
   }
+}
+
+std::optional<BattlePosition> EnemyEvent::aim(const LineUp& team) const {
+  if (reach >= Reach::Self) return std::nullopt;
+  if (reach == Reach::Back || reach == Reach::Hindmost) return hindmost(team);
+  if (reach == Reach::Middle || reach == Reach::AnyPlace) return std::min(BattlePosition::Middle, hindmost(team));
+  return BattlePosition::Front;
 }
 
 std::span<const EnemyEvent> enemyEvents() { return kEvents; }

@@ -1,13 +1,16 @@
 // The keys that an enemy's clips and scripts can fire: whom each reaches, and what it does to them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
+
+#include "units/unit.h"
 
 namespace qv {
 
 class Enemy_Cntr;
-class Unit;
+class LineUp;
 
 struct EnemyEvent {
   enum class Reach { Front, Middle, Back, Hindmost, AnyPlace, InLine, AnyButReserve, All, Self, AnyAlly, Allies };
@@ -17,6 +20,8 @@ struct EnemyEvent {
   void (*deed)(Enemy_Cntr& self, Unit& target, float power);
 
   void fire(Enemy_Cntr& self, float power) const;
+  // The place that a lunge or a shot should make for; none if it is meant for the enemy's own side.
+  std::optional<BattlePosition> aim(const LineUp& team) const;
 };
 
 std::span<const EnemyEvent> enemyEvents();

@@ -1,8 +1,11 @@
 // What an enemy does: starting a skill, and the events of the skill's clip.
+#include <ranges>
+
 #include "battle/battle_manager_cntr.h"
 #include "units/enemy/enemy_cntr.h"
 #include "units/enemy/enemy_events.h"
 #include "units/enemy/enemy_scripts.h"
+#include "units/princess/team_control_manager_cntr.h"
 
 namespace qv {
 namespace {
@@ -28,6 +31,19 @@ void Enemy_Cntr::Skill(std::string_view No) {
   // A flinch that is still waiting would swallow the one that cancels this skill.
   AnimatorEnemy->resetTrigger("hit_1");
   AnimatorEnemy->trigger(triggerOf(No));
+  takeAim(triggerOf(No));
+}
+
+// At whomever the skill's first blow is meant for.
+void Enemy_Cntr::takeAim(std::string_view state) {
+  const AnimationState* skill = AnimatorEnemy->controller()->find(state);
+  if (!skill) return;
+  BattlePosition place = BattlePosition::Front;
+  for (const AnimationEvent& cue : skill->events | std::views::reverse) {
+    if (const EnemyEvent* event = enemyEvent(cue.text)) place = event->aim(foes()).value_or(place);
+  }
+  const float mark = foes().standX(place) + kStrikingDistance + bulk;
+  AnimatorEnemy->mark = isDragon() ? mark : std::min(mark, ETCM->standX(Enemy_Position));
 }
 
 void Enemy_Cntr::AniEventPower(std::string_view type, float power) {

@@ -81,7 +81,15 @@ void Princess_Cntr::Attack() {
   if (Princess_No == kSupportNo) return;
   Camera_Cntr::in(scene()).ShortZoom({{object().worldPosition().x + 6, -0.95f}, 3, 0.1f, 0.1f});
   if (Princess_Type != K) team().stepForward(team().Selected_Princess_No, kWholeLine);
+  takeAim();
   animator().trigger("Attack");
+}
+
+void Princess_Cntr::takeAim() {
+  animator().mark = team().standX(BattlePosition::Front);
+  if (const Unit* foe = team().enemies().at(BattlePosition::Front)) {
+    animator().mark = std::max(*animator().mark, foe->object().position.x - kStrikingDistance - foe->bulk);
+  }
 }
 
 void Princess_Cntr::shoot(const Shot& shot) {
@@ -111,6 +119,7 @@ void Princess_Cntr::Skill(std::string_view No) {
   }
   menu_.object().hide();
   team().takeLock(Princess_No);
+  takeAim();
   animator().trigger(parseInt(No) ? fmt::format("skill_{}", No) : std::string(No));
 }
 

@@ -117,6 +117,7 @@ class Princess_Cntr : public Unit {
   void shoot(const Shot& shot);
   void toggleGuard();
   void setGuard(bool on);
+  void takeAim();
   void releaseLockAfter(float delay);
   Routine IE_CallTagPrincess();
 

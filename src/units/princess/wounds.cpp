@@ -151,6 +151,7 @@ void Princess_Cntr::Die() {
   if (team().Selected_Princess_No == Princess_No) ClosePrincessActionMenu();
   Status = UnitStatus::Die;
   if (Princess_No != 0) battle().slot(Princess_No).Die_YN = true;
+  animator().enter("fallen");
   animator().speed = 0;
   cancelFlash();
 
