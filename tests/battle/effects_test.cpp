@@ -158,6 +158,17 @@ TEST_F(Effects, NumbersAreRoundedUpOrReplacedByAText) {
   EXPECT_EQ(number({NumberKind::Avoid, 5, {}, 3, nullptr, "Avoid"}).text().get(), "Avoid");
 }
 
+TEST_F(Effects, RapidNumbersAtOnePointAreWrittenApartAndALaterOneStartsAfresh) {
+  const auto middle = [](const Object& shown) { return shown.rect().center() * shown.scale; };
+  std::vector<float> heights;
+  for (int n = 0; n < 5; ++n) heights.push_back(middle(number({NumberKind::Normal, 1, {1, 2}})).y);
+  std::ranges::sort(heights);
+  for (size_t n = 1; n < heights.size(); ++n) EXPECT_GE(heights[n] - heights[n - 1], 40);
+  EXPECT_EQ(middle(number({NumberKind::Normal, 1, {4, 2}})), Vec2(0));
+  driver_.wait(0.5f);
+  EXPECT_EQ(middle(number({NumberKind::Normal, 1, {1, 2}})), Vec2(0));
+}
+
 TEST_F(Effects, ANumberMovesByItsKindWaitsOutAPauseAndGoesBackToItsOwnPool) {
   Object& bleeding = number({NumberKind::Bleeding, 1, {1, 2}, 2});
   Object& exp = number({onPanel(NumberKind::Exp), 1, {-500, -300}, 3, &scene()["CanvasPad"]});

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "data/princess_types.h"
 #include "engine/core/strings.h"
 #include "sheet/sheet.h"

@@ -30,6 +30,19 @@ class EnemySkills : public test::EnemyField {
   }
 };
 
+TEST_F(EnemySkills, ALungeFromTheBackOfTheLineArrivesWithItsBlowAndComesHome) {
+  wave({"A", "E", "Boss_A"});
+  const Animator& figure = enemy(3).object().animator();
+  const Unit& front = *team().at(BattlePosition::Front);
+  const float frontX = front.object().position.x;
+  enemy(3).Skill("1");
+  ASSERT_TRUE(driver.until(1, [&] { return front.HP < kEndless; }));
+  const float snout = enemy(3).object().position.x + figure.travel().x - 2.6f;
+  EXPECT_NEAR(snout, frontX, 1);
+  driver.wait(1);
+  EXPECT_EQ(figure.travel().x, 0);
+}
+
 TEST_F(EnemySkills, EveryEnemyUsesItsWholeRowAndAlwaysFreesTheLock) {
   for (const ActionRow& row : actionTable()) {
     for (const std::string_view code : splitWords(row.codes)) {
