@@ -3,6 +3,7 @@
 #include "data/arithmetic.h"
 #include "data/keys.h"
 #include "data/princess.h"
+#include "engine/core/device_language.h"
 #include "engine/store/prefs.h"
 
 namespace qv {
@@ -12,9 +13,8 @@ constexpr int kFirstGold = 100;
 constexpr int kWelcomeGift = 50;
 constexpr int kFloorsOfMForLancer = 10;
 
-constexpr FirstLanguage kFirstLanguages[] = {
-    {"en", "en-US", "EN"}, {"ko", "ko", "KO"}, {"ja", "ja", "JP"}, {"zh-CN", "zh-CN", "CH1"}, {"zh-TW", "zh-TW", "CH2"},
-};
+// In the order of Language.
+constexpr std::string_view kAnnouncedLanguages[] = {"ko", "en-US", "ja", "zh-CN", "zh-TW"};
 
 }  // namespace
 
@@ -50,10 +50,8 @@ void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant) 
 }
 
 FirstLanguage firstLanguage(std::string_view deviceLanguage) {
-  for (const FirstLanguage& language : kFirstLanguages) {
-    if (language.device == deviceLanguage) return language;
-  }
-  return kFirstLanguages[0];
+  const auto column = static_cast<size_t>(languageOfDevice(deviceLanguage));
+  return {kAnnouncedLanguages[column], kLanguageColumns[column]};
 }
 
 }  // namespace qv

@@ -15,7 +15,6 @@ class Prefs;
 void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant);
 
 struct FirstLanguage {
-  std::string_view device;     // as the device names it
   std::string_view announced;  // as the game names it to the localization facility
   std::string_view stored;     // under keys::Lang
 };

@@ -20,7 +20,9 @@ using testing::IsEmpty;
 
 struct Store {
   explicit Store(const fs::path& path)
-      : file(path, prefs, [this](const std::string& message) { alerts.push_back(message); }) {}
+      : file(path, prefs, [this](std::string_view word, const std::string& detail) {
+          alerts.push_back(std::string(word) + " " + detail);
+        }) {}
 
   Prefs prefs;
   std::vector<std::string> alerts;
@@ -92,7 +94,7 @@ TEST_F(PrefsFileTest, SetsADamagedFileAsideUntouched) {
 
     const Store store(path_);
     const std::string aside = path_.string() + ".damaged-" + std::to_string(count);
-    EXPECT_THAT(store.alerts, ElementsAre(HasSubstr(aside)));
+    EXPECT_THAT(store.alerts, ElementsAre(HasSubstr("STORE_SET_ASIDE " + aside)));
     EXPECT_THAT(store.prefs.all(), IsEmpty());
     EXPECT_TRUE(readFile(aside) == bytes);
   }
@@ -112,7 +114,7 @@ TEST_F(PrefsFileTest, SaysAFailedWriteOnceAndTriesAgain) {
     }
     setrlimit(RLIMIT_FSIZE, &usual);
     store.file.commit();
-    EXPECT_THAT(store.alerts, ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_THAT(store.alerts, ElementsAre(HasSubstr("STORE_NOT_WRITTEN")));
   }
   EXPECT_EQ(Store(path_).prefs.all().size(), 3u);
 }

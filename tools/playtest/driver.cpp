@@ -70,7 +70,7 @@ Object* firstShown(Object& top, const auto& accept) {
 struct Driver::IdleStore {
   explicit IdleStore(Device& device)
       : file(device.home() / Game::kStoreFile, prefs,
-             [&device](const std::string& message) { device.alert(message); }) {}
+             [&device](std::string_view, const std::string& detail) { device.alert(detail); }) {}
   ~IdleStore() { file.commit(); }
 
   Prefs prefs;

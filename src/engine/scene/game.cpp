@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/device_language.h"
 #include "engine/scene/scene.h"
 #include "engine/store/prefs_file.h"
 
@@ -9,16 +10,33 @@ namespace qv {
 namespace {
 // After a stall the game slows down rather than leaping ahead.
 constexpr float kLongestFrame = 1.0f / 3;
+
+// In the device's language, since the store that holds the player's choice is what failed. English follows, for the
+// system's own windows may lack the letters.
+std::string storeAlert(Game& game, std::string_view word, std::string_view detail) {
+  Prefs choice;
+  Words words(choice, game.trouble());
+  words.load(game.resources().text("XML/Lang"));
+  std::string text = words.text(word) + "\n";
+  if (const Language language = languageOfDevice(game.device().language()); language != Language::English) {
+    choice.setString(Words::kLanguageKey, kLanguageColumns[static_cast<size_t>(language)]);
+    text.insert(0, words.text(word) + "\n\n");
+  }
+  return text.append(detail);
+}
+
 }  // namespace
 
 Game::Game(Device& device, const Registry& registry, const std::filesystem::path& baked, uint64_t seed)
-    : device_(device),
-      registry_(registry),
-      prefsFile_(std::make_unique<PrefsFile>(device.home() / kStoreFile, prefs_,
-                                             [&device](const std::string& message) { device.alert(message); })),
-      random_(seed),
-      resources_(baked, trouble_) {
+    : device_(device), registry_(registry), random_(seed), resources_(baked, trouble_) {
   words_.load(resources_.text("XML/Lang"));
+  try {
+    prefsFile_ = std::make_unique<PrefsFile>(device.home() / kStoreFile, prefs_, [this](auto word, auto& detail) {
+      device_.alert(storeAlert(*this, word, detail));
+    });
+  } catch (const StoreInUse& refusal) {
+    throw StoreInUse(storeAlert(*this, "STORE_IN_USE", refusal.what()));
+  }
 }
 
 Game::~Game() {

@@ -45,10 +45,9 @@ void PrefsFile::commit() {
     write();
     failing_ = false;
   } catch (const std::exception& error) {
-    if (!failing_ && dynamic_cast<const DatabaseBusy*>(&error)) throw StoreInUse();
+    if (!failing_ && dynamic_cast<const DatabaseBusy*>(&error)) throw StoreInUse(file_.string());
     if (std::exchange(failing_, true)) return;
-    alert_(fmt::format("Your progress could not be saved to {} ({}). The game will keep trying.", file_.string(),
-                       error.what()));
+    alert_("STORE_NOT_WRITTEN", fmt::format("{} ({})", file_.string(), error.what()));
   }
 }
 
@@ -100,8 +99,7 @@ void PrefsFile::setAside(const std::string& reason) {
   const std::string log = file_.string() + kLogEnding;
   fs::rename(file_, aside);
   if (fs::exists(log)) fs::rename(log, aside + kLogEnding);
-  alert_(fmt::format("The save file could not be read ({}). It has been kept as {}, and a new game begins.", reason,
-                     aside));
+  alert_("STORE_SET_ASIDE", fmt::format("{} ({})", aside, reason));
 }
 
 // Made under another name first, so that a kill never leaves half a file to be taken for a damaged one.

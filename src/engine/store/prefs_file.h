@@ -12,12 +12,13 @@
 namespace qv {
 
 struct StoreInUse : std::runtime_error {
-  StoreInUse() : std::runtime_error("The game is already running, and its save file is in use.") {}
+  using std::runtime_error::runtime_error;
 };
 
 class PrefsFile {
  public:
-  using Alert = std::function<void(const std::string&)>;
+  // `word` is the key of what to tell the player; `detail` names the file and the fault.
+  using Alert = std::function<void(std::string_view word, const std::string& detail)>;
 
   // Loads the file into `prefs`; values set there and not yet saved win. A file that cannot be read is set aside and
   // said so. Throws StoreInUse while another copy has the file.
