@@ -24,7 +24,7 @@ constexpr const char* kPictureEnding = ".picture";
 constexpr float kSpriteScale = 2, kRigScale = 1.5f;
 constexpr float kLongestSide = 8000;
 // A larger atlas is split into pages, so that showing one sprite does not load them all.
-constexpr int kPagePixels = 2'500'000;
+constexpr int kPagePixels = 800'000;
 // A painting much wider than the screen is cut into strips.
 constexpr int kWidestWhole = 3000, kStripWidth = 256;
 

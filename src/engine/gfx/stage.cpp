@@ -43,6 +43,7 @@ void Stage::draw(DrawList& list) {
   const Camera* camera = scene_.camera();
   list.clear();
   list.background = camera ? camera->background : kBlack;
+  list.zooming = camera && std::exchange(lastCameraSize_, camera->size) != camera->size;
   arrange(Purpose::Drawing);
   for (const Placed* placed : sorted_) {
     Graphic& graphic = *placed->graphic;

@@ -33,6 +33,7 @@ class Stage {
   void collect(const Object& object, Placed placed, Purpose purpose);
 
   Scene& scene_;
+  float lastCameraSize_ = 0;
   std::vector<Placed> placed_;
   std::vector<const Placed*> sorted_;
 };

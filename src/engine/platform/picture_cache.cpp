@@ -17,6 +17,7 @@ constexpr size_t kLargePixels = 1'000'000;
 
 const Painter::Image* PictureCache::get(const Texture& texture, int level) {
   Picture& picture = pictures_[texture.file.native()];
+  if (zooming_ && !picture.levels[level].image && level + 1 < kPictureLevels && picture.levels[level + 1].image) ++level;
   Level& wanted = picture.levels[level];
   wanted.lastUse = frame_;
   if (!wanted.image && !picture.damaged) {
@@ -31,6 +32,7 @@ const Painter::Image* PictureCache::get(const Texture& texture, int level) {
 }
 
 void PictureCache::beginFrame(const DrawList& list) {
+  zooming_ = list.zooming;
   if (std::exchange(releaseDue_, false)) {
     std::erase_if(pictures_, [&](const auto& entry) {
       return std::ranges::none_of(

@@ -32,6 +32,7 @@ class PictureCache {
   Painter& painter_;
   StringMap<Picture> pictures_;  // by file: a Texture does not outlive its game
   int64_t frame_ = 0;
+  bool zooming_ = false;
   bool releaseDue_ = false;
 };
 
