@@ -41,7 +41,7 @@ struct DrawList {
   Color background = kBlack;
   std::vector<DrawItem> items;
   size_t blurredItems = 0;  // so many of the first items are seen through the camera's blur
-  bool zooming = false;  // sizes are passing, and not worth loading finer pictures for
+  bool zooming = false;     // sizes are passing, and not worth loading finer pictures for
 
   void clear() {
     items.clear();

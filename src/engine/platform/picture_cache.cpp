@@ -17,7 +17,8 @@ constexpr size_t kLargePixels = 1'000'000;
 
 const Painter::Image* PictureCache::get(const Texture& texture, int level) {
   Picture& picture = pictures_[texture.file.native()];
-  if (zooming_ && !picture.levels[level].image && level + 1 < kPictureLevels && picture.levels[level + 1].image) ++level;
+  if (zooming_ && !picture.levels[level].image && level + 1 < kPictureLevels && picture.levels[level + 1].image)
+    ++level;
   Level& wanted = picture.levels[level];
   wanted.lastUse = frame_;
   if (!wanted.image && !picture.damaged) {
