@@ -52,6 +52,7 @@ void ResultWindow::showPlayTime(const BattleState& battle) {
 
 void ResultWindow::fillRow(Object& row, const SlotStatistics& slot) {
   showPortrait(row["Img_Portrait"], *slot.Type, slot.Die_YN);
+  row["Txt_Name"].text().setWord("PRINCESS_NAME_" + nameOf(*slot.Type));
   const auto showAmount = [&](const char* name, float amount) {
     row[name].text().set(Common::ChangeToMoney(static_cast<double>(amount)));
   };
@@ -69,8 +70,9 @@ void ResultWindow::setTitle(std::string_view word, Color color) {
   Text& title = (*window_)["Result/Txt_Title"].text();
   title.setWord(word);
   title.color = color;
-  // Red and blue are too dark to stand on plum by themselves.
-  if (color != kWhite) title.outlineColor = kWhite;
+  // Where there are no rewards, a few words stand in their place.
+  const std::string note = fmt::format("{}_NOTE", word);
+  if (title.words().has(note)) (*window_)["Result/Txt_Note"].text().setWord(note);
 }
 
 void ResultWindow::offer(std::initializer_list<std::string_view> buttons) {

@@ -5,6 +5,10 @@
 #include "items/item_cntr.h"
 
 namespace qv {
+namespace {
+// Down to the description.
+constexpr float kGoodsHeight = 250;
+}  // namespace
 
 Slot_Cntr* InfoWindow::slot() const { return slot_ && window_->active() && !slot_->empty() ? slot_.get() : nullptr; }
 
@@ -22,6 +26,7 @@ void InfoWindow::show(const Goods& goods) {
   view_ = ItemView::Reward;
   stone_ = goods.stone;
   showHead(goods);
+  if (goods.stone == 0) setHeight(kGoodsHeight);
   clearNumbers();
   showButtons({.SetNo = goods.stone});
   window_->show();
@@ -47,6 +52,7 @@ void InfoWindow::hide() {
 
 void InfoWindow::setHeight(float height) {
   (*this)["Shadow"].size.y += height - std::exchange((*this)["Plate"].size.y, height);
+  (*this)["Divider"].setActive(height > kGoodsHeight);
 }
 
 void InfoWindow::setLine(std::string_view name, bool shown, std::string_view text) {

@@ -54,10 +54,9 @@ class InfoWindow {
   void refill();
   // With the set window that lies over it. Does nothing in a scene that lacks the window.
   void hide();
-  // Until it next shows something.
-  void setHeight(float height);
 
  private:
+  void setHeight(float height);
   void showHead(const Goods& head);
   void showValue(const Item& item);
   void showOptions(const Item& item);

@@ -8,6 +8,7 @@ namespace {
 
 // In the order of TextColor.
 constexpr Color kTextColors[] = {kWhite, kBlack, Color::bytes(255, 235, 4), Color::bytes(255, 0, 0)};
+constexpr float kToastMargin = 52;
 
 }  // namespace
 
@@ -45,6 +46,8 @@ void System_Manager_Cntr::BattleMessage(std::string_view Message, float Duration
   Object& panel = canvas()["Message"];
   if (color) panel["Txt_Message"].text().color = kTextColors[static_cast<size_t>(*color)];
   showFor(panel, Message, Duration);
+  const float width = panel["Txt_Message"].text().extent().x + 2 * kToastMargin;
+  panel["Shadow"].size.x += width - std::exchange(panel["Plate"].size.x, width);
 }
 
 void System_Manager_Cntr::WaveMessage(std::string_view Message, float Duration) {

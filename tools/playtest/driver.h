@@ -95,8 +95,8 @@ inline constexpr float kReaction = 0.5f;
 // Skips a dialogue or answers its question. False if none is waiting.
 bool dismissDialogue(Driver& driver);
 // Plays the running battle by taps until the result window shows. Throws Failure after that much unscaled time.
-// `reaction` is the time from one tap to the next.
-void fight(Driver& driver, float seconds, float reaction = kReaction);
+// `reaction` is the time from one tap to the next. It stops early when `enough` holds between two orders.
+void fight(Driver& driver, float seconds, float reaction = kReaction, const std::function<bool()>& enough = {});
 // Seeded random taps, drags and back keys, mostly on live controls. Launches again if the game quits.
 void monkey(Driver& driver, float seconds);
 // The objects below `top` with their state, texts and bindings, one a line.

@@ -64,12 +64,12 @@ bool dismissDialogue(Driver& driver) {
   return true;
 }
 
-void fight(Driver& driver, float seconds, float reaction) {
+void fight(Driver& driver, float seconds, float reaction, const std::function<bool()>& enough) {
   const auto end = driver.device().elapsed + std::chrono::duration<float>(seconds);
   Fighter fighter(driver, reaction);
   while (driver.device().elapsed < end) {
     const Object* result = driver.scene().locate("CanvasResult/DungeonResultWindow");
-    if (result && result->shown()) return;
+    if ((result && result->shown()) || (enough && enough())) return;
     result ? fighter.takeTurn() : driver.frame();
   }
   throw Failure("the battle has not ended");

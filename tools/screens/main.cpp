@@ -3,8 +3,6 @@
 #include <set>
 
 #include "data/keys.h"
-#include "items/item_cntr.h"
-#include "items/slot_cntr.h"
 #include "playtest/driver.h"
 #include "screens/inspection.h"
 #include "screens/rich_save.h"
@@ -13,6 +11,8 @@ namespace {
 
 using namespace qv;
 namespace fs = std::filesystem;
+
+constexpr float kLongestBattle = 600;
 
 struct Request {
   std::vector<fs::path> tours;
@@ -40,21 +40,28 @@ class Tour {
 
  private:
   void step(std::string_view line) {
-    constexpr std::string_view kLook = "look ", kPick = "pick ";
-    if (line == "rich") return screens::makeRichSave(driver_);
-    if (line.starts_with(kLook)) return look(line.substr(kLook.size()));
-    line.starts_with(kPick) ? pick(line.substr(kPick.size())) : driver_.run(line);
+    constexpr std::pair<std::string_view, void (Tour::*)(std::string_view)> kCommands[] = {
+        {"rich", &Tour::rich}, {"look", &Tour::look}, {"fight-until", &Tour::fightUntil}};
+    const std::string_view name = line.substr(0, line.find(' '));
+    const auto* own = std::ranges::find(kCommands, name, [](const auto& command) { return command.first; });
+    own == std::end(kCommands) ? driver_.run(line) : (this->*own->second)(trim(line.substr(name.size())));
     // Each launch counts afresh, so it cannot be left to the end.
     if (driver_.missingCount() > 0) throw playtest::Failure(fmt::format("something is missing after '{}'", line));
   }
 
-  // An icon lies beside its slot in the tree, under a name that all share.
-  void pick(std::string_view slots) {
-    const auto names = splitWords(slots);
-    const Item_Cntr* icon = driver_.object(names.at(0)).require<Slot_Cntr>().icon();
-    if (!icon) throw playtest::Failure(fmt::format("nothing lies on {}", names[0]));
-    if (names.size() == 1) return driver_.tap(icon->object());
-    driver_.drag(icon->object(), driver_.object(names[1]));
+  void rich(std::string_view) { screens::makeRichSave(driver_); }
+
+  void fightUntil(std::string_view condition) {
+    const std::string expectation = fmt::format("expect {}", condition);
+    playtest::fight(driver_, kLongestBattle, playtest::kReaction, [&] {
+      try {
+        driver_.run(expectation);
+        return true;
+      } catch (const playtest::Failure&) {
+        return false;
+      }
+    });
+    driver_.run(expectation);
   }
 
   void look(std::string_view name) {

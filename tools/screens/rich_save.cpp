@@ -1,5 +1,6 @@
 #include "screens/rich_save.h"
 
+#include "data/common.h"
 #include "data/constants.h"
 #include "data/keys.h"
 #include "data/princess.h"
@@ -25,12 +26,14 @@ class Hoard {
     Princess princess = Princess::getStat_Princess(prefs_, type);
     princess.LV = MaxPrincessLevel - 1 - 7 * number;
     princess.STR = princess.DEX = princess.CON = princess.LV / 2;
+    princess.EXP = Common::getExpMaxValue(princess.LV) / 3;
     princess.Skill_Level.fill(8 + number);
     princess.SavePrincessStat(prefs_);
     prefs_.setInt(keys::skillBooks(type), 1234 >> number);
     for (const EquipSlot slot : allOf<EquipSlot>()) {
       if (const ItemKind kind = kindWorn(type, slot); kind != ItemKind::None)
-        prefs_.setString(keys::equipment(type, slot), piece(kind, SetCount - number).GetItemInfoByString());
+        prefs_.setString(keys::equipment(type, slot),
+                         withoutNewMark(piece(kind, SetCount - number).GetItemInfoByString()));
     }
   }
 
@@ -56,8 +59,9 @@ class Hoard {
                       ? piece(ItemKind::Ring, 38)
                       : rolled(*ItemCatalog::draw(catalog_.HS_ItemList, random_, [](const Item&) { return true; }));
       item.UpgradeLevel = n % 3 == 1 ? item.UpgradeCanCount / 2 : 0;
+      item.UpgradeValue = static_cast<float>(item.UpgradeLevel) * std::ceil(item.Value / 10);
       const std::string record = withLock(item.GetItemInfoByString(), n % 5 == 2);
-      prefs_.setString(keys::bag(n), n % 4 == 2 ? record : withoutNewMark(record));
+      prefs_.setString(keys::bag(n), n % 15 == 5 ? record : withoutNewMark(record));
     }
     prefs_.setString(keys::bag(3), boxRecord(Grade::Legend));
     for (int setNo = 1; setNo <= SetCount; ++setNo) prefs_.setInt(keys::stones(setNo), setNo * setNo * setNo / 4);

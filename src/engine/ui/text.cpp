@@ -11,6 +11,13 @@ namespace qv {
 namespace {
 // The middle of capitals and of ideographs lies this many ems above the baseline.
 constexpr float kMiddleOfLetters = 0.37f;
+
+// Pure reds, blues and violets cannot be read on a dark ground, so white is mixed in until they can.
+Color lightened(Color color) {
+  constexpr float kLeastLight = 0.58f;
+  const float light = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  return light >= kLeastLight ? color : blend(color, kWhite.withAlpha(color.a), (kLeastLight - light) / (1 - light));
+}
 }  // namespace
 
 void Text::configure(Attributes& attributes) {
@@ -22,6 +29,7 @@ void Text::configure(Attributes& attributes) {
   leastSize_ = attributes.number("leastFont", leastSize_);
   bold_ = attributes.flag("bold");
   wraps_ = attributes.flag("wrap", true);
+  onDark_ = attributes.flag("onDark");
   lineHeight_ = attributes.number("lineHeight", lineHeight_);
   outline = attributes.number("outline");
   outlineColor = attributes.color("outlineColor", outlineColor);
@@ -61,6 +69,17 @@ void Text::layOut() {
             (now.box.y <= 0 || height * fittedSize_ <= now.box.y + 0.5f);
     if (fits_ || fittedSize_ - 1 < std::max(leastSize_, 1.0f)) break;
   }
+  if (fits_ && wraps_ && now.box.x > 0 && alignment_.x == 0.5f) evenOutLines(now.box.x / fittedSize_);
+}
+
+// A centred text takes the least width that needs no further line, so that no word is left alone on the last.
+void Text::evenOutLines(float width) {
+  const size_t lines = layout_.lines().size();
+  if (lines < 2) return;
+  for (float step = width / 2; step > 0.25f; step /= 2) {
+    if (layout_.wrap(width - step) && layout_.lines().size() == lines) width -= step;
+  }
+  layout_.wrap(width);
 }
 
 Vec2 Text::extent() {
@@ -94,7 +113,8 @@ void Text::drawLetters(const Brush& brush, float grown) const {
     pen.x = box.min.x + (box.size().x - line.width * fittedSize_) * alignment_.x;
     for (size_t n = line.begin; n < std::min(line.end, count); ++n) {
       const TextLayout::Letter& letter = layout_.letters()[n];
-      const std::optional<Color> own = grown > 0 ? outlineColor : letter.color;
+      std::optional<Color> own = grown > 0 ? outlineColor : letter.color;
+      if (onDark_ && grown == 0) own = lightened(own.value_or(color.withAlpha(1)));
       if (letter.code > U' ') {
         brush.glyph({letter.code, laidOutFor_->language, bold_, fittedSize_, grown}, pen,
                     own ? (*own * brush.shade).withAlpha(own->a * brush.color.a) : brush.color);

@@ -34,6 +34,7 @@ class Text : public Graphic {
 
  private:
   void layOut();
+  void evenOutLines(float width);
   void drawLetters(const Brush& brush, float grown) const;
 
   std::string text_;
@@ -44,6 +45,7 @@ class Text : public Graphic {
   Vec2 alignment_{0.5f};  // from the left and from the top
   bool bold_ = false;
   bool wraps_ = true;
+  bool onDark_ = false;
   std::optional<Language> ownFace_;
 
   // What the layout was made for.

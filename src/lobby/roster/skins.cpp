@@ -14,8 +14,8 @@ namespace {
 using enum PrincessType;
 
 // Of the window: on the status screen, and between the product's info window and the shop's list.
-constexpr float kStatusX = -98;
-constexpr float kShopX = 112;
+constexpr float kStatusX = -153;
+constexpr float kShopX = 168;
 constexpr int kShopOrder = 39;  // under the info window, which a potion moves across it
 
 // Every look that can be previewed, with the preview's rectangle on its stage.

@@ -66,7 +66,9 @@ void Formation::layCard(const std::string& key) {
   const std::string letter = Item::stored(prefs(), key).Type2;
   if (letter.empty()) return;
   const auto type = named<PrincessType>(letter);
-  makeCard(panel()[key]).object()["Img_Item"].image().setSprite(type ? cardPicture(prefs(), *type) : "");
+  const Object& card = makeCard(panel()[key]).object();
+  card["Img_Item"].image().setSprite(type ? cardPicture(prefs(), *type) : "");
+  if (type) card["Txt_Name"].text().setWord("PRINCESS_NAME_" + letter);
 }
 
 void Formation::showDestination() {

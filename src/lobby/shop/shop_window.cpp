@@ -10,9 +10,8 @@ namespace qv {
 namespace {
 
 // Of the info window: alone, and beside the skin preview.
-constexpr float kPotionInfoX = -40;
-constexpr float kSkinInfoX = -250;
-constexpr float kInfoHeight = 268;
+constexpr float kPotionInfoX = 168;
+constexpr float kSkinInfoX = -138;
 
 }  // namespace
 
@@ -93,7 +92,6 @@ void ShopWindow::OpenProductInfoWindow(int productNo) {
     kind = words().text(product->kindWord());
   }
   info.show(goods);
-  info.setHeight(kInfoHeight);
   window["Txt_ItemType_1"].text().set(kind);
 
   const bool isSkin = productNo >= 101 && productNo <= 299;
