@@ -5,12 +5,16 @@
 #include "battle/warm_up.h"
 #include "data/item.h"
 #include "data/keys.h"
+#include "engine/gfx/camera.h"
 #include "tables/enemy_manager_cntr.h"
 #include "units/enemy/enemy_cntr.h"
 #include "units/princess/princess_cntr.h"
 
 namespace qv {
 namespace {
+
+// Low enough that the actors stand clear of the dialogue window, and their faces above the portrait.
+constexpr float kStoryCameraY = -1.7f;
 
 // The shown units of one side, with their bars reset.
 template <class Side>
@@ -161,6 +165,7 @@ void Forces::StaminaRegen_Enemy() { tick(Enemies); }
 
 void Forces::SetStoryPrincess(const StoryCast& cast) {
   hidePanels();
+  owner_.scene().camera()->object().position.y = kStoryCameraY;
   dismiss(owner_.scene(), "Princess");
   for (const StoryActor& actor : cast) {
     const PrincessType type = named<PrincessType>(actor.type).value();

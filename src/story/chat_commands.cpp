@@ -91,7 +91,8 @@ Object& Chat_Manager_Cntr::fieldActor(std::string_view name) const { return scen
 void Chat_Manager_Cntr::introduce(std::string_view actor) {
   window_.setSpeaker(actor);
   if (StoryType != StoryMoment::BattleEnd) return;
-  const Object& body = fieldActor(actor);
+  Object& body = fieldActor(actor);
+  body.each<Animator>([](Animator& animator) { animator.trigger("speak"); });
   panTo(body.worldPosition().x + (body.scale.x >= 0 ? 5 : 2.5f));
 }
 

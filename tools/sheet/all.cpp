@@ -15,15 +15,16 @@ constexpr std::string_view kEnemies =
     "Boss_PA Boss_PB Boss_PC Boss_PD Boss_PE Boss_PF Boss_PG Boss_PH Boss_PJ Boss_PK";
 constexpr std::string_view kPlaces = "A B C D E F G H I J K L M N O P Q R S Z Arena Landscape Village";
 
-// Each place with the next three enemies on it.
+// Each place with the next two enemies and the next boss on it. The dragon fights alone.
 std::string lineUps() {
   const auto enemies = splitWords(kEnemies);
   const size_t plain = static_cast<size_t>(std::ranges::find(enemies, "Boss_A") - enemies.begin());
   std::string takes;
   for (size_t n = 0; const std::string_view place : splitWords(kPlaces)) {
-    takes += fmt::format(" {}:{}:{},{},{}", place, n % 2 ? "EFGIA" : "ABDCE", enemies[2 * n % plain],
-                         enemies[(2 * n + 1) % plain], enemies[plain + n % (enemies.size() - plain)]);
-    ++n;
+    const std::string_view boss = enemies[plain + n % (enemies.size() - plain)];
+    const std::string escort =
+        boss == "Boss_Z" ? "" : fmt::format("{},{},", enemies[2 * n % plain], enemies[(2 * n + 1) % plain]);
+    takes += fmt::format(" {}:{}:{}{}", place, n++ % 2 ? "EFGIA" : "ABDCE", escort, boss);
   }
   return takes;
 }

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <ranges>
 
 namespace qv {
 namespace {
 
 constexpr int kCriticalSize = 6;
 // Where, in pixels from its point, a number is written while earlier ones still show there.
-constexpr Vec2 kSpots[] = {{0, 0}, {30, 50}, {-30, -50}, {-24, 100}, {26, -100}, {16, 146}};
+constexpr Vec2 kSpots[] = {{0, 0}, {22, 58}, {-22, -58}, {-16, 116}, {18, -116}};
 
 }  // namespace
 
@@ -34,15 +33,21 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
         [this, kind = request.kind, held = Handle<Object>(number)] { UncallDamageValue(kind, held.get()); });
 }
 
+// The first free one; in a hail of hits, that of the oldest number, which is then no longer drawn.
 size_t DamageValue_Manager_Cntr::takeSpot(Object& number, Vec2 point) {
   std::erase_if(showing_, [&](const Showing& each) {
     return !each.number || !each.number->active() || each.number.get() == &number;
   });
-  const auto crowd = [&](size_t spot) {
-    return std::ranges::count_if(
-        showing_, [&](const Showing& each) { return each.spot == spot && glm::distance(each.point, point) < 1; });
-  };
-  const size_t spot = std::ranges::min(std::views::iota(size_t{0}, std::size(kSpots)), {}, crowd);
+  const auto isHere = [&](const Showing& each) { return glm::distance(each.point, point) < 1; };
+  size_t spot = 0;
+  while (std::ranges::any_of(showing_, [&](const Showing& each) { return each.spot == spot && isHere(each); })) ++spot;
+  if (spot == std::size(kSpots)) {
+    const auto oldest = std::ranges::find_if(showing_, isHere);
+    oldest->number->text().reveal(0);
+    spot = oldest->spot;
+    showing_.erase(oldest);
+  }
+  number.text().reveal(1);
   showing_.push_back({&number, point, spot});
   return spot;
 }

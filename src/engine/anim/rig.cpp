@@ -12,13 +12,13 @@ namespace {
 // A pure tint would leave nothing of a figure that lacks its colour. So it takes only some of the other colours away,
 // and shines with its own instead.
 void paintTinted(Brush brush, const Rect& area, const Region& region) {
-  constexpr float kKept = 0.48f;
+  constexpr float kKept = 0.56f, kShine = 0.8f;
   const Color tint = brush.color;
   const auto [least, most] = std::minmax({tint.r, tint.g, tint.b});
   brush.color = blend(tint, Color{most, most, most, tint.a}, kKept);
   brush.rectangle(area, region.texture, region.uv);
   if (least == most) return;
-  brush.color = {tint.r - least, tint.g - least, tint.b - least, tint.a};
+  brush.color = {tint.r - least, tint.g - least, tint.b - least, tint.a * kShine};
   brush.blend = Blend::Add;
   brush.rectangle(area, region.texture, region.uv);
 }
