@@ -61,6 +61,7 @@ void setTheStage(playtest::Driver& driver, const Casting& casting) {
     princess->GetBattleStat();
     princess->SliderUpdate();
   }
+  TeamControl_Manager_Cntr::in(scene).TagTime = 0;
   lineUpEnemies(scene, casting.enemies);
   driver.wait(0.6f);
 }
