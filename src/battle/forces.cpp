@@ -167,10 +167,17 @@ void Forces::SetStoryPrincess(const StoryCast& cast) {
   hidePanels();
   owner_.scene().camera()->object().position.y = kStoryCameraY;
   dismiss(owner_.scene(), "Princess");
+  // A practice blow is for the first of those who stand across the field.
+  const auto across = [](const StoryActor& actor) { return contains(actor.point, "Enemy"); };
+  const auto partner = std::ranges::find_if(cast, across);
   for (const StoryActor& actor : cast) {
     const PrincessType type = named<PrincessType>(actor.type).value();
     Princess_Cntr& princess = placePrincess(type, actor.point, actorName(type));
-    if (contains(actor.point, "Enemy")) princess.object().scale.x *= -1;
+    if (across(actor)) {
+      princess.object().scale.x *= -1;
+    } else if (partner != cast.end()) {
+      princess.animator().mark = owner_.scene()["PositionPoint"][partner->point].position.x - kStrikingDistance;
+    }
     princess.GetBattleStat();
     princess.canvas().hide();
   }

@@ -62,7 +62,9 @@ void LineUp::step(int number, int direction, int places) {
 void LineUp::slide(Unit* unit, BattlePosition to) {
   if (!unit) return;
   unit->place() = to;
-  play(tween::moveX(unit->object(), standX(to), kSlideSeconds));
+  slideTo(*unit, standX(to));
 }
+
+void LineUp::slideTo(Unit& unit, float x) { play(tween::moveX(unit.object(), x, kSlideSeconds)); }
 
 }  // namespace qv

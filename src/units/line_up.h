@@ -35,6 +35,7 @@ class LineUp : public Component {
   };
   explicit LineUp(Side side) : side_(side) {}
   void onCreate() override;
+  void slideTo(Unit& unit, float x);
 
  private:
   void step(int number, int direction, int places);

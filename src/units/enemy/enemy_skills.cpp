@@ -42,8 +42,7 @@ void Enemy_Cntr::takeAim(std::string_view state) {
   for (const AnimationEvent& cue : skill->events | std::views::reverse) {
     if (const EnemyEvent* event = enemyEvent(cue.text)) place = event->aim(foes()).value_or(place);
   }
-  const float mark = foes().standX(place) + kStrikingDistance + bulk;
-  AnimatorEnemy->mark = isDragon() ? mark : std::min(mark, ETCM->standX(Enemy_Position));
+  AnimatorEnemy->mark = std::min(foes().standX(place) + kStrikingDistance + bulk, ETCM->restingX(*this));
 }
 
 void Enemy_Cntr::AniEventPower(std::string_view type, float power) {

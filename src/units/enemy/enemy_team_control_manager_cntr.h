@@ -20,6 +20,9 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   Enemy_Cntr* enemy(int number) const;
   std::vector<Enemy_Cntr*> enemies() const;
 
+  void regroup() override;
+  // Where it comes to rest: a boss who is left alone at the front backs away, out of the princess's face.
+  float restingX(const Enemy_Cntr& member) const;
   void CheckEnemyPosition() { regroup(); }
   void MoveRight() { stepBack(Selected_Enemy_No); }
   void MoveLeft() { stepForward(Selected_Enemy_No); }
