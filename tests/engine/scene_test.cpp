@@ -16,6 +16,20 @@ TEST_F(Objects, AllAreCreatedBeforeAnyStartsAndHiddenOnesStartWhenShown) {
   EXPECT_EQ(notes(), "start:Thing start:B");
 }
 
+TEST_F(Objects, AFrameThatMeetsChangedContentEndsTheGameUnsaved) {
+  write("Thing", "<template size='1 1'/>");
+  Checksums::write(baked_.path());
+  write("Thing", "<template size='7 1'/>");
+  open();
+  probe().note("before");
+  frames(1);
+  probe().note("after");
+  EXPECT_THROW(scene().instantiate("Thing"), Missing);
+  EXPECT_THAT([&] { frames(1); }, testing::ThrowsMessage<DamagedContent>(testing::HasSubstr("Thing.xml")));
+  driver_.quit();
+  EXPECT_EQ(notes(), "before");
+}
+
 TEST_F(Objects, DestructionWaitsForTheFramesEndAndStopsWhatWasRunning) {
   open("<object name='A'><object name='B' script='Probe'/></object>");
   const Handle<Probe> handle = probe("B");

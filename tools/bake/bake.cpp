@@ -11,6 +11,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/strings.h"
+#include "engine/scene/checksums.h"
 
 namespace qv::bake {
 namespace {
@@ -131,6 +132,7 @@ bool Plan::run() {
   });
   writeFile(baked_ / kLedger, ledger);
   removeOthers(baked_, wanted);
+  Checksums::write(baked_);
   return allWell;
 }
 

@@ -121,6 +121,7 @@ void Driver::frame() {
   device_.elapsed += std::chrono::duration<double>(1.0 / 60);
   if (!game_) return;
   game_->step(kFrame);
+  if (watcher) watcher();
   if (game_->quitting()) quit();
 }
 

@@ -41,6 +41,7 @@ class Driver {
 
   // Launches, or quits and launches again, and runs one frame.
   void start(const std::string& sceneName = {});
+  void quit();
   bool running() const { return game_ != nullptr; }
   // These throw Failure while no game is running.
   Game& game() const;
@@ -52,6 +53,9 @@ class Driver {
   // For the driver's own choices; the game's numbers are never touched.
   Random& random() { return random_; }
   int missingCount() const;
+
+  // Looks at the running game after every frame.
+  std::function<void()> watcher;
 
   void frame();
   void wait(float seconds);
@@ -75,7 +79,6 @@ class Driver {
   void shot(const std::filesystem::path& file, int height = 720);
 
  private:
-  void quit();
   Vec2 mustReach(Object& target);
 
   Setup setup_;
@@ -97,6 +100,9 @@ bool dismissDialogue(Driver& driver);
 // Plays the running battle by taps until the result window shows. Throws Failure after that much unscaled time.
 // `reaction` is the time from one tap to the next. It stops early when `enough` holds between two orders.
 void fight(Driver& driver, float seconds, float reaction = kReaction, const std::function<bool()>& enough = {});
+// For that long at most. False if the result does not show yet.
+bool fightFor(Driver& driver, float seconds);
+bool showsResult(Driver& driver);
 // Seeded random taps, drags and back keys, mostly on live controls. Launches again if the game quits.
 void monkey(Driver& driver, float seconds);
 // The objects below `top` with their state, texts and bindings, one a line.

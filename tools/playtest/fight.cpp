@@ -2,6 +2,7 @@
 #include "battle/battle_manager_cntr.h"
 #include "playtest/driver.h"
 #include "playtest/tactics.h"
+#include "shell/scene_flow.h"
 
 namespace qv::playtest {
 namespace {
@@ -64,13 +65,21 @@ bool dismissDialogue(Driver& driver) {
   return true;
 }
 
+bool showsResult(Driver& driver) { return driver.scene().find("DungeonResultWindow"); }
+
+bool fightFor(Driver& driver, float seconds) {
+  constexpr float kLongestOrder = 60;
+  const auto end = driver.device().elapsed + std::chrono::duration<float>(seconds);
+  fight(driver, seconds + kLongestOrder, kReaction, [&] { return driver.device().elapsed >= end; });
+  return showsResult(driver);
+}
+
 void fight(Driver& driver, float seconds, float reaction, const std::function<bool()>& enough) {
   const auto end = driver.device().elapsed + std::chrono::duration<float>(seconds);
   Fighter fighter(driver, reaction);
   while (driver.device().elapsed < end) {
-    const Object* result = driver.scene().locate("CanvasResult/DungeonResultWindow");
-    if ((result && result->shown()) || (enough && enough())) return;
-    result ? fighter.takeTurn() : driver.frame();
+    if (showsResult(driver) || (enough && enough())) return;
+    isBattle(driver.scene()) ? fighter.takeTurn() : driver.frame();
   }
   throw Failure("the battle has not ended");
 }

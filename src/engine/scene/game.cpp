@@ -40,6 +40,7 @@ Game::Game(Device& device, const Registry& registry, const std::filesystem::path
 }
 
 Game::~Game() {
+  if (resources_.checksums().foundDamage()) return;
   if (scene_) scene_->quit();
   prefsFile_->commit();
 }
@@ -48,6 +49,7 @@ void Game::start(std::string sceneName) {
   if (sceneName.empty()) sceneName = resources_.setting("FirstScene");
   loadScene(sceneName);
   enterNextScene();
+  resources_.checksums().insist();
   if (!scene_) throw Missing("the scene '" + sceneName + "' is missing or damaged in " + resources_.folder().string());
 }
 
@@ -55,6 +57,7 @@ void Game::step(float realSeconds) {
   for (const auto& [name, service] : services_) trouble_.guard([&] { service->update(); });
   scene_->step(std::clamp(realSeconds, 0.0f, kLongestFrame));
   if (nextScene_) enterNextScene();
+  resources_.checksums().insist();
   prefsFile_->commit();
 }
 

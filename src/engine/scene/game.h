@@ -38,6 +38,7 @@ class Game {
 
   // Loads the first scene at once; by default the one that the settings name. Throws Missing if it was not baked.
   void start(std::string sceneName = {});
+  // Throws DamagedContent when the frame has met some. Nothing of that frame is saved, then or on quitting.
   void step(float realSeconds);
   void draw(DrawList& list);
 

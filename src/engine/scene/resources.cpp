@@ -14,7 +14,11 @@ bool staysInside(std::string_view path) {
 }  // namespace
 
 Resources::Resources(std::filesystem::path baked, Trouble& trouble)
-    : baked_(std::move(baked)), trouble_(trouble), art_(baked_), sounds_(baked_) {}
+    : baked_(std::move(baked)), trouble_(trouble), checksums_(baked_), art_(baked_), sounds_(baked_) {}
+
+bool Resources::usable(std::string_view path, std::string_view ending) {
+  return staysInside(path) && checksums_.vouchFor(path, ending);
+}
 
 template <class Found>
 Found Resources::reported(Found found, std::string_view path) {
@@ -30,22 +34,26 @@ pugi::xml_node Resources::document(std::string_view path) {
   auto found = documents_.find(path);
   if (found == documents_.end()) {
     found = documents_.try_emplace(std::string(path)).first;
-    if (!found->second.load_file(documentFile(path).c_str())) found->second.reset();
+    if (!usable(path, ".xml") || !found->second.load_file(documentFile(path).c_str())) found->second.reset();
   }
   return reported(found->second.document_element(), path);
 }
 
-std::string Resources::text(std::string_view path) { return reported(readFile(documentFile(path)), path).value_or(""); }
+std::string Resources::text(std::string_view path) {
+  return reported(usable(path, ".xml") ? readFile(documentFile(path)) : std::nullopt, path).value_or("");
+}
 
 const SpriteArt* Resources::sprite(std::string_view path) {
-  return reported(staysInside(path) ? art_.sprite(path) : nullptr, path);
+  return reported(usable(path, kSpriteEnding) ? art_.sprite(path) : nullptr, path);
 }
 
 const RigArt* Resources::rig(std::string_view path) {
-  return reported(staysInside(path) ? art_.rig(path) : nullptr, path);
+  return reported(usable(path, kRigEnding) ? art_.rig(path) : nullptr, path);
 }
 
-const SoundClip* Resources::sound(std::string_view path) { return reported(sounds_.clip(path), path); }
+const SoundClip* Resources::sound(std::string_view path) {
+  return reported(usable("Sounds", ".xml") ? sounds_.clip(path) : nullptr, path);
+}
 
 std::string Resources::setting(std::string_view name) {
   const std::string key(name);
@@ -58,6 +66,6 @@ bool Resources::hasDocument(std::string_view path) const {
   return std::filesystem::is_regular_file(documentFile(path), unreadable);
 }
 
-bool Resources::hasSprite(std::string_view path) { return staysInside(path) && art_.sprite(path); }
+bool Resources::hasSprite(std::string_view path) { return usable(path, kSpriteEnding) && art_.sprite(path); }
 
 }  // namespace qv

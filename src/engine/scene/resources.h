@@ -9,6 +9,7 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/core/strings.h"
 #include "engine/gfx/art.h"
+#include "engine/scene/checksums.h"
 
 namespace qv {
 
@@ -44,15 +45,18 @@ class Resources {
   }
 
   const std::filesystem::path& folder() const { return baked_; }
+  const Checksums& checksums() const { return checksums_; }
   Trouble& trouble() const { return trouble_; }
 
  private:
   std::filesystem::path documentFile(std::string_view path) const;
+  bool usable(std::string_view path, std::string_view ending);
   template <class Found>
   Found reported(Found found, std::string_view path);
 
   std::filesystem::path baked_;
   Trouble& trouble_;
+  Checksums checksums_;
   ArtLibrary art_;
   SoundLibrary sounds_;
   StringMap<pugi::xml_document> documents_;
