@@ -135,7 +135,7 @@ void upgrade(Driver& driver, PrincessType type, EquipSlot slot) {
 std::vector<PrincessType> byNeed(const Prefs& prefs) {
   std::vector<PrincessType> everyone = roster(prefs);
   std::ranges::stable_sort(everyone, {}, [&](PrincessType type) {
-    return std::pair(!fights(prefs, type), prowess(Princess::getAllStat(prefs, type)));
+    return std::pair(std::ranges::count(seats(prefs), type) == 0, prowess(Princess::getAllStat(prefs, type)));
   });
   return everyone;
 }

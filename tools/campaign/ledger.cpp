@@ -41,7 +41,7 @@ Tally tally(const Ledger& battles) {
   for (const Battle& battle : battles) {
     ++sum.battles;
     sum.losses += !battle.won;
-    sum.level = battle.level;
+    if (sum.level == 0) sum.level = battle.level;
     sum.wear += battle.wear / static_cast<float>(battles.size());
     sum.mostTries = std::max(sum.mostTries, lossesOn(battles, battle.dungeon, battle.floor) + battle.clearsFloor());
     if (battle.clearsFloor()) sum.floors = std::max(sum.floors, battle.floor);

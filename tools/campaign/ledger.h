@@ -30,7 +30,7 @@ struct Tally {
   int battles = 0;
   int losses = 0;
   int mostTries = 0;  // that a floor took until it was first cleared
-  int level = 0;      // in the last battle
+  int level = 0;      // on arrival
   // The length of won battles: the median, and what all but the tenth at either end stay within.
   float shortSeconds = 0, usualSeconds = 0, longSeconds = 0;
   float wear = 0;  // on average

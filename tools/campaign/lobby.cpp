@@ -22,19 +22,6 @@ constexpr std::string_view kSeating[TotalChapterCount][kTeamSlots] = {
     {"A", "B", "KF", "C", "LF", "E", "JH", "D", "I", "G"},
 };
 
-using Seats = std::array<std::optional<PrincessType>, kTeamSlots>;
-
-Seats seats(const Prefs& prefs) {
-  Seats taken;
-  for (size_t seat = 0; seat < taken.size(); ++seat) {
-    for (const char letter : kSeating[prefs.getInt(keys::Chapter)][seat]) {
-      const PrincessType type = *named<PrincessType>({&letter, 1});
-      if (!taken[seat] && prefs.getFlag(keys::owned(type)) && std::ranges::count(taken, type) == 0) taken[seat] = type;
-    }
-  }
-  return taken;
-}
-
 std::string slotOf(const Prefs& prefs, PrincessType type) {
   for (int number = 1; number <= InvBatchSize; ++number) {
     for (const std::string& key : {keys::bench(number), keys::teamSlot(number)}) {
@@ -146,6 +133,15 @@ std::vector<PrincessType> roster(const Prefs& prefs) {
   return all;
 }
 
-bool fights(const Prefs& prefs, PrincessType type) { return std::ranges::count(seats(prefs), type) > 0; }
+Seats seats(const Prefs& prefs) {
+  Seats taken;
+  for (size_t seat = 0; seat < taken.size(); ++seat) {
+    for (const char letter : kSeating[prefs.getInt(keys::Chapter)][seat]) {
+      const PrincessType type = *named<PrincessType>({&letter, 1});
+      if (!taken[seat] && prefs.getFlag(keys::owned(type)) && std::ranges::count(taken, type) == 0) taken[seat] = type;
+    }
+  }
+  return taken;
+}
 
 }  // namespace qv::campaign

@@ -18,9 +18,11 @@ void closeStatus(Driver& driver);
 // Through the door, the map and the formation, until the battle scene is there.
 void setOut(Driver& driver, Dungeon dungeon);
 
-// Everyone who has joined, and whether she has a seat in a team.
+// Everyone who has joined.
 std::vector<PrincessType> roster(const Prefs& prefs);
-bool fights(const Prefs& prefs, PrincessType type);
+// Whom she wants in each team slot.
+using Seats = std::array<std::optional<PrincessType>, kTeamSlots>;
+Seats seats(const Prefs& prefs);
 
 // Presses a control as soon as it can be reached.
 void pressSoon(Driver& driver, std::string_view handler, std::optional<std::string_view> argument = {});
