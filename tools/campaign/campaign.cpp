@@ -14,7 +14,8 @@ constexpr float kLongestBattle = 3600;
 // She goes home when she has lost, and otherwise after that many floors; on the first days, after each.
 constexpr int kFloorsPerSortie[TotalChapterCount] = {3, 10};
 constexpr int kFirstDays = 6;
-// After that many losses on one floor, she makes a sortie to the dungeon before.
+// After that many losses on one floor she makes a sortie to the dungeon before. If that does not help, she starts the
+// dungeon over for more of its loot; those of chapter 2 are too long for that.
 constexpr int kLossesBeforeTraining = 3;
 
 class Campaign {
@@ -27,7 +28,7 @@ class Campaign {
       if (lossesOnLastFloor() >= kMostTries) return false;
       plan_.neglectful ? emptyBag(driver_) : strengthen(driver_);
       closeStatus(driver_);
-      sortie(destination());
+      sortie();
       pressSoon(driver_, "ButtonClick_GoToLobby");
     }
     return true;
@@ -61,17 +62,14 @@ class Campaign {
     return deepest;
   }
 
-  Dungeon destination() const {
-    const int losses = lossesOnLastFloor();
-    const bool stuck = losses > 0 && losses % kLossesBeforeTraining == 0;
-    return stuck ? rowOf(frontier()).after.value_or(frontier()) : frontier();
-  }
-
-  void sortie(Dungeon dungeon) {
+  void sortie() {
     const Dungeon goal = frontier();
     const size_t company = roster(prefs()).size();
     const int floors = chapter() == 0 && day() <= kFirstDays ? 1 : kFloorsPerSortie[chapter()];
-    setOut(driver_, dungeon);
+    const int losses = lossesOnLastFloor();
+    const bool stuck = losses > 0 && losses % kLossesBeforeTraining == 0;
+    const bool startsOver = stuck && losses > kLossesBeforeTraining && chapter() == 0;
+    setOut(driver_, stuck && !startsOver ? rowOf(goal).after.value_or(goal) : goal, startsOver);
     for (int fought = 1; clearFloor() && fought < floors; ++fought) {
       const bool news = frontier() != goal || roster(prefs()).size() != company;
       if (news || done() || !driver_.object("Button_NextStage").shown()) return;

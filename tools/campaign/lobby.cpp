@@ -111,13 +111,21 @@ void closeStatus(Driver& driver) {
   if (shownPrincess(driver)) pressSoon(driver, "ButtonClick_ClosePrincessStatus");
 }
 
-void setOut(Driver& driver, Dungeon dungeon) {
+void setOut(Driver& driver, Dungeon dungeon, bool fromFirstFloor) {
   const int chapter = rowOf(dungeon).chapter;
   pressInHall(driver, "OpenBattleDoor");
   if (const int page = driver.prefs().getInt(keys::SelectedChapter); page != chapter) {
     pressSoon(driver, page < chapter ? "NextChapter" : "PrevChapter");
   }
-  pressSoon(driver, chapter == 0 ? "ClickDungeon" : "ClickDungeon_Chapter_2", nameOf(dungeon));
+  const auto choose = [&] {
+    pressSoon(driver, chapter == 0 ? "ClickDungeon" : "ClickDungeon_Chapter_2", nameOf(dungeon));
+  };
+  choose();
+  if (fromFirstFloor && driver.prefs().getInt(keys::clearCount(dungeon)) > 0) {
+    pressSoon(driver, "ResetDungeon_Step_1", nameOf(dungeon));
+    pressSoon(driver, "ConfirmCommon", "Y");
+    choose();
+  }
   pressSoon(driver, "SelectDungeon");
   driver.wait(kGlance);
   formTeams(driver);

@@ -16,7 +16,7 @@ void arriveInLobby(Driver& driver);
 void showPrincess(Driver& driver, PrincessType type);
 void closeStatus(Driver& driver);
 // Through the door, the map and the formation, until the battle scene is there.
-void setOut(Driver& driver, Dungeon dungeon);
+void setOut(Driver& driver, Dungeon dungeon, bool fromFirstFloor);
 
 // Everyone who has joined.
 std::vector<PrincessType> roster(const Prefs& prefs);
