@@ -10,12 +10,13 @@ namespace qv {
 namespace {
 
 // A pure tint would leave nothing of a figure that lacks its colour. So it takes only some of the other colours away,
-// and shines with its own instead.
+// and shines with its own instead. Black likewise leaves a violet shade of the figure.
 void paintTinted(Brush brush, const Rect& area, const Region& region) {
   constexpr float kKept = 0.56f, kShine = 0.8f;
+  constexpr Color kDusk{0.85f, 0.6f, 1, 1};
   const Color tint = brush.color;
   const auto [least, most] = std::minmax({tint.r, tint.g, tint.b});
-  brush.color = blend(tint, Color{most, most, most, tint.a}, kKept);
+  brush.color = blend(tint, blend(kDusk, kWhite, most).withAlpha(tint.a), kKept);
   brush.rectangle(area, region.texture, region.uv);
   if (least == most) return;
   brush.color = {tint.r - least, tint.g - least, tint.b - least, tint.a * kShine};
