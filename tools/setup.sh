@@ -1,12 +1,13 @@
-# Shared by ./play and ./check, which run it from the repository's root.
+# Shared by ./play, ./check and tools/lint, which run it from the repository's root.
 
+# install_missing_packages [PACKAGE...]: those of tools/packages.txt, and these.
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: make sure that what tools/packages.txt lists is installed." >&2
     return
   fi
   local package missing=() as_root=()
-  for package in $(sed 's/#.*//' tools/packages.txt); do
+  for package in $(sed 's/#.*//' tools/packages.txt) "$@"; do
     [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *?i\ * ]] || missing+=("$package")
   done
   ((${#missing[@]})) || return 0

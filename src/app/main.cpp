@@ -19,7 +19,11 @@ int main() {
     desktop->run(game);
     return 0;
   } catch (const std::exception& error) {
-    desktop ? desktop->alert(error.what()) : fmt::print(stderr, "{}\n", error.what());
+    if (desktop) {
+      desktop->alert(error.what());
+    } else {
+      fmt::print(stderr, "{}\n", error.what());
+    }
     return 1;
   }
 }

@@ -65,11 +65,12 @@ void Battle_Manager_Cntr::GiveReward() {
 void Battle_Manager_Cntr::fadeMusicOut() { play(tween::volume(musicSource(scene()), 0, 0.5f).ease(Ease::InExpo)); }
 
 bool Battle_Manager_Cntr::mayFightAgain() {
-  const char* refusal = KeyOnOff && prefs().getInt(keys::Key) < 1 ? "THERE_IS_NO_KEY"
-                        : !hasRoomForRewards(prefs())             ? "THERE_IS_NO_EMPTY_1"
-                                                                  : nullptr;
-  if (refusal) toast(scene(), words().text(refusal), 2, TextColor::Red);
-  return !refusal;
+  const auto refuse = [this](std::string_view word) {
+    toast(scene(), words().text(word), 2, TextColor::Red);
+    return false;
+  };
+  if (KeyOnOff && prefs().getInt(keys::Key) < 1) return refuse("THERE_IS_NO_KEY");
+  return hasRoomForRewards(prefs()) || refuse("THERE_IS_NO_EMPTY_1");
 }
 
 void Battle_Manager_Cntr::fightAgain() {

@@ -153,7 +153,7 @@ void Battle_Manager_Cntr::CheckPotionBuff() {
   for (const Potion& potion : kPotions) {
     if (prefs().getInt(potion.timeKey) < 1) prefs().setString(potion.typeKey, "");
   }
-  potions_->refresh(prefs());
+  potions_.value().refresh(prefs());
 }
 
 void Battle_Manager_Cntr::PotionBuffTimeMinus() {

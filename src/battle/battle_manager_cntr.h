@@ -14,7 +14,7 @@ namespace qv {
 
 class Battle_Manager_Cntr : public Component, public BattleState, public BattleEndWitness {
  public:
-  static void expose(Operations<Battle_Manager_Cntr>& operations);
+  static void expose(Operations<Battle_Manager_Cntr>& ops);
   static Battle_Manager_Cntr& in(Scene& scene);
 
   void SetBattleBackGround(std::string_view Type);

@@ -5,6 +5,7 @@
 #include "battle/warm_up.h"
 #include "data/item.h"
 #include "data/keys.h"
+#include "data/looks.h"
 #include "engine/gfx/camera.h"
 #include "tables/enemy_manager_cntr.h"
 #include "units/enemy/enemy_cntr.h"

@@ -4,7 +4,9 @@
 
 #include "data/common.h"
 #include "data/keys.h"
+#include "data/looks.h"
 #include "data/princess.h"
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 #include "items/item_icons.h"
 
@@ -15,11 +17,10 @@ std::string rowName(size_t index) { return fmt::format("PrincessStatus/Princess_
 
 }  // namespace
 
-void showPortrait(Object& portrait, PrincessType type, bool fallen) {
-  const std::string look = skinSuffix(portrait.image().prefs(), type);
-  portrait.image().setSprite(
-      fmt::format("Sprite/Item/Princess/Princess_{}{}{}", nameOf(type), fallen ? "_Off" : "", look));
-  if (!fallen) portrait.animator().setController("Controller/Pad/Ani_Princess_" + nameOf(type) + look);
+void showCard(Object& portrait, PrincessType type, bool fallen) {
+  const int skin = wornSkin(portrait.image().prefs(), type);
+  portrait.image().setSprite(cardSprite(type, skin, fallen));
+  if (!fallen) portrait.animator().setController(cardController(type, skin));
 }
 
 void ResultWindow::bind(Object& window) {
@@ -51,7 +52,7 @@ void ResultWindow::showPlayTime(const BattleState& battle) {
 }
 
 void ResultWindow::fillRow(Object& row, const SlotStatistics& slot) {
-  showPortrait(row["Img_Portrait"], *slot.Type, slot.Die_YN);
+  showCard(row["Img_Portrait"], *slot.Type, slot.Die_YN);
   row["Txt_Name"].text().setWord("PRINCESS_NAME_" + nameOf(*slot.Type));
   const auto showAmount = [&](const char* name, float amount) {
     row[name].text().set(Common::ChangeToMoney(static_cast<double>(amount)));
@@ -76,7 +77,7 @@ void ResultWindow::setTitle(std::string_view word, Color color) {
 }
 
 void ResultWindow::offer(std::initializer_list<std::string_view> buttons) {
-  for (Object* button : (*window_)["Menu"].children()) button->setActive(std::ranges::count(buttons, button->name) > 0);
+  for (Object* button : (*window_)["Menu"].children()) button->setActive(lists(buttons, button->name));
 }
 
 void ResultWindow::setRewardSlotsShown(bool shown) {

@@ -8,7 +8,7 @@
 namespace qv {
 
 // Her small picture in the skin she wears: moving while she lives, still and grey once she has fallen.
-void showPortrait(Object& portrait, PrincessType type, bool fallen);
+void showCard(Object& portrait, PrincessType type, bool fallen);
 
 class ResultWindow {
  public:

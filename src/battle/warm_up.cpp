@@ -1,10 +1,10 @@
 #include "battle/warm_up.h"
 
-#include <algorithm>
 #include <set>
 
 #include "battle/effects/ani_manager_cntr.h"
 #include "battle/effects/damage_value_manager_cntr.h"
+#include "engine/core/lookup.h"
 
 namespace qv {
 namespace {
@@ -71,7 +71,7 @@ void WarmUp::ResourcePreLoad_Princess(PrincessType type) {
 
 void WarmUp::ResourcePreLoad_Enemy(std::string_view code) {
   for (const auto& [effect, users] : kEnemyEffects) {
-    if (std::ranges::count(splitWords(users), code) > 0) warm({&effect, 1});
+    if (lists(splitWords(users), code)) warm({&effect, 1});
   }
 }
 

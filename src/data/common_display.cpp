@@ -7,6 +7,7 @@
 #include "data/item.h"
 #include "data/sets.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "engine/core/words.h"
 
 namespace qv::Common {
@@ -18,7 +19,7 @@ constexpr Color kNoColor{0, 0, 0, 0};
 std::string withDecimals(float number, size_t decimals) {
   std::string text = floatText(number);
   const size_t point = text.find('.');
-  if (point != text.npos) text.resize(point + 1 + decimals, '0');
+  if (point != std::string_view::npos) text.resize(point + 1 + decimals, '0');
   return text;
 }
 
@@ -35,10 +36,8 @@ std::string ChangeFloatTostring2(float number) { return withDecimals(std::ceil(n
 std::string ChangeToMoney(double money) {
   constexpr double kTooLong = 1e11;
   if (!(std::abs(money) < kTooLong)) return "";
-  std::string text = std::to_string(static_cast<int64_t>(money));
-  if (money < 0) return text;
-  for (auto at = std::ssize(text) - 3; at > 0; at -= 3) text.insert(at, ",");
-  return text;
+  const std::string digits = std::to_string(static_cast<int64_t>(money));
+  return money < 0 ? digits : withSeparators(digits);
 }
 
 std::string minutesAndSeconds(int seconds) { return fmt::format("{} : {}", seconds / 60, seconds % 60); }

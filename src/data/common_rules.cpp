@@ -35,7 +35,9 @@ bool getDungeonOpenYN(const Prefs& prefs, Dungeon dungeon) {
 
 int getEnemyBehaviorCountByDungeonType(const Sortie& sortie) {
   if (!sortie.dungeon) return 1;
-  return rowOf(*sortie.dungeon).startBehavior[sortie.difficulty <= 1 ? 0 : sortie.difficulty <= 4 ? 1 : 2];
+  const auto [easy, usual, hardest] = rowOf(*sortie.dungeon).startBehavior;
+  if (sortie.difficulty <= 1) return easy;
+  return sortie.difficulty <= 4 ? usual : hardest;
 }
 
 Grade getClassBySetNo(int setNo) {

@@ -15,7 +15,7 @@ constexpr Stat kUnscaled[] = {Total_Damage, Magic_Damage,  Critical_Percent, Cri
                               Max_Behavior, Magic_Defence, Avoid_Percent,    Stun_Reg};
 constexpr float kMostStaminaRegen[TotalChapterCount] = {20, 30};
 constexpr int kMostSkillLevel = 20;
-constexpr float kTargetDummyHealth = 1'000'000'000;
+constexpr float kTargetDummyHealth = 1e9f;
 
 // What makes an enemy stronger than its base record.
 struct Pressure {
@@ -88,7 +88,8 @@ Enemy Enemy::getStat_Enemy(const Enemy& base, const Sortie& sortie, int wave) {
   const bool secondChapter = sortie.chapter == 1;
   const bool endless = sortie.dungeon == Dungeon::UNLIMITED;
   const int tier = sortie.dungeon ? rowOf(*sortie.dungeon).tier + (endless ? wave : 0) : 0;
-  const auto growthOf = secondChapter ? secondChapterGrowth : endless ? endlessGrowth : storyGrowth;
+  const auto firstChapterGrowth = endless ? endlessGrowth : storyGrowth;
+  const auto growthOf = secondChapter ? secondChapterGrowth : firstChapterGrowth;
   const Growth growth = growthOf(
       {static_cast<float>(tier - 1), static_cast<float>(sortie.difficulty), static_cast<float>(sortie.clearCount)});
 

@@ -1,6 +1,5 @@
 #include "data/first_run.h"
 
-#include "data/arithmetic.h"
 #include "data/keys.h"
 #include "data/princess.h"
 #include "engine/core/device_language.h"
@@ -43,7 +42,7 @@ void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant) 
   if (Free) {
     byDefault(keys::FreeReward, "N");
   } else if (!prefs.getFlag(keys::FreeReward)) {
-    prefs.setInt(keys::Gold, saturated(int64_t{prefs.getInt(keys::Gold)} + kWelcomeGift));
+    prefs.addInt(keys::Gold, kWelcomeGift);
     prefs.setFlag(keys::FreeReward, true);
   }
   if (prefs.getInt(keys::bestClearCount(Dungeon::M)) >= kFloorsOfMForLancer) grant(PrincessType::L);

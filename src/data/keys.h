@@ -47,11 +47,11 @@ inline constexpr std::string_view Review_Count = "Review_Count";                
 inline constexpr std::string_view BackendId = "BackendId";                                        // text
 
 // Princesses
-std::string princess(PrincessType type);             // her record
-std::string owned(PrincessType type);                // flag
-std::string online(PrincessType type);               // flag: she may be put in a team
-std::string skin(PrincessType type);                 // int: the skin she wears
-std::string skinOwned(PrincessType type, int skin);  // flag; skin 1 or 2
+std::string princess(PrincessType type);               // her record
+std::string owned(PrincessType type);                  // flag
+std::string online(PrincessType type);                 // flag: she may be put in a team
+std::string skin(PrincessType type);                   // int: the skin she wears
+std::string skinOwned(PrincessType type, int number);  // flag; skin 1 or 2
 
 // Slots, numbered from 1. Each holds an item record or a team token, or nothing.
 std::string bag(int number);

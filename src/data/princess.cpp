@@ -86,14 +86,8 @@ void Princess::PlusPrincessSkill(Prefs& prefs, int skillNo) {
   SavePrincessStat(prefs);
 }
 
-int wornSkin(const Prefs& prefs, PrincessType type) {
-  const int skin = prefs.getInt(keys::skin(type));
-  return (skin == 1 && type <= PrincessType::H) || (skin == 2 && type <= PrincessType::K) ? skin : 0;
-}
-
-std::string skinSuffix(const Prefs& prefs, PrincessType type) {
-  const int skin = wornSkin(prefs, type);
-  return skin == 0 ? "" : "_Skin_" + std::to_string(skin);
+PrincessType spokeswoman(const Prefs& prefs) {
+  return named<PrincessType>(prefs.getString(keys::Start_Princess)).value_or(PrincessType::A);
 }
 
 std::string freshPrincessRecord(PrincessType type, int level) {

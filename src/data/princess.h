@@ -53,10 +53,8 @@ struct Princess {
 // The short record of a princess who has spent nothing yet.
 std::string freshPrincessRecord(PrincessType type, int level);
 
-// The skin that she wears; 0, her own dress, also when the store names one that was never made for her.
-int wornSkin(const Prefs& prefs, PrincessType type);
-// What that skin adds to the names of her pictures.
-std::string skinSuffix(const Prefs& prefs, PrincessType type);
+// Who speaks for the company when the lobby refuses something.
+PrincessType spokeswoman(const Prefs& prefs);
 
 // How many pieces she wears, by set number.
 std::map<int, int> wornSetPieces(const Prefs& prefs, PrincessType type);

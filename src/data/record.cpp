@@ -31,7 +31,7 @@ bool readField(std::string_view text, Flag& field) {
 RecordReader::RecordReader(std::string_view record, EmptyValues emptyValues) {
   for (const std::string_view piece : split(record, '|')) {
     const size_t colon = piece.find(':');
-    const std::string_view rest = colon == piece.npos ? "" : piece.substr(colon + 1);
+    const std::string_view rest = colon == std::string_view::npos ? "" : piece.substr(colon + 1);
     const std::string_view value = rest.substr(0, rest.find(':'));
     if (!value.empty() || emptyValues == EmptyValues::Read) pairs_.emplace_back(piece.substr(0, colon), value);
   }
@@ -46,7 +46,8 @@ void RecordWriter::operator()(std::string_view key, int value) { (*this)(key, st
 void RecordWriter::operator()(std::string_view key, float value) { (*this)(key, floatText(value)); }
 
 void RecordWriter::operator()(std::string_view key, Flag value) {
-  (*this)(key, std::string_view(!value.isSet() ? "" : value ? "Y" : "N"));
+  const std::string_view letter = value ? "Y" : "N";
+  (*this)(key, value.isSet() ? letter : "");
 }
 
 }  // namespace qv

@@ -75,7 +75,7 @@ std::string GetSetApplyText(const Words& words, int setNo, int pieces) {
   const auto bonus = setBonus(setNo, pieces);
   if (!bonus) return "";
   const std::string name = Common::getOptionName(words, nameOf(bonus->stat));
-  // The one line that has always been printed its own way.
+  // This one bonus is worded without a plus.
   if (setNo == 15 && pieces == 3) return fmt::format("{} {} %", name, bonus->amount);
   return fmt::format("{} + {}{}", name, bonus->amount, rowOf(bonus->stat).unit == StatUnit::Points ? "" : "%");
 }

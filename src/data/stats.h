@@ -1,6 +1,8 @@
 // The one vocabulary of stats, shared by princesses, enemies, item options, set bonuses and buffs.
 #pragma once
 
+#include <algorithm>
+
 #include "data/enums.h"
 
 namespace qv {
@@ -71,9 +73,7 @@ constexpr bool isAttribute(Stat stat) { return stat <= Stat::CON; }
 // The battle stats of a unit: stats[Stat::Max_HP]. A princess keeps her attributes beside them, as whole numbers.
 using Stats = EnumArray<Stat, float>;
 
-inline void capStat(Stats& stats, Stat stat, float most) {
-  if (stats[stat] > most) stats[stat] = most;
-}
+inline void capStat(Stats& stats, Stat stat, float most) { stats[stat] = std::min(stats[stat], most); }
 
 // What binds princesses and enemies alike: no chance above certainty, and nobody untouchable.
 inline void capChances(Stats& stats) {

@@ -1,18 +1,11 @@
 #include "items/catalog.h"
 
 #include "data/xml_rows.h"
+#include "engine/core/lookup.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 
 namespace qv {
-namespace {
-
-const Item* find(const ItemCatalog::Table& table, std::string_view code) {
-  const auto found = table.find(code);
-  return found == table.end() ? nullptr : &found->second;
-}
-
-}  // namespace
 
 std::string ItemCatalog::load(std::string_view xml) {
   return readXmlRows(xml, "ItemList", [this](XmlRow& row) {
@@ -21,17 +14,15 @@ std::string ItemCatalog::load(std::string_view xml) {
     Item::fields(item, [&](std::string_view key, auto& field) {
       if (!key.starts_with("Upgrade")) row(key, field);
     });
-    Table& table = contains(item.Code, "SkillBook")  ? HS_SkillBookList
-                   : contains(item.Code, "material") ? HS_MaterialList
-                                                     : HS_ItemList;
-    row.addTo(table, item);
+    if (contains(item.Code, "SkillBook")) return row.addTo(HS_SkillBookList, item);
+    row.addTo(contains(item.Code, "material") ? HS_MaterialList : HS_ItemList, item);
   });
 }
 
-const Item* ItemCatalog::MakeItemByCode(std::string_view code) const { return find(HS_ItemList, code); }
+const Item* ItemCatalog::MakeItemByCode(std::string_view code) const { return findValue(HS_ItemList, code); }
 
 const Item* ItemCatalog::MakeSkillBoockByCode(PrincessType type) const {
-  return find(HS_SkillBookList, skillBookCode(type));
+  return findValue(HS_SkillBookList, skillBookCode(type));
 }
 
 const Item* ItemCatalog::MakeMaterialByClass(Grade grade, Random& random) const {
@@ -43,7 +34,7 @@ const Item* ItemCatalog::draw(const Table& table, Random& random, const std::fun
   for (const auto& [code, item] : table) {
     if (eligible(item)) candidates.push_back(&item);
   }
-  return candidates.empty() ? nullptr : candidates[random.draw(0, static_cast<int>(candidates.size()))];
+  return candidates.empty() ? nullptr : random.pick(candidates);
 }
 
 }  // namespace qv

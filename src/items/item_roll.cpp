@@ -71,7 +71,7 @@ bool canCarry(ItemKind kind, const OptionRule& rule) {
 
 template <class Value>
 const Value& drawOne(const std::vector<Value>& values, Random& random) {
-  return values[values.size() == 1 ? 0 : random.draw(0, static_cast<int>(values.size()))];
+  return values.size() == 1 ? values[0] : random.pick(values);
 }
 
 // A skill option names someone who holds that kind in her hands, or anyone if nobody does.

@@ -42,9 +42,8 @@ void MakeRewardItem_Step_2(const ItemCatalog& catalog, Prefs& prefs, Random& ran
     const bool endless = dungeon == Dungeon::UNLIMITED;
     fillPair(prefs, dungeon, keys::rewardItem, 1, endless,
              [&](Grade grade) { return MakeItemByClass(catalog, prefs, random, grade, dungeon); });
-    fillPair(prefs, dungeon, keys::rewardMaterial, kFirstBookSlot, false, [&](Grade) {
-      return catalog.MakeSkillBoockByCode(books[random.draw(0, static_cast<int>(books.size()))]);
-    });
+    fillPair(prefs, dungeon, keys::rewardMaterial, kFirstBookSlot, false,
+             [&](Grade) { return catalog.MakeSkillBoockByCode(random.pick(books)); });
     fillPair(prefs, dungeon, keys::rewardMaterial, kFirstStoneSlot, endless,
              [&](Grade grade) { return catalog.MakeMaterialByClass(grade, random); });
   }

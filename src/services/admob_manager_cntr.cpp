@@ -4,10 +4,10 @@
 
 namespace qv {
 
-void AdMob_Manager_Cntr::expose(Operations<AdMob_Manager_Cntr>& operations) {
-  operations.add("ReadyAdMob_Screen", &AdMob_Manager_Cntr::ReadyAdMob_Screen);
-  operations.add("ShowAdMob_Screen", &AdMob_Manager_Cntr::ShowAdMob_Screen);
-  operations.add("ReadyAdMob_Reward", &AdMob_Manager_Cntr::ReadyAdMob_Reward);
+void AdMob_Manager_Cntr::expose(Operations<AdMob_Manager_Cntr>& ops) {
+  ops.add("ReadyAdMob_Screen", &AdMob_Manager_Cntr::ReadyAdMob_Screen);
+  ops.add("ShowAdMob_Screen", &AdMob_Manager_Cntr::ShowAdMob_Screen);
+  ops.add("ReadyAdMob_Reward", &AdMob_Manager_Cntr::ReadyAdMob_Reward);
 }
 
 AdMob_Manager_Cntr& AdMob_Manager_Cntr::in(Scene& scene) {

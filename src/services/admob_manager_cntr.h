@@ -8,7 +8,7 @@ namespace qv {
 
 class AdMob_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<AdMob_Manager_Cntr>& operations);
+  static void expose(Operations<AdMob_Manager_Cntr>& ops);
   static AdMob_Manager_Cntr& in(Scene& scene);
 
   void ReadyAdMob_Screen() {}

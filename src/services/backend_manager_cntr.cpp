@@ -31,12 +31,12 @@ std::string valueOf(const Json& row, const char* column) {
 
 }  // namespace
 
-void Backend_Manager_Cntr::expose(Operations<Backend_Manager_Cntr>& operations) {
+void Backend_Manager_Cntr::expose(Operations<Backend_Manager_Cntr>& ops) {
   using Self = Backend_Manager_Cntr;
-  operations.add("BackendReady", [](Self& self) { self.BackendReady(Purpose::Save); });
-  operations.add("saveUserData", &Self::saveUserData);
-  operations.add("loadUserData", &Self::loadUserData);
-  operations.add("getOut", &Self::getOut);
+  ops.add("BackendReady", [](Self& self) { self.BackendReady(Purpose::Save); });
+  ops.add("saveUserData", &Self::saveUserData);
+  ops.add("loadUserData", &Self::loadUserData);
+  ops.add("getOut", &Self::getOut);
 }
 
 Backend_Manager_Cntr& Backend_Manager_Cntr::in(Scene& scene) {

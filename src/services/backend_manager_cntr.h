@@ -11,7 +11,7 @@ class Backend_Manager_Cntr : public Component {
  public:
   enum class Purpose { Save, Load };
 
-  static void expose(Operations<Backend_Manager_Cntr>& operations);
+  static void expose(Operations<Backend_Manager_Cntr>& ops);
   static Backend_Manager_Cntr& in(Scene& scene);
 
   // Signs the account in. Only a save signs up, and it never replaces a stored id: that would orphan the backup.

@@ -1,28 +1,27 @@
 #include "services/gpgs.h"
 
-#include <algorithm>
-
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 #include "shell/shell.h"
 
 namespace qv {
 
-void GPGS::expose(Operations<GPGS>& operations) {
-  operations.add("GPGSActivate", &GPGS::GPGSActivate);
-  operations.add("LogIn", &GPGS::LogIn);
-  operations.add("ShowLeaderBoard", &GPGS::ShowLeaderBoard);
-  operations.add("ShowAchievement", &GPGS::ShowAchievement);
-  operations.add("SendBoardScore", &GPGS::SendBoardScore);
-  operations.add("SendAchievement", &GPGS::SendAchievement);
-  operations.add("SaveToCloud_Step_1", &GPGS::SaveToCloud_Step_1);
-  operations.add("SaveToCloud_Step_2", &GPGS::SaveToCloud_Step_2);
-  operations.add("LoadFromCloud_Step_1", &GPGS::LoadFromCloud_Step_1);
-  operations.add("LoadFromCloud_Step_2", &GPGS::LoadFromCloud_Step_2);
-  for (const char* name : {"Test", "IE_LoadComplete"}) operations.add(name, &GPGS::Test);
+void GPGS::expose(Operations<GPGS>& ops) {
+  ops.add("GPGSActivate", &GPGS::GPGSActivate);
+  ops.add("LogIn", &GPGS::LogIn);
+  ops.add("ShowLeaderBoard", &GPGS::ShowLeaderBoard);
+  ops.add("ShowAchievement", &GPGS::ShowAchievement);
+  ops.add("SendBoardScore", &GPGS::SendBoardScore);
+  ops.add("SendAchievement", &GPGS::SendAchievement);
+  ops.add("SaveToCloud_Step_1", &GPGS::SaveToCloud_Step_1);
+  ops.add("SaveToCloud_Step_2", &GPGS::SaveToCloud_Step_2);
+  ops.add("LoadFromCloud_Step_1", &GPGS::LoadFromCloud_Step_1);
+  ops.add("LoadFromCloud_Step_2", &GPGS::LoadFromCloud_Step_2);
+  for (const char* name : {"Test", "IE_LoadComplete"}) ops.add(name, &GPGS::Test);
   // Taken, and without effect.
   for (const char* name : {"SendScoreBoard", "CheckAllAchievement", "CheckLogin", "getDataString"})
-    operations.add(name, [](GPGS&) {});
+    ops.add(name, [](GPGS&) {});
 }
 
 GPGS& GPGS::in(Scene& scene) { return scene["GPGS"].require<GPGS>(); }
@@ -60,8 +59,8 @@ void GPGS::SendBoardScore(ScoreReport report) {
 }
 
 void GPGS::SendAchievement(std::string_view AchievementName) {
-  const auto row = std::ranges::find(achievementTable(), AchievementName, &Achievement::name);
-  if (!kOffered || row == achievementTable().end()) return;
+  const Achievement* row = findRow(achievementTable(), AchievementName, &Achievement::name);
+  if (!kOffered || !row) return;
   // The answer holds only the store, so it still counts after this scene has been left.
   platform().unlock(platformId(game(), row->name), [&store = prefs(), row](bool success) {
     if (success) store.setFlag(row->name, true);

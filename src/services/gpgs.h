@@ -11,7 +11,7 @@ namespace qv {
 
 class GPGS : public Component {
  public:
-  static void expose(Operations<GPGS>& operations);
+  static void expose(Operations<GPGS>& ops);
   static GPGS& in(Scene& scene);
 
   void GPGSActivate();

@@ -45,13 +45,21 @@ void GPGS::SaveGame(const SavedGame& saved, std::string_view bytes, std::chrono:
 void GPGS::OnSavedGameWritten(bool success) { say(success ? "SAVE_COMPLETE" : "SAVE_FAIL", kResultSeconds); }
 
 void GPGS::OnSavedGameOpenedToRead(std::optional<SavedGame> saved) {
-  saved ? LoadGameData(*saved) : say("LOAD_FAIL", kResultSeconds);
+  if (saved) {
+    LoadGameData(*saved);
+  } else {
+    say("LOAD_FAIL", kResultSeconds);
+  }
 }
 
 void GPGS::LoadGameData(const SavedGame& saved) { platform().read(saved, answerTo(&GPGS::OnSavedGameDataRead)); }
 
 void GPGS::OnSavedGameDataRead(std::optional<std::string> bytes) {
-  bytes ? finishLoad(*this, *bytes, kResultSeconds) : say("LOAD_FAIL", kResultSeconds);
+  if (bytes) {
+    finishLoad(*this, *bytes, kResultSeconds);
+  } else {
+    say("LOAD_FAIL", kResultSeconds);
+  }
 }
 
 void GPGS::Test() {

@@ -14,7 +14,7 @@ enum class Tag { String, Int, Float };
 constexpr NameRow kTags[] = {{"String"}, {"Int"}, {"Float"}};
 constexpr const auto& rowsOf(Tag) { return kTags; }
 
-// Twice the bag's size: the format has always had room for them.
+// Twice the bag's size: the format leaves room for a larger bag.
 constexpr int kCarriedBagSlots = 200;
 
 // Calls carry(tag, key) for each record. The order is the format's: never change it.

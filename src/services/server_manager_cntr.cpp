@@ -8,19 +8,19 @@
 
 namespace qv {
 
-void Server_Manager_Cntr::expose(Operations<Server_Manager_Cntr>& operations) {
+void Server_Manager_Cntr::expose(Operations<Server_Manager_Cntr>& ops) {
   using Self = Server_Manager_Cntr;
-  operations.add("SaveGameToMyServer_Step_1", &Self::SaveGameToMyServer_Step_1);
-  operations.add("SaveGameToMyServer_Step_2", &Self::SaveGameToMyServer_Step_2);
-  operations.add("FailToConnect", &Self::FailToConnect);
-  operations.add("LoadGameFromMyServer_Step_1", &Self::LoadGameFromMyServer_Step_1);
-  operations.add("LoadGameFromMyServer_Step_2", &Self::LoadGameFromMyServer_Step_2);
-  operations.add("IE_LoadUserData", &Self::IE_LoadUserData);
-  operations.add("ButtonClick_OpenHelp", &Self::ButtonClick_OpenHelp);
-  operations.add("OpenHelp", &Self::OpenHelp);
-  operations.add("ButtonClick_CloseHelp", &Self::ButtonClick_CloseHelp);
-  operations.add("CloseHelp", &Self::CloseHelp);
-  operations.add("OpenCafe", &Self::OpenCafe);
+  ops.add("SaveGameToMyServer_Step_1", &Self::SaveGameToMyServer_Step_1);
+  ops.add("SaveGameToMyServer_Step_2", &Self::SaveGameToMyServer_Step_2);
+  ops.add("FailToConnect", &Self::FailToConnect);
+  ops.add("LoadGameFromMyServer_Step_1", &Self::LoadGameFromMyServer_Step_1);
+  ops.add("LoadGameFromMyServer_Step_2", &Self::LoadGameFromMyServer_Step_2);
+  ops.add("IE_LoadUserData", &Self::IE_LoadUserData);
+  ops.add("ButtonClick_OpenHelp", &Self::ButtonClick_OpenHelp);
+  ops.add("OpenHelp", &Self::OpenHelp);
+  ops.add("ButtonClick_CloseHelp", &Self::ButtonClick_CloseHelp);
+  ops.add("CloseHelp", &Self::CloseHelp);
+  ops.add("OpenCafe", &Self::OpenCafe);
 }
 
 void Server_Manager_Cntr::SaveGameToMyServer_Step_1() {

@@ -7,7 +7,7 @@ namespace qv {
 
 class Server_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<Server_Manager_Cntr>& operations);
+  static void expose(Operations<Server_Manager_Cntr>& ops);
 
   void SaveGameToMyServer_Step_1();
   void SaveGameToMyServer_Step_2();

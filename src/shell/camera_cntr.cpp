@@ -14,15 +14,15 @@ constexpr float kPanSeconds = 0.1f;
 
 }  // namespace
 
-void Camera_Cntr::expose(Operations<Camera_Cntr>& operations) {
-  operations.add("LongZoom", &Camera_Cntr::LongZoom);
-  operations.add("LongOnlyZoom", &Camera_Cntr::LongOnlyZoom);
-  operations.add("ShortZoom_Support", &Camera_Cntr::ShortZoom_Support);
-  operations.add("ShortZoom_Buff", &Camera_Cntr::ShortZoom_Buff);
-  operations.add("ShortZoom", &Camera_Cntr::ShortZoom);
-  operations.add("LobbyCameraMoveSet", &Camera_Cntr::LobbyCameraMoveSet);
-  operations.add("ChangeBG", &Camera_Cntr::ChangeBG);
-  operations.add("CallbackShortZoom", &Camera_Cntr::CallbackShortZoom);
+void Camera_Cntr::expose(Operations<Camera_Cntr>& ops) {
+  ops.add("LongZoom", &Camera_Cntr::LongZoom);
+  ops.add("LongOnlyZoom", &Camera_Cntr::LongOnlyZoom);
+  ops.add("ShortZoom_Support", &Camera_Cntr::ShortZoom_Support);
+  ops.add("ShortZoom_Buff", &Camera_Cntr::ShortZoom_Buff);
+  ops.add("ShortZoom", &Camera_Cntr::ShortZoom);
+  ops.add("LobbyCameraMoveSet", &Camera_Cntr::LobbyCameraMoveSet);
+  ops.add("ChangeBG", &Camera_Cntr::ChangeBG);
+  ops.add("CallbackShortZoom", &Camera_Cntr::CallbackShortZoom);
 }
 
 Camera_Cntr& Camera_Cntr::in(Scene& scene) { return scene["MainCamera"].require<Camera_Cntr>(); }

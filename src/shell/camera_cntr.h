@@ -14,7 +14,7 @@ struct ZoomRequest {
 
 class Camera_Cntr : public Component {
  public:
-  static void expose(Operations<Camera_Cntr>& operations);
+  static void expose(Operations<Camera_Cntr>& ops);
   static Camera_Cntr& in(Scene& scene);
 
   void LongZoom(const ZoomRequest& request);

@@ -1,16 +1,15 @@
 #include "shell/counters.h"
 
-#include <algorithm>
-
 #include "data/common.h"
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 
 namespace qv {
 
 PotionIcons::PotionIcons(Object& group) : group_(group) {
   for (size_t place = 0; Object * icon : group.children()) {
-    if (std::ranges::count(kPotions, icon->name, &Potion::icon) == 0) continue;
+    if (!lists(kPotions, icon->name, &Potion::icon)) continue;
     arrPotionBuffPosition.at(place++) = icon->position;
     icon->hide();
   }

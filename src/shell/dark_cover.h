@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/time/tween.h"
+#include "engine/ui/image.h"
 
 namespace qv {
 

@@ -15,12 +15,12 @@ void toggle(Object& menu) { switchWindow(menu, !menu.active()); }
 
 }  // namespace
 
-void Lang_Manager_Cntr::expose(Operations<Lang_Manager_Cntr>& operations) {
-  operations.add("GetText", [](Lang_Manager_Cntr& self, std::string_view key) { self.GetText(key); });
-  operations.add("OpenLangMenu", &Lang_Manager_Cntr::OpenLangMenu);
-  operations.add("OpenLangMenu_2", &Lang_Manager_Cntr::OpenLangMenu_2);
-  operations.add("ChangeLang", &Lang_Manager_Cntr::ChangeLang);
-  operations.add("ChangeLang2", &Lang_Manager_Cntr::ChangeLang2);
+void Lang_Manager_Cntr::expose(Operations<Lang_Manager_Cntr>& ops) {
+  ops.add("GetText", [](Lang_Manager_Cntr& self, std::string_view key) { self.GetText(key); });
+  ops.add("OpenLangMenu", &Lang_Manager_Cntr::OpenLangMenu);
+  ops.add("OpenLangMenu_2", &Lang_Manager_Cntr::OpenLangMenu_2);
+  ops.add("ChangeLang", &Lang_Manager_Cntr::ChangeLang);
+  ops.add("ChangeLang2", &Lang_Manager_Cntr::ChangeLang2);
 }
 
 const std::string& Lang_Manager_Cntr::GetText(std::string_view Type) const { return words().text(Type); }
@@ -35,8 +35,8 @@ void Lang_Manager_Cntr::ChangeLang(std::string_view LangType) {
 
 void Lang_Manager_Cntr::ChangeLang2(std::string_view LangType) {
   ChangeLang(LangType);
-  for (size_t column = 0; column < kLanguageColumns.size(); ++column) {
-    if (LangType == kLanguageColumns[column]) game().device().settings.localization = kLocalizationCodes[column];
+  if (const auto language = languageOf(LangType)) {
+    game().device().settings.localization = kLocalizationCodes[static_cast<size_t>(*language)];
   }
   game().loadScene(kMainScene);
 }

@@ -7,7 +7,7 @@ namespace qv {
 
 class Lang_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<Lang_Manager_Cntr>& operations);
+  static void expose(Operations<Lang_Manager_Cntr>& ops);
 
   const std::string& GetText(std::string_view Type) const;
 

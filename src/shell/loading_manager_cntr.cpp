@@ -1,6 +1,7 @@
 #include "shell/loading_manager_cntr.h"
 
 #include "data/keys.h"
+#include "data/looks.h"
 #include "engine/engine.h"
 #include "shell/speech.h"
 
@@ -12,10 +13,10 @@ constexpr float kReadingTime = 2;
 
 }  // namespace
 
-void Loading_Manager_Cntr::expose(Operations<Loading_Manager_Cntr>& operations) {
-  operations.add("GetTip", &Loading_Manager_Cntr::GetTip);
-  operations.add("GetLodingImage", &Loading_Manager_Cntr::GetLodingImage);
-  operations.add("IE_SceneLoad", &Loading_Manager_Cntr::IE_SceneLoad);
+void Loading_Manager_Cntr::expose(Operations<Loading_Manager_Cntr>& ops) {
+  ops.add("GetTip", &Loading_Manager_Cntr::GetTip);
+  ops.add("GetLodingImage", &Loading_Manager_Cntr::GetLodingImage);
+  ops.add("IE_SceneLoad", &Loading_Manager_Cntr::IE_SceneLoad);
 }
 
 void Loading_Manager_Cntr::onStart() {
@@ -30,8 +31,7 @@ void Loading_Manager_Cntr::GetTip() {
 }
 
 void Loading_Manager_Cntr::GetLodingImage() {
-  const auto drawn = static_cast<PrincessType>(random().draw(0, TotalPrincessCount));
-  const std::string name = "Princess_" + nameOf(drawn);
+  const std::string name = actorName(random().pick(PrincessTypes));
   Object& portraits = scene()["CanvasMain/Princess"];
   portraits.show();
   portraits[name].image().setSprite(portraitSprite(name, "Idle"));

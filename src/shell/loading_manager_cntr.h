@@ -9,7 +9,7 @@ class Loading_Manager_Cntr : public Component {
  public:
   static constexpr int kTips = 28;
 
-  static void expose(Operations<Loading_Manager_Cntr>& operations);
+  static void expose(Operations<Loading_Manager_Cntr>& ops);
   void GetTip();
   void GetLodingImage();
 

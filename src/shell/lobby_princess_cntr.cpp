@@ -9,8 +9,8 @@ constexpr float kSecondsBetweenCheers = 30;
 
 }  // namespace
 
-void Lobby_Princess_Cntr::expose(Operations<Lobby_Princess_Cntr>& operations) {
-  operations.add("Cheer", &Lobby_Princess_Cntr::Cheer);
+void Lobby_Princess_Cntr::expose(Operations<Lobby_Princess_Cntr>& ops) {
+  ops.add("Cheer", &Lobby_Princess_Cntr::Cheer);
 }
 
 void Lobby_Princess_Cntr::configure(Attributes& attributes) {

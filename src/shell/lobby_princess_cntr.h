@@ -7,7 +7,7 @@ namespace qv {
 
 class Lobby_Princess_Cntr : public Component {
  public:
-  static void expose(Operations<Lobby_Princess_Cntr>& operations);
+  static void expose(Operations<Lobby_Princess_Cntr>& ops);
   void Cheer();
 
  private:

@@ -16,24 +16,24 @@ SoundSource& dialogueSource(Scene& scene) { return scene["Sound/Chat_Sound"].req
 
 }  // namespace
 
-void Option_Manager_Cntr::expose(Operations<Option_Manager_Cntr>& operations) {
+void Option_Manager_Cntr::expose(Operations<Option_Manager_Cntr>& ops) {
   using Self = Option_Manager_Cntr;
-  operations.add("ButtonClick_OpenOptionWindow", &Self::ButtonClick_OpenOptionWindow);
-  operations.add("ButtonClick_CloseOptionWindow", &Self::ButtonClick_CloseOptionWindow);
-  operations.add("OpenOptionWindow", &Self::OpenOptionWindow);
-  operations.add("CloseOptionWindow", &Self::CloseOptionWindow);
-  operations.add("MusicVolumeChange", &Self::MusicVolumeChange);
-  operations.add("EffectVolumeChange", &Self::EffectVolumeChange);
-  operations.add("ZoomVolumeChange", &Self::ZoomVolumeChange);
-  operations.add("ButtonClick_OpenOptionDetailWindow", &Self::ButtonClick_OpenOptionDetailWindow);
-  operations.add("OpenOptionDetailWindow", &Self::OpenOptionDetailWindow);
-  operations.add("OptionDetailToggle", &Self::OptionDetailToggle);
-  operations.add("SaveOptionDetailToggle", &Self::SaveOptionDetailToggle);
-  operations.add("OpenThanksWindow", &Self::OpenThanksWindow);
-  operations.add("CloseThanksWindow", &Self::CloseThanksWindow);
-  operations.add("BugFix_Step_1", &Self::BugFix_Step_1);
-  operations.add("BugFix_Step_2", &Self::BugFix_Step_2);
-  operations.add("CloseBugFix", &Self::CloseBugFix);
+  ops.add("ButtonClick_OpenOptionWindow", &Self::ButtonClick_OpenOptionWindow);
+  ops.add("ButtonClick_CloseOptionWindow", &Self::ButtonClick_CloseOptionWindow);
+  ops.add("OpenOptionWindow", &Self::OpenOptionWindow);
+  ops.add("CloseOptionWindow", &Self::CloseOptionWindow);
+  ops.add("MusicVolumeChange", &Self::MusicVolumeChange);
+  ops.add("EffectVolumeChange", &Self::EffectVolumeChange);
+  ops.add("ZoomVolumeChange", &Self::ZoomVolumeChange);
+  ops.add("ButtonClick_OpenOptionDetailWindow", &Self::ButtonClick_OpenOptionDetailWindow);
+  ops.add("OpenOptionDetailWindow", &Self::OpenOptionDetailWindow);
+  ops.add("OptionDetailToggle", &Self::OptionDetailToggle);
+  ops.add("SaveOptionDetailToggle", &Self::SaveOptionDetailToggle);
+  ops.add("OpenThanksWindow", &Self::OpenThanksWindow);
+  ops.add("CloseThanksWindow", &Self::CloseThanksWindow);
+  ops.add("BugFix_Step_1", &Self::BugFix_Step_1);
+  ops.add("BugFix_Step_2", &Self::BugFix_Step_2);
+  ops.add("CloseBugFix", &Self::CloseBugFix);
 }
 
 Object& Option_Manager_Cntr::Option() const { return scene()["CanvasOption/Option"]; }

@@ -7,7 +7,7 @@ namespace qv {
 
 class Option_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<Option_Manager_Cntr>& operations);
+  static void expose(Operations<Option_Manager_Cntr>& ops);
 
   // Opens or closes. In battle, open means paused.
   void ButtonClick_OpenOptionWindow();

@@ -1,9 +1,9 @@
 #include "shell/repairs.h"
 
-#include <algorithm>
 #include <span>
 
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 
 namespace qv {
@@ -39,7 +39,7 @@ std::vector<PrincessType> rightfulRoster(const Prefs& prefs) {
   }
   // She may have joined in a battle whose day never ended.
   for (const PrincessType type : PrincessTypes) {
-    if (prefs.getFlag(keys::owned(type)) && std::ranges::count(roster, type) == 0) roster.push_back(type);
+    if (prefs.getFlag(keys::owned(type)) && !lists(roster, type)) roster.push_back(type);
   }
   return roster;
 }
@@ -71,12 +71,11 @@ bool runRepair(Scene& scene, std::string_view code) {
   };
   for (const PrincessType type : kWithGearCode) repairs["Gear_" + nameOf(type)] = [&, type] { eraseGear(prefs, type); };
 
-  for (const auto& [name, repair] : repairs) {
-    if (code.empty() || code != scene.game().resources().setting("RepairCode_" + name)) continue;
-    repair();
-    return true;
-  }
-  return false;
+  const auto* asked = findIf(repairs, [&](const auto& repair) {
+    return !code.empty() && code == scene.game().resources().setting("RepairCode_" + repair.first);
+  });
+  if (asked) asked->second();
+  return asked != nullptr;
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "shell/sound_manager_cntr.h"
 
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 
 namespace qv {
@@ -51,8 +52,8 @@ SoundSource& musicSource(Scene& scene) { return scene["Sound/Main_Bgm"].require<
 
 void SoundPool::CallClip(std::string_view key) {
   const auto& clips = resources().cached<ClipsByKey>(table_, [&] { return readClips(resources().document(table_)); });
-  const auto found = clips.find(key);
-  if (found != clips.end() && resources().sound(found->second)) start("IE_CallClip", IE_CallClip(found->second));
+  const std::string* clip = findValue(clips, key);
+  if (clip && resources().sound(*clip)) start("IE_CallClip", IE_CallClip(*clip));
 }
 
 Routine SoundPool::IE_CallClip(std::string clip) {
@@ -78,9 +79,9 @@ void SoundPool::UncallClip(Object& player) {
   StackAudioObject.push_back(&player);
 }
 
-void Sound_Manager_Cntr::expose(Operations<Sound_Manager_Cntr>& operations) {
-  operations.add("CallClip", &Sound_Manager_Cntr::CallClip);
-  operations.add("MainBgmChange", &Sound_Manager_Cntr::MainBgmChange);
+void Sound_Manager_Cntr::expose(Operations<Sound_Manager_Cntr>& ops) {
+  ops.add("CallClip", &Sound_Manager_Cntr::CallClip);
+  ops.add("MainBgmChange", &Sound_Manager_Cntr::MainBgmChange);
 }
 
 void Sound_Manager_Cntr::MainBgmChange(std::string_view BgmName) {
@@ -101,8 +102,8 @@ Routine Sound_Manager_Cntr::IE_MainBgmChange(std::string BgmName) {
   play(tween::volume(music, prefs().getFloat(keys::MusicVolume), kMusicFade).ease(Ease::InExpo));
 }
 
-void UI_Sound_Manager_Cntr::expose(Operations<UI_Sound_Manager_Cntr>& operations) {
-  operations.add("CallClip", &UI_Sound_Manager_Cntr::CallClip);
+void UI_Sound_Manager_Cntr::expose(Operations<UI_Sound_Manager_Cntr>& ops) {
+  ops.add("CallClip", &UI_Sound_Manager_Cntr::CallClip);
 }
 
 }  // namespace qv

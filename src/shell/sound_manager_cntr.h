@@ -49,7 +49,7 @@ class SoundPool : public Component {
 class Sound_Manager_Cntr : public SoundPool {
  public:
   Sound_Manager_Cntr() : SoundPool("Sound/GameKeys") {}
-  static void expose(Operations<Sound_Manager_Cntr>& operations);
+  static void expose(Operations<Sound_Manager_Cntr>& ops);
 
   void MainBgmChange(std::string_view BgmName);
 
@@ -60,7 +60,7 @@ class Sound_Manager_Cntr : public SoundPool {
 class UI_Sound_Manager_Cntr : public SoundPool {
  public:
   UI_Sound_Manager_Cntr() : SoundPool("Sound/InterfaceKeys") {}
-  static void expose(Operations<UI_Sound_Manager_Cntr>& operations);
+  static void expose(Operations<UI_Sound_Manager_Cntr>& ops);
 };
 
 }  // namespace qv

@@ -8,10 +8,6 @@ std::string speakerEntry(PrincessType speaker, std::string_view text, std::strin
   return fmt::format("Character:Princess_{}|Face:{}|Color:White|Text:{}", nameOf(speaker), face, text);
 }
 
-std::string portraitSprite(std::string_view actor, std::string_view layer) {
-  return fmt::format("Sprite/Princess/Portrait/{}_{}", actor, layer);
-}
-
 void speakText(Scene& scene, PrincessType speaker, std::string_view text) {
   scene.call("Chat_Manager", "Say", std::vector<std::string>{speakerEntry(speaker, text)});
 }

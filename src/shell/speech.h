@@ -13,9 +13,6 @@ class Scene;
 // The script entry in which she says the text, in white.
 std::string speakerEntry(PrincessType speaker, std::string_view text, std::string_view face = "Basic");
 
-// One layer of an actor's portrait: her body ("Idle"), a face, or her cut-in ("Skill").
-std::string portraitSprite(std::string_view actor, std::string_view layer);
-
 void speakText(Scene& scene, PrincessType speaker, std::string_view text);
 void speakWord(Scene& scene, PrincessType speaker, std::string_view wordKey);
 

@@ -10,7 +10,7 @@ constexpr float kVisibleFade = 0.35f;
 
 }  // namespace
 
-void StartScene::expose(Operations<StartScene>& operations) { operations.add("FadeOut", &StartScene::FadeOut); }
+void StartScene::expose(Operations<StartScene>& ops) { ops.add("FadeOut", &StartScene::FadeOut); }
 
 void StartScene::configure(Attributes& attributes) {
   TransTime = attributes.number("TransTime");  // seconds

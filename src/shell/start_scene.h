@@ -7,7 +7,7 @@ namespace qv {
 
 class StartScene : public Component {
  public:
-  static void expose(Operations<StartScene>& operations);
+  static void expose(Operations<StartScene>& ops);
   void FadeOut();
 
  private:

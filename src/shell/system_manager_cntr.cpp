@@ -18,21 +18,21 @@ void toast(Scene& scene, std::string_view text, float seconds, TextColor color) 
 
 void askToConfirm(Scene& scene, Confirmation type) { System_Manager_Cntr::in(scene).OpenConfirmCommon(type); }
 
-void System_Manager_Cntr::expose(Operations<System_Manager_Cntr>& operations) {
+void System_Manager_Cntr::expose(Operations<System_Manager_Cntr>& ops) {
   using Self = System_Manager_Cntr;
-  operations.add("BattleMessage", [](Self& self, std::string_view text, float duration) {
+  ops.add("BattleMessage", [](Self& self, std::string_view text, float duration) {
     self.BattleMessage(text, duration, TextColor::White);
   });
-  operations.add("CloseMessage", &Self::CloseMessage);
-  operations.add("OpenConfirmCommon",
-                 [](Self& self, std::string_view type) { self.OpenConfirmCommon(named<Confirmation>(type)); });
-  operations.add("ConfirmCommon", &Self::ConfirmCommon);
-  operations.add("CloseConfirmCommon", &Self::CloseConfirmCommon);
-  operations.add("OpenExitConfirmWindow", &Self::OpenExitConfirmWindow);
-  operations.add("CloseExitConfirmWindow", &Self::CloseExitConfirmWindow);
-  operations.add("ButtonClick_ExitGame", &Self::ButtonClick_ExitGame);
-  operations.add("ButtonClick_CloseExitConfirmWindow", &Self::ButtonClick_CloseExitConfirmWindow);
-  operations.add("ExitGame", &Self::ExitGame);
+  ops.add("CloseMessage", &Self::CloseMessage);
+  ops.add("OpenConfirmCommon",
+          [](Self& self, std::string_view type) { self.OpenConfirmCommon(named<Confirmation>(type)); });
+  ops.add("ConfirmCommon", &Self::ConfirmCommon);
+  ops.add("CloseConfirmCommon", &Self::CloseConfirmCommon);
+  ops.add("OpenExitConfirmWindow", &Self::OpenExitConfirmWindow);
+  ops.add("CloseExitConfirmWindow", &Self::CloseExitConfirmWindow);
+  ops.add("ButtonClick_ExitGame", &Self::ButtonClick_ExitGame);
+  ops.add("ButtonClick_CloseExitConfirmWindow", &Self::ButtonClick_CloseExitConfirmWindow);
+  ops.add("ExitGame", &Self::ExitGame);
 }
 
 System_Manager_Cntr& System_Manager_Cntr::in(Scene& scene) {

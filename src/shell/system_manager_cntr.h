@@ -14,7 +14,7 @@ void askToConfirm(Scene& scene, Confirmation type);
 
 class System_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<System_Manager_Cntr>& operations);
+  static void expose(Operations<System_Manager_Cntr>& ops);
   static System_Manager_Cntr& in(Scene& scene);
 
   // Without a colour it keeps the last one.

@@ -2,6 +2,7 @@
 
 #include "data/common.h"
 #include "data/keys.h"
+#include "data/looks.h"
 #include "engine/engine.h"
 #include "shell/shell.h"
 
@@ -16,7 +17,7 @@ constexpr int kOrderOfPlace[TotalPrincessCount] = {50, 40, 60, 51, 41, 61, 52, 6
 constexpr std::string_view kLeaderboardButton = "CanvasMain/MenuObject/Button_LearderBoard";
 constexpr std::string_view kAchievementButton = "CanvasMain/MenuObject/Button_Achievement";
 
-Object& lobbyPrincess(Scene& scene, PrincessType type) { return scene["Team/Princess_" + nameOf(type)]; }
+Object& lobbyPrincess(Scene& scene, PrincessType type) { return scene["Team/" + actorName(type)]; }
 
 }  // namespace
 
@@ -24,23 +25,23 @@ void refreshGoldCounter(Scene& scene) {
   scene["CanvasInv/Gold/Txt_Gold"].text().set(std::to_string(scene.game().prefs().getInt(keys::Gold)));
 }
 
-void Title_Manager_Cntr::expose(Operations<Title_Manager_Cntr>& operations) {
+void Title_Manager_Cntr::expose(Operations<Title_Manager_Cntr>& ops) {
   using Self = Title_Manager_Cntr;
-  operations.add("GameStart", &Self::GameStart);
-  operations.add("MarketSetting", &Self::MarketSetting);
-  operations.add("IE_TitleToLobby", &Self::IE_TitleToLobby);
-  operations.add("IE_ChangeScene", &Self::IE_ChangeScene);
-  operations.add("OpenBattleDoor", &Self::OpenBattleDoor);
-  operations.add("Invoke_OpenMapSlow", &Self::Invoke_OpenMapSlow);
-  operations.add("Invoke_OpenBatchSlow", &Self::Invoke_OpenBatchSlow);
-  operations.add("ShowBlack", &Self::ShowBlack);
-  operations.add("IE_ShowBlack", &Self::IE_ShowBlack);
-  operations.add("CheckHavePrincess", &Self::CheckHavePrincess);
-  operations.add("LobbyPositionSetting", &Self::LobbyPositionSetting);
-  operations.add("CheckPotionBuff", &Self::CheckPotionBuff);
-  operations.add("KeyTimeMinus", &Self::KeyTimeMinus);
-  operations.add("CheckKeyTime", &Self::CheckKeyTime);
-  operations.add("CancelInvokeKeyTimeMinus", &Self::CancelInvokeKeyTimeMinus);
+  ops.add("GameStart", &Self::GameStart);
+  ops.add("MarketSetting", &Self::MarketSetting);
+  ops.add("IE_TitleToLobby", &Self::IE_TitleToLobby);
+  ops.add("IE_ChangeScene", &Self::IE_ChangeScene);
+  ops.add("OpenBattleDoor", &Self::OpenBattleDoor);
+  ops.add("Invoke_OpenMapSlow", &Self::Invoke_OpenMapSlow);
+  ops.add("Invoke_OpenBatchSlow", &Self::Invoke_OpenBatchSlow);
+  ops.add("ShowBlack", &Self::ShowBlack);
+  ops.add("IE_ShowBlack", &Self::IE_ShowBlack);
+  ops.add("CheckHavePrincess", &Self::CheckHavePrincess);
+  ops.add("LobbyPositionSetting", &Self::LobbyPositionSetting);
+  ops.add("CheckPotionBuff", &Self::CheckPotionBuff);
+  ops.add("KeyTimeMinus", &Self::KeyTimeMinus);
+  ops.add("CheckKeyTime", &Self::CheckKeyTime);
+  ops.add("CancelInvokeKeyTimeMinus", &Self::CancelInvokeKeyTimeMinus);
 }
 
 Title_Manager_Cntr& Title_Manager_Cntr::in(Scene& scene) {

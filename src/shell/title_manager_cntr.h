@@ -14,7 +14,7 @@ void refreshGoldCounter(Scene& scene);
 
 class Title_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<Title_Manager_Cntr>& operations);
+  static void expose(Operations<Title_Manager_Cntr>& ops);
   static Title_Manager_Cntr& in(Scene& scene);
 
   void GameStart();
@@ -28,7 +28,7 @@ class Title_Manager_Cntr : public Component {
 
   void CheckHavePrincess();
   void LobbyPositionSetting();
-  void CheckPotionBuff() { potions_->refresh(prefs()); }
+  void CheckPotionBuff() { potions_.value().refresh(prefs()); }
 
   void KeyTimeMinus();
   void CheckKeyTime();

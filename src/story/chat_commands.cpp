@@ -1,7 +1,7 @@
 // What each command word of a script does.
-#include <algorithm>
 
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 #include "shell/shell.h"
 #include "story/chat_manager_cntr.h"
@@ -69,8 +69,7 @@ const Chat_Manager_Cntr::Command* Chat_Manager_Cntr::commandNamed(std::string_vi
       {"LevelUp", 0,
        [](Self& self, Values) { self.fieldActor("Princess_" + self.question_.chosen()).call("StoryLevelUp"); }},
   };
-  const Command* found = std::ranges::find(kCommands, word, &Command::word);
-  return found == std::end(kCommands) ? nullptr : found;
+  return findRow(kCommands, word, &Command::word);
 }
 
 float Chat_Manager_Cntr::carryOut(std::string_view item) {

@@ -10,17 +10,17 @@ constexpr int kPracticeBlows = 5;
 
 }  // namespace
 
-void Chat_Manager_Cntr::expose(Operations<Chat_Manager_Cntr>& operations) {
+void Chat_Manager_Cntr::expose(Operations<Chat_Manager_Cntr>& ops) {
   // Argument("Lobby", day)
-  operations.add("Story", [](Chat_Manager_Cntr& self, std::string_view type, int day) {
+  ops.add("Story", [](Chat_Manager_Cntr& self, std::string_view type, int day) {
     if (const auto moment = named<StoryMoment>(type)) self.Story(day, *moment);
   });
-  operations.add("Say", &Chat_Manager_Cntr::Say);
-  operations.add("Skip", &Chat_Manager_Cntr::Skip);
-  operations.add("SpeedChange", &Chat_Manager_Cntr::SpeedChange);
-  operations.add("Answer", &Chat_Manager_Cntr::Answer);
-  operations.add("ChatTextEnd", &Chat_Manager_Cntr::ChatTextEnd);
-  operations.add("ChatEnd", &Chat_Manager_Cntr::ChatEnd);
+  ops.add("Say", &Chat_Manager_Cntr::Say);
+  ops.add("Skip", &Chat_Manager_Cntr::Skip);
+  ops.add("SpeedChange", &Chat_Manager_Cntr::SpeedChange);
+  ops.add("Answer", &Chat_Manager_Cntr::Answer);
+  ops.add("ChatTextEnd", &Chat_Manager_Cntr::ChatTextEnd);
+  ops.add("ChatEnd", &Chat_Manager_Cntr::ChatEnd);
 }
 
 Chat_Manager_Cntr& Chat_Manager_Cntr::in(Scene& scene) { return scene["Chat_Manager"].require<Chat_Manager_Cntr>(); }
@@ -44,7 +44,7 @@ void Chat_Manager_Cntr::bringAbout(const Episode& episode) {
     const std::string achievement = fmt::format("Achievement_{}_Get", nameOf(*episode.joins));
     if (episode.chapter == 0 && !prefs().getFlag(achievement)) scene().call("GPGS", "SendAchievement", achievement);
   }
-  if (episode.prompt) prefs().setInt(keys::Review_Count, prefs().getInt(keys::Review_Count) + 1);
+  if (episode.prompt) prefs().addInt(keys::Review_Count, 1);
   if (episode.endsChapter) {
     for (const auto key : {keys::Chapter, keys::SelectedChapter}) prefs().setInt(key, episode.chapter + 1);
     // The won result that follows makes it day 1.
@@ -55,7 +55,11 @@ void Chat_Manager_Cntr::bringAbout(const Episode& episode) {
 void Chat_Manager_Cntr::Say(Script script) { start("IE_Say", IE_Say(std::move(script))); }
 
 Routine Chat_Manager_Cntr::IE_Say(Script script) {
-  StoryType == StoryMoment::BattleEnd ? window_.hidePortraits() : setBlur(true);
+  if (StoryType == StoryMoment::BattleEnd) {
+    window_.hidePortraits();
+  } else {
+    setBlur(true);
+  }
   for (const std::string& entry : script) {
     window_.beginEntry();
     Chat_Time = 0;

@@ -14,7 +14,7 @@ namespace qv {
 
 class Chat_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<Chat_Manager_Cntr>& operations);
+  static void expose(Operations<Chat_Manager_Cntr>& ops);
   static Chat_Manager_Cntr& in(Scene& scene);
 
   // Plays what the scenario has for this moment. In battle a moment without a scene ends at once, inside the call.

@@ -1,5 +1,7 @@
 #include "story/chat_window.h"
 
+#include "data/looks.h"
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 #include "shell/speech.h"
 
@@ -8,7 +10,10 @@ namespace {
 
 constexpr const char* kTyping = "ChatTyping";
 constexpr float kTypingSeconds = 1;
-constexpr Color kOrange{1, 132 / 255.0f, 0, 1};
+
+// Any other is white.
+using NamedColor = std::pair<std::string_view, Color>;
+constexpr NamedColor kColors[] = {{"Red", Color::bytes(255, 132, 0)}, {"Black", kBlack}};
 
 }  // namespace
 
@@ -45,7 +50,8 @@ void ChatWindow::showFace(std::string_view face) {
 }
 
 void ChatWindow::setColor(std::string_view name) {
-  part("ChatWindow/Txt_Chat").text().color = name == "Red" ? kOrange : name == "Black" ? kBlack : kWhite;
+  const NamedColor* row = findRow(kColors, name, &NamedColor::first);
+  part("ChatWindow/Txt_Chat").text().color = row ? row->second : kWhite;
 }
 
 void ChatWindow::type(std::string_view line) {

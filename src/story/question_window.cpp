@@ -25,8 +25,9 @@ void QuestionWindow::offer(const std::vector<Choice>& choices) {
 }
 
 void QuestionWindow::ask(std::span<const std::string_view> values, std::string_view caption) {
-  Question_Type = values[0] == "Practice" ? Kind::Practice : values[0] == "Review" ? Kind::Review : Kind::None;
-  if (Question_Type == Kind::Practice) {
+  Question_Type = Kind::None;
+  if (values[0] == "Practice") {
+    Question_Type = Kind::Practice;
     std::vector<Choice> pupils;
     for (const std::string_view letter : values.subspan(1)) {
       const auto princess = named<PrincessType>(letter);
@@ -35,7 +36,8 @@ void QuestionWindow::ask(std::span<const std::string_view> values, std::string_v
     if (pupils.size() < Answer.size()) throw Missing("three princesses to practise with");
     pupils.resize(Answer.size());
     offer(pupils);
-  } else if (Question_Type == Kind::Review) {
+  } else if (values[0] == "Review") {
+    Question_Type = Kind::Review;
     offer({{"Y", "Yes"}, {"N", "No"}});
   }
   window()["Txt_Question"].text().set(caption);

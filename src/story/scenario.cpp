@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "engine/core/words.h"
 #include "engine/scene/attributes.h"
 #include "engine/scene/resources.h"
@@ -101,8 +100,7 @@ const Scenario& Scenario::of(Resources& resources) {
 }
 
 const Episode* Scenario::choose(const Prefs& prefs, int day, StoryMoment moment) const {
-  const auto found = std::ranges::find_if(episodes_, [&](const Episode& one) { return one.isDue(prefs, day, moment); });
-  return found == episodes_.end() ? nullptr : &*found;
+  return findIf(episodes_, [&](const Episode& one) { return one.isDue(prefs, day, moment); });
 }
 
 }  // namespace qv

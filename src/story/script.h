@@ -19,8 +19,6 @@ struct StoryActor {
 };
 using StoryCast = std::vector<StoryActor>;
 
-// The name of her portrait, and of her body under "Team" in a staged scene.
-std::string actorName(PrincessType princess);
 // How long a line stays up, from the start of its typing.
 float readingTime(std::string_view text);
 

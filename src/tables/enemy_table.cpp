@@ -1,6 +1,7 @@
 #include "tables/enemy_table.h"
 
 #include "data/xml_rows.h"
+#include "engine/core/lookup.h"
 
 namespace qv {
 namespace {
@@ -28,9 +29,6 @@ std::string EnemyTable::load(std::string_view xml) {
   });
 }
 
-const Enemy* EnemyTable::MakeEnemyClass(std::string_view code) const {
-  const auto found = HS_EnemyList.find(code);
-  return found == HS_EnemyList.end() ? nullptr : &found->second;
-}
+const Enemy* EnemyTable::MakeEnemyClass(std::string_view code) const { return findValue(HS_EnemyList, code); }
 
 }  // namespace qv

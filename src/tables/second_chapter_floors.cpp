@@ -64,7 +64,7 @@ std::string baseFloor(Dungeon dungeon, TeamType team, int index) {
   std::string floor;
   for (int place = 0; place < kWavesPerFloor * kEnemiesPerWave; ++place) {
     if (place > 0) floor += place % kEnemiesPerWave == 0 ? '*' : ':';
-    const std::string_view code = EnemyTypes[random.draw(0, std::size(EnemyTypes))];
+    const std::string_view code = random.pick(EnemyTypes);
     // In the Drowned Citadel team A meets a second wolf wherever a penguin would stand.
     floor += dungeon == P && team == TeamType::A && code == "S" ? "X" : code;
   }

@@ -12,7 +12,7 @@ Effect lastingEffectOf(Mark mark) { return mark == Mark::Bleeding ? Effect::Blee
 
 void gatherSprites(const Object& part, std::vector<Sprite*>& found) {
   if (part.tag == kEffectTag) return;
-  if (Sprite* sprite = part.get<Sprite>()) found.push_back(sprite);
+  if (auto* sprite = part.get<Sprite>()) found.push_back(sprite);
   for (const Object* child : part.children()) gatherSprites(*child, found);
 }
 

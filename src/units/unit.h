@@ -53,18 +53,18 @@ class Unit : public Component {
 
   // What both sides offer by name; call it from the unit's own expose().
   template <class Self>
-  static void exposeUnit(Operations<Self>& operations) {
-    operations.add("AniSound", &Unit::AniSound);
-    operations.add("AniCamera", &Unit::AniCamera);
-    operations.add("ChangeColorWhite", &Unit::ChangeColorWhite);
-    operations.add("ChangeColorBlack", &Unit::ChangeColorBlack);
-    operations.add("ChangeColorRed", &Unit::ChangeColorRed);
-    operations.add("DeleteStopSecond", &Unit::DeleteStopSecond);
-    operations.add("IE_StopSecond", &Unit::IE_StopSecond);
-    operations.add("RemoveBuff", &Unit::RemoveBuff);
-    operations.add("SuckBlood", &Unit::SuckBlood);
-    operations.add("Talk", &Unit::Talk);
-    operations.add("TalkClose", &Unit::TalkClose);
+  static void exposeUnit(Operations<Self>& ops) {
+    ops.add("AniSound", &Unit::AniSound);
+    ops.add("AniCamera", &Unit::AniCamera);
+    ops.add("ChangeColorWhite", &Unit::ChangeColorWhite);
+    ops.add("ChangeColorBlack", &Unit::ChangeColorBlack);
+    ops.add("ChangeColorRed", &Unit::ChangeColorRed);
+    ops.add("DeleteStopSecond", &Unit::DeleteStopSecond);
+    ops.add("IE_StopSecond", &Unit::IE_StopSecond);
+    ops.add("RemoveBuff", &Unit::RemoveBuff);
+    ops.add("SuckBlood", &Unit::SuckBlood);
+    ops.add("Talk", &Unit::Talk);
+    ops.add("TalkClose", &Unit::TalkClose);
   }
 
   virtual int number() const = 0;

@@ -1,11 +1,6 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "battle/battle_manager_cntr.h"
 #include "battle/effects/ani_manager_cntr.h"
 #include "battle/effects/damage_value_manager_cntr.h"
-#include "data/keys.h"
-#include "playtest/driver.h"
+#include "support/battle.h"
 
 namespace qv {
 namespace {
@@ -13,20 +8,19 @@ namespace {
 using testing::ElementsAre;
 
 // The battle scene with nobody on the field, so that only the test asks for effects.
-class Effects : public testing::Test {
+class Effects : public test::BattleTest {
  protected:
   void SetUp() override {
-    driver_.run("start Main\nset Day int 1000\nset DungeonType text A\nstart Battle");
+    driver_.start(kMainScene);
+    startBattle();
     for (const char* team : {"Team", "EnemyTeam"}) scene()[team].destroyChildren();
     driver_.device().onSound = [this](const std::filesystem::path& file) {
       if (file.stem().string().starts_with("Laser")) heard_.push_back(file.stem());
     };
   }
-  void TearDown() override { EXPECT_EQ(driver_.missingCount(), 0); }
 
-  Scene& scene() { return driver_.scene(); }
   Ani_Manager_Cntr& effects() { return Ani_Manager_Cntr::in(scene()); }
-  Floors& floors() { return Battle_Manager_Cntr::in(scene()).floors; }
+  Floors& floors() { return battle().floors; }
   Object* show(Effect effect, Object* parent = nullptr) {
     return effects().CallAni({effect, {1, 2}, {2, 2}, {}, parent});
   }
@@ -35,7 +29,6 @@ class Effects : public testing::Test {
     return *(request.parent ? *request.parent : scene()["CanvasDamage"]).children().back();
   }
 
-  playtest::Driver driver_;
   std::vector<std::string> heard_;
 };
 
@@ -115,7 +108,7 @@ TEST_F(Effects, AFloorEndsTenSecondsAfterItsLatestRaiseAndItsPictureKeepsItsOwnT
 }
 
 TEST_F(Effects, FloorsWorkWithTheirPicturesOff) {
-  driver_.prefs().setFlag(keys::OptionDetail_Floor_Effect_YN, false);
+  prefs().setFlag(keys::OptionDetail_Floor_Effect_YN, false);
   for (const Floor floor : allOf<Floor>()) {
     EXPECT_EQ(nameOf(effectOf(floor)), "Ani_" + nameOf(floor));
     EXPECT_FALSE(floors().on(floor));
@@ -136,7 +129,7 @@ TEST_F(Effects, WarmingUpShowsSoundsAndRaisesNothing) {
 }
 
 TEST_F(Effects, TheOrbitalLaserChargesFiresAndStops) {
-  driver_.prefs().setFloat(keys::EffectVolume, 0.3f);
+  prefs().setFloat(keys::EffectVolume, 0.3f);
   for (const Effect effect : {Effect::Orbital_No_Sound, Effect::Orbital, Effect::Orbital_No_Sound}) {
     Object& laser = *show(effect);
     std::string phases;

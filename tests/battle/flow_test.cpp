@@ -1,40 +1,18 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "battle/battle_manager_cntr.h"
-#include "data/item.h"
-#include "data/keys.h"
-#include "playtest/driver.h"
-#include "units/enemy/enemy_cntr.h"
-#include "units/princess/princess_cntr.h"
+#include "support/battle.h"
 
 namespace qv {
 namespace {
 
-class Flow : public testing::Test {
+class Flow : public test::BattleTest {
  protected:
   // A day without a story, with that day's rewards rolled for both chapters.
   void SetUp() override { run("start Main\nset Day int 1000\nset Chapter int 1\nstart Main\nset DungeonType text A"); }
-  void TearDown() override { EXPECT_EQ(driver_.missingCount(), 0); }
 
-  void run(std::string_view script) { driver_.run(script); }
-  Prefs& prefs() { return driver_.prefs(); }
-  Battle_Manager_Cntr& battle() { return Battle_Manager_Cntr::in(driver_.scene()); }
-  Princess_Cntr& princess(int number) { return *TeamControl_Manager_Cntr::in(driver_.scene()).princess(number); }
-  std::vector<Enemy_Cntr*> enemies() { return EnemyTeamControl_Manager_Cntr::in(driver_.scene()).enemies(); }
-
-  void seat(int slot, PrincessType type) { prefs().setString(keys::teamSlot(slot), teamToken(type)); }
-
-  void fell(Unit& unit) {
-    unit.HP = 0;
-    if (auto* enemy = dynamic_cast<Enemy_Cntr*>(&unit)) return enemy->Die();
-    static_cast<Princess_Cntr&>(unit).Die();
-  }
   void clearWave() {
     const int wave = battle().Wave;
     while (driver_.control("Skip")) driver_.press("Skip");
     run("until 5 shown Message_Wave = yes");
-    for (Enemy_Cntr* enemy : enemies()) fell(*enemy);
+    fellEnemies();
     ASSERT_TRUE(driver_.until(20, [&] { return battle().Wave > wave; }));
     driver_.wait(0.8f);
   }
@@ -47,8 +25,6 @@ class Flow : public testing::Test {
     fell(princess(1));
     run("until 20 shown DungeonResultWindow = yes\nwait 0.5");
   }
-
-  playtest::Driver driver_;
 };
 
 TEST_F(Flow, TheTeamClosesRanksInItsOrder) {
@@ -60,7 +36,7 @@ TEST_F(Flow, TheTeamClosesRanksInItsOrder) {
   EXPECT_EQ(princess(2).place(), BattlePosition::Front);
   EXPECT_EQ(princess(3).place(), BattlePosition::Middle);
   EXPECT_EQ(princess(5).place(), BattlePosition::Tag);
-  EXPECT_FLOAT_EQ(princess(2).object().position.x, standPoint(driver_.scene(), "Princess_1").x);
+  EXPECT_FLOAT_EQ(princess(2).object().position.x, standPoint(scene(), "Princess_1").x);
 }
 
 TEST_F(Flow, AWinPaysTheRolledRewardsTimesTheMultiplierAndMovesOn) {
@@ -175,13 +151,13 @@ TEST_F(Flow, ATimedModeLastsItsTimeKeepsTheRecordAndStopsThePotions) {
     set BehaviorBuffTime int 5
     start Battle
     until 2 shown TimeLimit = yes)");
-  const double began = driver_.scene().clock().now;
+  const double began = scene().clock().now;
   battle().slot(1).DealAmount = 1234.2f;
   ASSERT_TRUE(driver_.until(90, [&] {
     princess(1).HP = princess(1).HP_MAX = 1e9f;
     return battle().BattleEnd_YN;
   }));
-  EXPECT_NEAR(driver_.scene().clock().now - began, 30, 0.05);
+  EXPECT_NEAR(scene().clock().now - began, 30, 0.05);
   run(R"(wait 10
     expect text Result/Txt_Title = @BATTLE_RESULT_SUCCESS
     expect pref Max_Damage_Mode_1 = 1235
@@ -217,7 +193,7 @@ TEST_F(Flow, AStoredTimedModeDoesNotRunInAnotherDungeon) {
 
 TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
-  for (Enemy_Cntr* enemy : enemies()) fell(*enemy);
+  fellEnemies();
   fell(princess(1));
   run("until 20 shown DungeonResultWindow = yes\nwait 3\nexpect children EnemyTeam = 0\npress ReStart");
 }
@@ -233,11 +209,11 @@ TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
 
 TEST_F(Flow, FloorMarksPackIntoTheFirstSlotsAndDrainInTenSeconds) {
   run("start Battle");
-  const Vec2 firstSlot = driver_.object("FloorBuff/BloodFloor").position;
+  const Vec2 firstSlot = object("FloorBuff/BloodFloor").position;
   battle().floors.raise(Floor::Heal);
   for (int tick = 0; tick < 99; ++tick) battle().floors.CheckFloorBuffMark();
-  EXPECT_TRUE(driver_.object("FloorBuff/HealFloor").shown());
-  EXPECT_EQ(driver_.object("FloorBuff/HealFloor").position, firstSlot);
+  EXPECT_TRUE(object("FloorBuff/HealFloor").shown());
+  EXPECT_EQ(object("FloorBuff/HealFloor").position, firstSlot);
   run("wait 0.2\nexpect shown FloorBuff/HealFloor = no");
 }
 

@@ -5,16 +5,7 @@
 namespace qv {
 namespace {
 
-class Loops : public test::Sandbox {
- protected:
-  Loops() {
-    registry_.add<Twinkle_Cntr>("Twinkle_Cntr");
-    registry_.add<UpDown_Cntr>("UpDown_Cntr");
-    registry_.add<Breath_Cntr>("Breath_Cntr");
-    registry_.add<Bee_Cntr>("Bee_Cntr");
-    registry_.add<Slug_Cntr>("Slug_Cntr");
-  }
-};
+using Loops = test::Sandbox;
 
 TEST_F(Loops, ABlinkStopsAtFullAlphaAndBeginsAgainWhenShown) {
   open("<image name='Bar' size='9 9' script='Twinkle_Cntr' Twinkle_Delay='.5' Twinkle_Alpha='.3'/>");

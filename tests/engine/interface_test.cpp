@@ -29,7 +29,7 @@ TEST_F(Interface, ADragSuppressesTheTapAndDropsBeforeItEnds) {
   open(R"x(<canvas><area name='Slot' at='200 0' size='80' onDrop='P.Note(drop)'/>
     <area name='Icon' size='80' follow='true' onTap='P.Note(tap)' onDragBegin='P.Note(begin)' onDragEnd='P.Note(end)'
           onDrop='P.Note(self)'><area size='80'/></area></canvas>)x");
-  driver_.run("drag Icon Slot");
+  run("drag Icon Slot");
   EXPECT_EQ(notes(), "begin drop end");
   EXPECT_EQ(object("Icon").position, Vec2(200, 0));
 
@@ -46,7 +46,7 @@ TEST_F(Interface, ControlsFireForThePlayerAndNotForCode) {
   object("S").slider().setValue(99);
   object("T").toggle().setOn(true);
   EXPECT_EQ(notes(), "");
-  driver_.run(R"(expect value S/Fill = 1
+  run(R"(expect value S/Fill = 1
     tap S
     tap T
     expect shown T/Check = no
@@ -59,7 +59,7 @@ TEST_F(Interface, ControlsFireForThePlayerAndNotForCode) {
 TEST_F(Interface, AScrollViewStaysWithinItsContentAndTargetsAreScrolledTo) {
   open(R"x(<canvas><scroll name='View' size='200'><object name='Content' at='0 100' size='200 1000' pivot='0.5 1'>
     <button name='Last' at='0 -950' size='100' onTap='P.Note(last)'/></object></scroll></canvas>)x");
-  driver_.run("press Note last");
+  run("press Note last");
   EXPECT_EQ(notes(), "last");
   driver_.dragAlong({0, 0}, [] { return Vec2{0, -150}; });
   EXPECT_EQ(notes(), "");
@@ -90,12 +90,12 @@ TEST_F(Interface, TextWrapsShrinksAndKeepsMarkupOutOfSight) {
 
 TEST_F(Interface, ScriptsTellAFailedLineFromAnUnreadableOne) {
   open("<canvas><button name='B' size='50' onTap='P.Note'/><area name='Cover' size='90'/></canvas>");
-  driver_.run("set N int 10\nexpect pref N > 9\nexpect pref N != 1\nexpect shown Nothing = no");
+  run("set N int 10\nexpect pref N > 9\nexpect pref N != 1\nexpect shown Nothing = no");
   for (const char* line : {"tap B", "press Note", "expect pref N < 9", "until 1 text Nothing = x", "send P Unknown"}) {
-    EXPECT_THROW(driver_.run(line), playtest::Failure) << line;
+    EXPECT_THROW(run(line), playtest::Failure) << line;
   }
   for (const char* line : {"jump", "wait soon", "expect pref N ? 1", "set N int 1.5", "tap \"B"}) {
-    EXPECT_THROW(driver_.run(line), playtest::Unreadable) << line;
+    EXPECT_THROW(run(line), playtest::Unreadable) << line;
   }
 }
 

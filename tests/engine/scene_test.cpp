@@ -91,15 +91,14 @@ TEST_F(Objects, ASceneLoadWaitsForTheFramesEndAndResetsTheTimeScale) {
 
 TEST_F(Objects, DamagedContentIsReportedWithItsPlaceAndTheGameGoesOn) {
   write("Scene/Torn", "<scene><object");
-  write("Loop", "<template><instance template='Loop' _src='loop.xml:2'/></template>");
-  open("<object name='A' at='x' colour='red' _src='a.xml:7'/><instance template='Loop'/>");
+  open("<object name='A' at='x' colour='red' _src='a.xml:7'/><widget/>");
   driver_.game().loadScene("Torn");
   frames(1);
   EXPECT_EQ(scene().name(), "Test");
   using testing::HasSubstr;
   EXPECT_THAT(driver_.game().trouble().missed(),
               testing::IsSupersetOf({HasSubstr("a.xml:7: cannot read at"), HasSubstr("no attribute colour"),
-                                     HasSubstr("holds itself"), HasSubstr("Scene/Torn")}));
+                                     HasSubstr("unknown element <widget>"), HasSubstr("Scene/Torn")}));
 }
 
 }  // namespace

@@ -14,9 +14,6 @@ constexpr const char* kItems = "<object name='Item_Manager' script='Item_Manager
 class Managers : public test::Sandbox {
  protected:
   Managers() {
-    registry_.add<Data_Manager_Cntr>("Data_Manager_Cntr");
-    registry_.add<Item_Manager_Cntr>("Item_Manager_Cntr");
-    registry_.add<Enemy_Manager_Cntr>("Enemy_Manager_Cntr");
     std::filesystem::copy(playtest::bakedFolder() / "XML", baked_.path() / "XML",
                           std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
   }
@@ -25,7 +22,7 @@ class Managers : public test::Sandbox {
   bool rewardIsIn(const std::string& language) {
     ItemCatalog catalog;
     EXPECT_EQ(catalog.load(driver_.game().resources().text("XML/Item_" + language)), "");
-    const Item reward = Item::stored(driver_.prefs(), "InvRewardItem_1_A_0");
+    const Item reward = Item::stored(prefs(), "InvRewardItem_1_A_0");
     const Item* entry = catalog.MakeItemByCode(reward.Code);
     return entry && entry->Name == reward.Name;
   }
@@ -36,22 +33,22 @@ TEST_F(Managers, AFirstStartFollowsTheDevicesLanguageInEitherCreationOrder) {
        {std::tuple{"ko", "KO", "ko"}, {"zh-TW", "CH2", "zh-TW"}, {"fr", "EN", "en-US"}}) {
     for (const std::string& objects : {std::string(kData) + kItems, std::string(kItems) + kData}) {
       driver_.device().locale = locale;
-      driver_.prefs().eraseAll();
+      prefs().eraseAll();
       open(objects);
-      EXPECT_EQ(driver_.prefs().getString("Lang"), stored);
+      EXPECT_EQ(prefs().getString("Lang"), stored);
       EXPECT_EQ(driver_.device().settings.localization, announced);
       EXPECT_TRUE(rewardIsIn(stored)) << locale << objects;
-      driver_.run("expect pref InvBatchPrincess_Battle_4 ~ Type2:C\nexpect pref DayReward = 1\nexpect missing = 0");
+      run("expect pref InvBatchPrincess_Battle_4 ~ Type2:C\nexpect pref DayReward = 1\nexpect missing = 0");
     }
   }
 }
 
 TEST_F(Managers, DamagedValuesDoNotStopTheStartAndCanBeRepaired) {
-  driver_.prefs().setString("Princess_A", "LV:abc");
-  driver_.prefs().setString("Lang", "../Enemy");
+  prefs().setString("Princess_A", "LV:abc");
+  prefs().setString("Lang", "../Enemy");
   open(std::string(kData) + kItems);
   EXPECT_TRUE(rewardIsIn("EN"));
-  driver_.run(R"(expect pref Princess_A = LV:abc
+  run(R"(expect pref Princess_A = LV:abc
       send Item_Manager BugFixPrincess A
       expect pref Princess_A ~ Class:BigSword|LV:1|
       send Item_Manager GetItemBox epic
@@ -64,7 +61,7 @@ TEST_F(Managers, AnAbsentCatalogIsReportedAndGivesNoItems) {
   std::filesystem::remove(baked_.path() / "XML/Item_EN.xml");
   open(std::string(kData) + kItems);
   EXPECT_FALSE(Item_Manager_Cntr::in(scene()).MakeItemByClass(Grade::Normal));
-  driver_.run("expect missing > 0\nexpect pref DayReward = 1\nexpect pref Princess_A_Have_YN = Y");
+  run("expect missing > 0\nexpect pref DayReward = 1\nexpect pref Princess_A_Have_YN = Y");
 }
 
 TEST_F(Managers, ABattleKeepsTheFloorItDrew) {

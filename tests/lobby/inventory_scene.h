@@ -6,7 +6,7 @@
 #include "items/item_cntr.h"
 #include "items/item_manager_cntr.h"
 #include "items/item_roll.h"
-#include "shell/main_scene.h"
+#include "support/main_scene.h"
 
 namespace qv::test {
 
@@ -29,7 +29,6 @@ class InventoryScene : public MainScene {
 
   void showPrincess(PrincessType type) { run("send Inventory_Manager OpenPrincessStatus " + nameOf(type)); }
 
-  void run(std::string_view script) { driver_.run(script); }
   Object& iconOn(std::string_view slot) {
     Item_Cntr* icon = object(slot).require<Slot_Cntr>().icon();
     if (!icon) throw playtest::Failure(fmt::format("no icon lies on {}", slot));
@@ -37,8 +36,6 @@ class InventoryScene : public MainScene {
   }
   void tapItem(std::string_view slot) { driver_.tap(iconOn(slot)); }
   void dragItem(std::string_view from, std::string_view to) { driver_.drag(iconOn(from), object(to)); }
-  bool shown(std::string_view path) { return object(path).shown(); }
-  std::string text(std::string_view path) { return object(path).text().get(); }
 };
 
 }  // namespace qv::test

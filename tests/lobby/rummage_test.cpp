@@ -37,7 +37,8 @@ class Rummage : public InventoryScene {
       if (!stored || stored->empty()) continue;
       const std::string_view record = *stored;
       const size_t name = record.find("|Name:");
-      sum += fingerprint(name == record.npos ? record : record.substr(name + 6, record.find('|', name + 1) - name - 6));
+      sum += fingerprint(
+          name == std::string_view::npos ? record : record.substr(name + 6, record.find('|', name + 1) - name - 6));
     }
     return sum;
   }

@@ -1,6 +1,6 @@
 #include "engine/engine.h"
 #include "lobby/shop/products.h"
-#include "shell/main_scene.h"
+#include "support/main_scene.h"
 
 namespace qv {
 namespace {
@@ -9,7 +9,7 @@ class Shop : public test::MainScene {
  protected:
   void SetUp() override {
     enterLobby();
-    driver_.run("wait 2\npress OpenShop\nwait 0.3");
+    run("wait 2\npress OpenShop\nwait 0.3");
   }
   void ask(const std::string& type) { object("Inventory_Manager").call("BuyProduct_Step_1", type); }
   void agree() { object("System_Manager").call("ConfirmCommon", "Y"); }
@@ -60,7 +60,7 @@ TEST_F(Shop, ARefusalIsSpokenAndCostsNothing) {
     ask(type);
     EXPECT_EQ(object("Confirm_Common").shown(), asks);
     agree();
-    driver_.run(fmt::format("until 5 text ChatWindow/Txt_Chat ~ @{}", word));
+    run(fmt::format("until 5 text ChatWindow/Txt_Chat ~ @{}", word));
     EXPECT_TRUE(prefs().all() == before);
   }
 }
@@ -78,7 +78,7 @@ TEST_F(Shop, NoTextOverflowsInAnyLanguage) {
   const auto check = [&](std::string_view path) {
     object(path).each<Text>([](Text& text) { EXPECT_FALSE(text.object().shown() && text.overflows()) << text.get(); });
   };
-  driver_.run("send GPGS LogIn\nsend Server_Manager OpenHelp");
+  run("send GPGS LogIn\nsend Server_Manager OpenHelp");
   for (const char* language : kLanguageColumns) {
     prefs().setString(keys::Lang, language);
     for (const Product& product : kProducts) {
@@ -87,7 +87,7 @@ TEST_F(Shop, NoTextOverflowsInAnyLanguage) {
       check("ItemInfoWindow");
       check("CanvasShop");
     }
-    driver_.run("send GPGS ShowLeaderBoard\nsend GPGS ShowAchievement");
+    run("send GPGS ShowLeaderBoard\nsend GPGS ShowAchievement");
     check("CanvasRecords");
     check("CanvasOption/Help");
   }

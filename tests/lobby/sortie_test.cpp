@@ -21,7 +21,6 @@ class SettingOut : public InventoryScene {
   }
   std::string picture(std::string_view slot) { return iconOn(slot)["Img_Item"].image().spritePath(); }
   std::string count(std::string_view slot) { return iconOn(slot)["Txt_Count"].text().get(); }
-  std::string word(std::string_view key) { return driver_.game().words().text(key); }
   // What is said against entering, once it has been said.
   std::string refusal() {
     run("press EnterDungeon");

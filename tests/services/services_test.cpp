@@ -5,7 +5,7 @@
 #include "services/gpgs.h"
 #include "services/local/local_platform.h"
 #include "services/local/local_server.h"
-#include "shell/main_scene.h"
+#include "support/main_scene.h"
 
 namespace qv {
 namespace {
@@ -14,12 +14,12 @@ class Services : public test::MainScene {
  protected:
   GPGS& gpgs() { return GPGS::in(scene()); }
   GameServer& server() { return gameServer(driver_.game()); }
-  void signIn() { driver_.run("send GPGS LogIn"); }
+  void signIn() { run("send GPGS LogIn"); }
 
   // Runs a second step to its end, and expects that toast and, unless it is a complete load, the same scene.
   void expectEnding(const std::string& step, const std::string& word) {
     const Handle<GPGS> before = gpgs();
-    driver_.run("send " + step + "\nwait 0.1\nexpect text CanvasSystem/Message/Txt_Message = @" + word + "\nwait 2");
+    run("send " + step + "\nwait 0.1\nexpect text CanvasSystem/Message/Txt_Message = @" + word + "\nwait 2");
     EXPECT_EQ(!before, word == "LOAD_COMPLETE") << step;
   }
   std::vector<std::string> confirmed() {
@@ -75,7 +75,7 @@ TEST_F(Services, TheScreensShowTheBestRecordsAfterARelaunch) {
   for (const int total : {900, 1234567, 20}) gpgs().SendBoardScore({total, damageBoard(3)});
   gpgs().reportLevel(PrincessType::C, 6);
   gpgs().reportBossKills("Boss_B", 1);
-  driver_.run(R"(
+  run(R"(
       start Main
       press ShowLeaderBoard
       expect shown CanvasRecords/Leaderboards = no

@@ -1,9 +1,9 @@
 #include "data/item.h"
 #include "items/grants.h"
 #include "shell/loading_manager_cntr.h"
-#include "shell/main_scene.h"
 #include "shell/repairs.h"
 #include "shell/title_manager_cntr.h"
+#include "support/main_scene.h"
 
 namespace qv {
 namespace {

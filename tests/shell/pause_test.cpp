@@ -1,4 +1,4 @@
-#include "shell/main_scene.h"
+#include "support/main_scene.h"
 
 namespace qv {
 namespace {
@@ -6,7 +6,7 @@ namespace {
 class Pause : public test::MainScene {
  protected:
   Pause() {
-    prefs().setInt(keys::Day, 1000);  // no story
+    prefs().setInt(keys::Day, test::kQuietDay);
     prefs().setFloat(keys::ZoomVolume, 1.5f);
     driver_.start(kBattleScene);
     driver_.wait(0.9f);

@@ -1,4 +1,4 @@
-#include "shell/main_scene.h"
+#include "support/main_scene.h"
 
 namespace qv {
 namespace {

@@ -30,9 +30,9 @@ class Story : public test::Rehearsal {
     EXPECT_EQ(std::ranges::count(calls, "BattleStart_Slow 1"), episode.moment == StoryMoment::Battle);
     EXPECT_EQ(std::ranges::count(calls, "IE_ShowResult Win"), episode.moment == StoryMoment::BattleEnd);
     EXPECT_FALSE(playing() || shown("ChatWindow") || shown("SelectWindow") || shown("Chat_Sound"));
-    EXPECT_FALSE(driver_.object("CanvasChat/Black").image().catches);
-    EXPECT_FALSE(driver_.scene().camera()->blur);
-    EXPECT_EQ(driver_.object("CanvasMain/Black").image().color.a, 0);
+    EXPECT_FALSE(object("CanvasChat/Black").image().catches);
+    EXPECT_FALSE(scene().camera()->blur);
+    EXPECT_EQ(object("CanvasMain/Black").image().color.a, 0);
   }
 
   static std::string titleOf(const Episode& episode) {
@@ -57,7 +57,7 @@ TEST_F(Story, EveryScriptEndsOnceAndClearsTheScreenWhetherPlayedOrSkipped) {
     begin(episode);
     ASSERT_TRUE(driver_.until(10, [&] { return shown("ChatWindow"); }));
     if (std::ranges::count(episode.rows, "BlackOn", &Episode::Row::head) > 1) {
-      ASSERT_TRUE(driver_.until(200, [&] { return driver_.object("CanvasMain/Black").image().color.a > 0.5f; }));
+      ASSERT_TRUE(driver_.until(200, [&] { return object("CanvasMain/Black").image().color.a > 0.5f; }));
     }
     driver_.press("Skip");
     expectEndedOnce(episode);
@@ -65,7 +65,7 @@ TEST_F(Story, EveryScriptEndsOnceAndClearsTheScreenWhetherPlayedOrSkipped) {
 }
 
 TEST_F(Story, EveryLineIsItsOwnAndFitsTheWindowInEveryLanguage) {
-  Text& box = driver_.object("ChatWindow/Txt_Chat").text();
+  Text& box = object("ChatWindow/Txt_Chat").text();
   for (const char* language : kLanguageColumns) {
     prefs().setString(keys::Lang, language);
     std::set<std::string> lines;
@@ -126,12 +126,11 @@ TEST_F(Story, JoinsAndTheChapterSwitchHappenAsTheSceneStarts) {
   chat().Story(5, StoryMoment::BattleEnd);
   EXPECT_THAT(takeCalls(), ElementsAre("GetPrincess D"));
 
-  driver_.run("set DungeonType text Z\nset DungeonClearCount_Z int 49\nset Day int 276\nset DayPractice int 260");
+  run("set DungeonType text Z\nset DungeonClearCount_Z int 49\nset Day int 276\nset DayPractice int 260");
   chat().Story(276, StoryMoment::BattleEnd);
-  driver_.run(
-      "expect pref Chapter = 1\nexpect pref SelectedChapter = 1\nexpect pref Day = 0\nexpect pref DayPractice = 0");
+  run("expect pref Chapter = 1\nexpect pref SelectedChapter = 1\nexpect pref Day = 0\nexpect pref DayPractice = 0");
 
-  driver_.run("set DungeonType text M\nset DungeonClearCount_M int 9\nset TeamType text B");
+  run("set DungeonType text M\nset DungeonClearCount_M int 9\nset TeamType text B");
   chat().Story(40, StoryMoment::BattleEnd);
   EXPECT_THAT(takeCalls(), ElementsAre("GetPrincess L"));
 }
@@ -158,13 +157,13 @@ TEST_F(Story, PracticeLevelsTheChosenPrincessBeforeTheResultUnlessSkipped) {
   chat().Story(9, StoryMoment::BattleEnd);
   playOut();
   EXPECT_THAT(takeCalls(), IsEmpty());
-  driver_.run("expect text Select_3/Text = @PRINCESS_NAME_D\ntap Select_3");
+  run("expect text Select_3/Text = @PRINCESS_NAME_D\ntap Select_3");
   playOut();
   EXPECT_THAT(takeCalls(), ElementsAre("StoryLevelUp Princess_D", "IE_ShowResult Win"));
 
   chat().Story(9, StoryMoment::BattleEnd);
   playOut();
-  driver_.run("tap Select_1\nuntil 5 shown ChatWindow = yes\npress Skip\nwait 10");
+  run("tap Select_1\nuntil 5 shown ChatWindow = yes\npress Skip\nwait 10");
   EXPECT_THAT(takeCalls(), ElementsAre("IE_ShowResult Win"));
 }
 

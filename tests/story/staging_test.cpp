@@ -1,24 +1,16 @@
 // The scenario in the real lobby and on the real battlefield.
-#include <gtest/gtest.h>
 
-#include "battle/battle_manager_cntr.h"
-#include "data/keys.h"
 #include "data/princess.h"
-#include "playtest/driver.h"
 #include "shell/shell.h"
 #include "story/chat_manager_cntr.h"
-#include "units/enemy/enemy_cntr.h"
+#include "support/battle.h"
 
 namespace qv {
 namespace {
 
-constexpr int kQuietDay = 1000;
-
-class Staging : public testing::TestWithParam<bool> {
+class Staging : public test::BattleTest, public testing::WithParamInterface<bool> {
  protected:
-  Prefs& prefs() { return driver_.prefs(); }
-  bool shown(std::string_view path) { return driver_.object(path).shown(); }
-  bool playing() { return Chat_Manager_Cntr::in(driver_.scene()).running("IE_Say"); }
+  bool playing() { return Chat_Manager_Cntr::in(scene()).running("IE_Say"); }
   int levelOf(PrincessType type) { return Princess::getStat_Princess(prefs(), type).LV; }
   void await(float seconds, const std::function<bool()>& holds) {
     if (!driver_.until(seconds, holds)) throw playtest::Failure("the scene is stuck");
@@ -28,7 +20,7 @@ class Staging : public testing::TestWithParam<bool> {
   void reach(const Episode& episode) {
     const Dungeon dungeon = episode.dungeon.value_or(Dungeon::A);
     prefs().setInt(keys::Chapter, episode.chapter);
-    prefs().setInt(keys::Day, episode.day.value_or(kQuietDay));
+    prefs().setInt(keys::Day, episode.day.value_or(test::kQuietDay));
     prefs().setInt(keys::Review_Count, 0);
     prefs().setString(keys::DungeonType, nameOf(dungeon));
     prefs().setInt(keys::DungeonChapter, rowOf(dungeon).chapter);
@@ -43,12 +35,8 @@ class Staging : public testing::TestWithParam<bool> {
   void win() {
     if (playing()) driver_.press("Skip");
     await(10, [&] { return shown("Message_Wave"); });
-    auto& battle = Battle_Manager_Cntr::in(driver_.scene());
-    battle.Wave = battle.TotalWaveCount - 1;
-    for (Enemy_Cntr* enemy : EnemyTeamControl_Manager_Cntr::in(driver_.scene()).enemies()) {
-      enemy->HP = 0;
-      enemy->Die();
-    }
+    battle().Wave = battle().TotalWaveCount - 1;
+    fellEnemies();
   }
 
   // Returns who has practised, if anyone.
@@ -59,8 +47,6 @@ class Staging : public testing::TestWithParam<bool> {
     await(20, [&] { return !playing(); });
     return episode.prompt ? std::nullopt : named<PrincessType>(split(episode.rows.back().head, ':')[3]);
   }
-
-  playtest::Driver driver_;
 };
 
 TEST_P(Staging, EveryScriptLeadsOnOnceAndLeavesTheScreenClear) {
@@ -89,7 +75,7 @@ TEST_P(Staging, EveryScriptLeadsOnOnceAndLeavesTheScreenClear) {
     EXPECT_EQ(prefs().getInt(keys::Day), day + (episode.moment == StoryMoment::BattleEnd));
     EXPECT_TRUE(!episode.joins || prefs().getFlag(keys::owned(*episode.joins)));
     EXPECT_FALSE(shown("ChatWindow") || shown("SelectWindow"));
-    EXPECT_EQ(darkCover(driver_.scene()).color.a, 0);
+    EXPECT_EQ(darkCover(scene()).color.a, 0);
     EXPECT_EQ(driver_.missingCount(), 0);
   }
 }

@@ -1,10 +1,7 @@
 // A game on content written inside the test, with a component that notes what happens to it.
 #pragma once
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "playtest/driver.h"
+#include "support/game.h"
 
 namespace qv::test {
 
@@ -31,12 +28,15 @@ class Probe : public Component {
   bool loud_ = false;
 };
 
-class Sandbox : public testing::Test {
+class Sandbox : public GameTest {
  protected:
-  Sandbox() {
+  Sandbox() : GameTest(Content::Written) {
     registry_.add<Probe>("Probe");
     write("XML/Lang", "<WordList/>");
   }
+
+  // These tests ask for what is not there on purpose, and count it themselves.
+  void TearDown() override {}
 
   void write(const std::string& path, std::string_view xml) { writeFile(baked_.path() / (path + ".xml"), xml); }
   // The scene also holds an object "P" with a Probe.
@@ -46,19 +46,13 @@ class Sandbox : public testing::Test {
   }
   void frames(int count) { driver_.wait(static_cast<float>(count) / 60); }
 
-  Scene& scene() { return driver_.scene(); }
-  Object& object(std::string_view path) { return driver_.object(path); }
   Probe& probe(std::string_view path = "P") { return object(path).require<Probe>(); }
   // What was noted since the last call.
   std::string notes() {
-    const std::string all = driver_.prefs().getString("notes");
-    driver_.prefs().erase("notes");
+    const std::string all = prefs().getString("notes");
+    prefs().erase("notes");
     return std::string(trim(all));
   }
-
-  TemporaryFolder baked_;
-  Registry registry_;
-  playtest::Driver driver_{{.baked = baked_.path(), .registry = &registry_}};
 };
 
 }  // namespace qv::test

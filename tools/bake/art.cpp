@@ -10,6 +10,7 @@
 #include "bake/art_pixels.h"
 #include "bake/bake.h"
 #include "engine/core/files.h"
+#include "engine/core/lookup.h"
 #include "engine/core/numbers.h"
 
 namespace qv::bake {
@@ -36,7 +37,7 @@ std::vector<float> numbers(Node node, const char* name, std::initializer_list<si
     if (!value) throw ContentError(node, fmt::format("'{}' in {} is not a number", word, name));
     values.push_back(*value);
   }
-  if (std::ranges::count(allowedCounts, values.size()) == 0) {
+  if (!lists(allowedCounts, values.size())) {
     throw ContentError(node, fmt::format("{} needs {} numbers", name, std::max(allowedCounts)));
   }
   return values;
@@ -68,7 +69,7 @@ void readParts(Node svg, Source& source) {
   for (const pugi::xpath_node& each : groups) {
     const Node group = each.node();
     const std::string name = group.attribute("id").value();
-    if (name.empty() || std::ranges::count(parts, name, &RigPart::name) > 0) {
+    if (name.empty() || lists(parts, name, &RigPart::name)) {
       throw ContentError(group, fmt::format("each part of {} needs an id of its own, not '{}'", source.path, name));
     }
     if (group.select_node("ancestor::g[@data-pivot]")) throw ContentError(group, name + " lies inside another part");
@@ -89,7 +90,7 @@ void readParts(Node svg, Source& source) {
     if (found == parts.end()) throw ContentError(group, fmt::format("{} has no part {}", source.path, parent));
     parts[index].parent = static_cast<int>(found - parts.begin());
     for (int above = parts[index].parent; above >= 0; above = parts[above].parent) {
-      if (above == static_cast<int>(index)) throw ContentError(group, parts[index].name + " carries itself");
+      if (std::cmp_equal(above, index)) throw ContentError(group, parts[index].name + " carries itself");
     }
   }
 }
@@ -149,6 +150,7 @@ void describeSprite(const fs::path& baked, const Source& sprite, const std::stri
 
 void bakeSprites(const fs::path& baked, const std::string& picture, const std::vector<Source>& sprites) {
   std::vector<Bitmap> pieces;
+  pieces.reserve(sprites.size());
   for (const Source& sprite : sprites) pieces.push_back(parse(sprite).render(sprite.width, sprite.height));
   Atlas atlas = pack(pieces);
   for (size_t index = 0; index < sprites.size(); ++index) {
@@ -270,8 +272,9 @@ void planArt(Plan& plan) {
     int pages = 0, pixels = 0;
     for (Source& sprite : sprites) {
       pixels += sprite.width * sprite.height;
+      const bool isLast = &sprite == &sprites.back();
       page.push_back(std::move(sprite));
-      if (pixels < kPagePixels && &sprite != &sprites.back()) continue;
+      if (pixels < kPagePixels && !isLast) continue;
       planPage(plan, fmt::format("{}.{}", name, ++pages), std::exchange(page, {}));
       pixels = 0;
     }

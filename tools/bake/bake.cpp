@@ -88,7 +88,7 @@ std::vector<Plan::Document> Plan::documents(const std::string& folder, const std
   return documents;
 }
 
-void Plan::addText(const std::string& output, std::string text) {
+void Plan::addText(const std::string& output, const std::string& text) {
   add({{output}, text, [file = baked_ / output, text] { writeFile(file, text); }});
 }
 
@@ -107,7 +107,11 @@ bool Plan::run() {
       if (!wanted.insert(output).second) throw ContentError("two sources make " + output);
       fresh = fresh && fs::exists(baked_ / output);
     }
-    fresh ? record(job) : due.push_back(&job);
+    if (fresh) {
+      record(job);
+    } else {
+      due.push_back(&job);
+    }
   }
   // Written before the work too, so that an interrupted bake trusts nothing half made.
   writeFile(baked_ / kLedger, ledger);
@@ -125,9 +129,14 @@ bool Plan::run() {
       failure = fmt::format("{}: {}\n", job.outputs[0], error.what());
     }
     const std::scoped_lock held(lock);
-    failure.empty() ? record(job) : fmt::print(stderr, "{}", failure);
+    if (failure.empty()) {
+      record(job);
+    } else {
+      fmt::print(stderr, "{}", failure);
+    }
     allWell = allWell && failure.empty();
-    if (++done % 100 == 0 || done == due.size()) fmt::print("Baking {}/{}\n", done, due.size());
+    ++done;
+    if (done % 100 == 0 || done == due.size()) fmt::print("Baking {}/{}\n", done, due.size());
     std::fflush(stdout);
   });
   writeFile(baked_ / kLedger, ledger);

@@ -37,7 +37,7 @@ class Plan {
 
   void add(Job job) { jobs_.push_back(std::move(job)); }
   // A job that writes one text as it stands.
-  void addText(const std::string& output, std::string text);
+  void addText(const std::string& output, const std::string& text);
 
   // Runs what is out of date, on all cores, and removes outputs that no job makes any more. False if any job failed.
   bool run();

@@ -118,14 +118,18 @@ class Expander {
       if (tag == "call") return callMacro(value(source, "macro", frame), source, out, frame);
       const bool isRoot = out.type() == pugi::node_document;
       if (!isRoot && std::isupper(static_cast<unsigned char>(tag[0]))) return callMacro(tag, source, out, frame);
-      const Node copy = out.append_child(tag.c_str());
-      for (const auto attribute : source.attributes()) {
-        setAttribute(copy, attribute.name(), substitute(attribute.value(), *frame.scope));
-      }
-      // What the document's own element names is in sight of every macro.
-      Scope inner{frame.scope};
-      expandChildren(source, copy, isRoot ? frame : frame.with(inner));
+      copyElement(source, out, frame, isRoot);
     });
+  }
+
+  void copyElement(Node source, Node out, const Frame& frame, bool isRoot) {
+    const Node copy = out.append_child(source.name());
+    for (const auto attribute : source.attributes()) {
+      setAttribute(copy, attribute.name(), substitute(attribute.value(), *frame.scope));
+    }
+    // What the document's own element names is in sight of every macro.
+    Scope inner{frame.scope};
+    expandChildren(source, copy, isRoot ? frame : frame.with(inner));
   }
 
   static std::string value(Node source, const char* attribute, const Frame& frame) {
@@ -257,7 +261,11 @@ class Expander {
     Node children = loose.append_copy(frame.call);
     while (children.remove_child("fill")) {
     }
-    children.first_child() ? expandChildren(children, out, callers) : expandChildren(slot, out, frame);
+    if (children.first_child()) {
+      expandChildren(children, out, callers);
+    } else {
+      expandChildren(slot, out, frame);
+    }
   }
 
   void override(Node source, Node out, const Frame& frame) {

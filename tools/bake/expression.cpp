@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/lookup.h"
 #include "engine/core/random.h"
 
 namespace qv::bake {
@@ -20,9 +21,8 @@ using Values = std::vector<std::string>;
 
 std::optional<double> asNumber(std::string_view text) {
   double value = 0;
-  const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc{} && result.ptr == end ? std::optional(value) : std::nullopt;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && stop == text.data() + text.size() ? std::optional(value) : std::nullopt;
 }
 
 double number(const std::string& text) {
@@ -83,7 +83,7 @@ constexpr Function kFunctions[] = {
     {"min", 2, [](const Values& v) { return text(std::min(number(v[0]), number(v[1]))); }},
     {"max", 2, [](const Values& v) { return text(std::max(number(v[0]), number(v[1]))); }},
     {"pad", 2, [](const Values& v) { return fmt::format("{:0>{}}", v[0], std::lround(number(v[1]))); }},
-    {"has", 2, [](const Values& v) { return truth(std::ranges::count(splitWords(v[0]), v[1]) > 0); }},
+    {"has", 2, [](const Values& v) { return truth(lists(splitWords(v[0]), v[1])); }},
     {"count", 1, [](const Values& v) { return std::to_string(splitWords(v[0]).size()); }},
     {"pick", 2, pick},
     {"rand", 1, noise},
@@ -235,9 +235,9 @@ std::string evaluate(std::string_view expression, const Scope& scope) {
 
 std::string substitute(std::string_view text, const Scope& scope) {
   std::string result;
-  for (size_t open; (open = text.find("${")) != text.npos;) {
+  for (size_t open; (open = text.find("${")) != std::string_view::npos;) {
     const size_t close = text.find('}', open);
-    if (close == text.npos) throw std::runtime_error("'${' is not closed");
+    if (close == std::string_view::npos) throw std::runtime_error("'${' is not closed");
     result += text.substr(0, open);
     result += evaluate(text.substr(open + 2, close - open - 2), scope);
     text.remove_prefix(close + 1);

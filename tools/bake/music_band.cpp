@@ -50,7 +50,8 @@ void forEachStep(const Player& player, const Score& score, auto action) {
     for (size_t step = 0; step < signs.size(); ++step) {
       const bool onBeat = step * static_cast<size_t>(score.beatsInBar) % signs.size() == 0;
       const float start = static_cast<float>(bar) * score.barSeconds() + static_cast<float>(step) * length;
-      action(signs[step], start, length, step == 0 ? 10 : onBeat ? 5 : 0);
+      const int accent = (onBeat ? 5 : 0) + (step == 0 ? 5 : 0);
+      action(signs[step], start, length, accent);
     }
   }
 }
@@ -99,12 +100,15 @@ std::vector<Note> voiceNotes(const Player& player, const Notation& notation) {
   return notes;
 }
 
+std::vector<Note> notesThroughout(const Player& player, const Score& score, const Notation& notation) {
+  if (player.drum) return drumNotes(player, score);
+  return player.line.starts_with('V') ? voiceNotes(player, notation) : patternNotes(player, score, notation);
+}
+
 }  // namespace
 
 std::vector<Note> notesFor(const Player& player, const Score& score, const Notation& notation) {
-  std::vector<Note> notes = player.drum                    ? drumNotes(player, score)
-                            : player.line.starts_with('V') ? voiceNotes(player, notation)
-                                                           : patternNotes(player, score, notation);
+  std::vector<Note> notes = notesThroughout(player, score, notation);
   const float stretch = score.seconds() / static_cast<float>(player.when.size());
   std::erase_if(
       notes, [&](const Note& note) { return player.when[static_cast<size_t>((note.start + 0.01f) / stretch)] != 'x'; });

@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
 
 #include "bake/expand.h"
 #include "engine/core/files.h"
+#include "engine/core/lookup.h"
 
 namespace qv::bake {
 namespace {
@@ -49,10 +51,11 @@ int barsOf(const Score& score, char name, const Section& section, size_t voices)
 
 void addChordTone(Chord& chord, int key) {
   const int tone = chord[0] + (key + 12 - chord[0]) % 12;
-  if (std::ranges::count(chord, tone) == 0) chord.insert(std::ranges::upper_bound(chord, tone), tone);
+  if (!lists(chord, tone)) chord.insert(std::ranges::upper_bound(chord, tone), tone);
 }
 
 std::string outputOf(const std::string& command) {
+  // NOLINTNEXTLINE(bugprone-command-processor): a fixed program on files in a temporary folder
   FILE* pipe = popen((command + " 2>&1").c_str(), "re");
   if (!pipe) throw std::runtime_error("cannot run " + command);
   std::string output;
@@ -138,8 +141,12 @@ Notation readNotation(const Score& score) {
   for (const Row& row : rows) {
     const Note note{(row.on - 1) * tickSeconds, (row.off - row.on + 1) * tickSeconds, row.key, row.velocity};
     if (row.channel == kBassChannel || row.channel == kChordChannel) {
-      Chord& chord = notation.chords.at(static_cast<size_t>(note.start / score.beatSeconds + 0.5f));
-      chord.empty() ? chord.push_back(row.key % 12) : addChordTone(chord, row.key);
+      Chord& chord = notation.chords.at(static_cast<size_t>(std::lround(note.start / score.beatSeconds)));
+      if (chord.empty()) {
+        chord.push_back(row.key % 12);
+      } else {
+        addChordTone(chord, row.key);
+      }
     } else {
       const size_t voice = row.channel < kBassChannel ? 0 : row.channel - kChordChannel;
       notation.voices.resize(voice + 1);

@@ -9,6 +9,7 @@
 
 #include "bake/expand.h"
 #include "bake/sound_font.h"
+#include "engine/core/lookup.h"
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
 
@@ -164,7 +165,7 @@ void normalise(Node layer, Signal& signal) {
 
 Signal renderLayer(Node layer, std::mt19937& random) {
   for (const pugi::xml_attribute attribute : layer.attributes()) {
-    if (std::ranges::count(splitWords(kAttributes), attribute.name()) == 0) {
+    if (!lists(splitWords(kAttributes), attribute.name())) {
       throw ContentError(layer, fmt::format("a layer has no {}", attribute.name()));
     }
   }
@@ -218,7 +219,7 @@ float ringingSeconds(Node sound) {
 float recipeSeconds(Node sound) { return number(sound, "loop", ringingSeconds(sound)); }
 
 Signal renderRecipe(Node sound) {
-  std::mt19937 random;
+  std::mt19937 random;  // NOLINT(bugprone-random-generator-seed): every bake must sound the same
   Signal sum(samplesIn(ringingSeconds(sound)));
   for (const Node layer : sound.children()) {
     const Signal once = renderLayer(layer, random);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/anim/rig.h"
+#include "engine/core/lookup.h"
 #include "engine/core/trouble.h"
 #include "engine/platform/screenshots.h"
 #include "engine/platform/system_fonts.h"
@@ -28,8 +29,8 @@ void label(const Brush& brush, Fonts& fonts, const std::string& text, Vec2 pen, 
 // Even steps, with the nearest one moved onto each event so that the blow itself is seen.
 std::vector<float> momentsOf(const AnimationState& state) {
   const float step = state.clip->length / (kFrames - 1);
-  std::vector<float> times;
-  for (int n = 0; n < kFrames; ++n) times.push_back(step * static_cast<float>(n));
+  std::vector<float> times(kFrames);
+  for (int n = 0; n < kFrames; ++n) times[n] = step * static_cast<float>(n);
   for (const AnimationEvent& event : state.events) {
     times[static_cast<size_t>(std::clamp(std::lround(event.time / step), 0L, kFrames - 1L))] = event.time;
   }
@@ -50,7 +51,7 @@ void drawClips(const std::filesystem::path& baked, const std::filesystem::path& 
     const Controller* controller = contains(path, "/") ? Controller::load(resources, path) : nullptr;
     if (!controller || !controller->rig) continue;
     for (const AnimationState& state : controller->states) {
-      if (wanted.empty() || std::ranges::count(wanted, state.name) > 0) rows.emplace_back(controller, &state);
+      if (wanted.empty() || lists(wanted, state.name)) rows.emplace_back(controller, &state);
     }
   }
   if (rows.empty()) throw std::runtime_error("no clip of a rig matches");
@@ -70,7 +71,7 @@ void drawClips(const std::filesystem::path& baked, const std::filesystem::path& 
     float middle = corner.x + cell.x / 2;
     for (const float time : momentsOf(*state)) {
       poser.draw({list, Transform::of({middle, ground}, 0, Vec2{zoom})}, *controller, {state, time});
-      const bool eventful = std::ranges::count(state->events, time, &AnimationEvent::time) > 0;
+      const bool eventful = lists(state->events, time, &AnimationEvent::time);
       label(page, fonts, fmt::format("{} {:.2f}", state->name, time), {middle - 30, ground - 11},
             eventful ? Color::bytes(255, 220, 60) : kWhite);
       middle += cell.x;

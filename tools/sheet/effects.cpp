@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/effects/ani_manager_cntr.h"
+#include "engine/core/lookup.h"
 #include "sheet/film.h"
 #include "sheet/sheet.h"
 #include "sheet/stage.h"
@@ -71,8 +72,8 @@ const EffectRequest kUsualRequests[] = {
 };
 
 EffectRequest usualRequest(Effect effect) {
-  const auto* found = std::ranges::find(kUsualRequests, effect, &EffectRequest::effect);
-  return found != std::end(kUsualRequests) ? *found : EffectRequest{effect, kChest, {2, 2}};
+  const auto* found = findRow(kUsualRequests, effect, &EffectRequest::effect);
+  return found ? *found : EffectRequest{effect, kChest, {2, 2}};
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fnmatch.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
 #include <set>
 
 #include "engine/core/numbers.h"
@@ -79,7 +81,8 @@ void drawPart(cairo_t* pen, const RigPart& part, Bitmap& bitmap, bool black) {
       cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.row(0)), CAIRO_FORMAT_ARGB32,
                                           bitmap.width, bitmap.height, bitmap.width * 4);
   cairo_save(pen);
-  cairo_translate(pen, part.bounds.min.x, -part.bounds.max.y);
+  const glm::dvec2 topLeft(part.bounds.min.x, -part.bounds.max.y);
+  cairo_translate(pen, topLeft.x, topLeft.y);
   cairo_scale(pen, size.x / extent.x, size.y / extent.y);
   cairo_set_antialias(pen, CAIRO_ANTIALIAS_NONE);  // or strips would show their seams
   cairo_rectangle(pen, 0, 0, extent.x, extent.y);
@@ -97,10 +100,10 @@ void drawPart(cairo_t* pen, const RigPart& part, Bitmap& bitmap, bool black) {
 }
 
 // As much of the path's end as fits.
-void drawLabel(cairo_t* pen, std::string_view path, glm::dvec2 middle, double room) {
+void drawLabel(cairo_t* pen, std::string path, glm::dvec2 middle, double room) {
   cairo_text_extents_t extents;
-  for (;; path.remove_prefix(path.find('/') + 1)) {
-    cairo_text_extents(pen, path.data(), &extents);
+  for (;; path.erase(0, path.find('/') + 1)) {
+    cairo_text_extents(pen, path.c_str(), &extents);
     if (extents.width <= room || !contains(path, "/")) break;
   }
   cairo_save(pen);
@@ -108,7 +111,7 @@ void drawLabel(cairo_t* pen, std::string_view path, glm::dvec2 middle, double ro
   cairo_scale(pen, std::min(1.0, room / extents.width), 1);
   cairo_move_to(pen, -extents.width / 2, 0);
   cairo_set_source_rgb(pen, 1, 1, 1);
-  cairo_show_text(pen, path.data());
+  cairo_show_text(pen, path.c_str());
   cairo_restore(pen);
 }
 
@@ -121,10 +124,7 @@ void drawSprites(const fs::path& baked, const fs::path& png, std::span<const std
   const auto count = static_cast<double>(subjects.size());
 
   glm::dvec2 largest{1};
-  for (const RigArt& subject : subjects) {
-    largest = {std::max<double>(largest.x, subject.bounds.size().x),
-               std::max<double>(largest.y, subject.bounds.size().y)};
-  }
+  for (const RigArt& subject : subjects) largest = glm::max(largest, glm::dvec2(subject.bounds.size()));
   const double wanted = options.columns > 0
                             ? options.columns
                             : std::min(count, std::ceil(std::sqrt(count * 1.3 * largest.y / largest.x)));
@@ -149,7 +149,8 @@ void drawSprites(const fs::path& baked, const fs::path& png, std::span<const std
   for (const RigArt& subject : subjects) {
     const glm::dvec2 corner = cell * glm::dvec2(std::fmod(index, columns), std::floor(index / columns));
     ++index;
-    cairo_set_source_rgb(pen, options.ground.r, options.ground.g, options.ground.b);
+    const glm::dvec3 ground(options.ground.r, options.ground.g, options.ground.b);
+    cairo_set_source_rgb(pen, ground.r, ground.g, ground.b);
     cairo_rectangle(pen, corner.x + 1, corner.y + 1, cell.x - 2, cell.y - kLabelHeight - 1);
     cairo_fill(pen);
     drawLabel(pen, subject.path, corner + glm::dvec2(cell.x / 2, cell.y - 5), cell.x - 4);

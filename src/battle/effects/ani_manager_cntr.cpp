@@ -21,9 +21,9 @@ Vec2 scaleSeen(const EffectRequest& request) {
 
 }  // namespace
 
-void Ani_Manager_Cntr::expose(Operations<Ani_Manager_Cntr>& operations) {
+void Ani_Manager_Cntr::expose(Operations<Ani_Manager_Cntr>& ops) {
   for (const Floor floor : allOf<Floor>()) {
-    operations.add(endCallOf(floor), [floor](Ani_Manager_Cntr& self) { self.lower(floor); });
+    ops.add(endCallOf(floor), [floor](Ani_Manager_Cntr& self) { self.lower(floor); });
   }
 }
 

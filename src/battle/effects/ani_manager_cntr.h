@@ -24,7 +24,7 @@ struct EffectRequest {
 
 class Ani_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<Ani_Manager_Cntr>& operations);
+  static void expose(Operations<Ani_Manager_Cntr>& ops);
   static Ani_Manager_Cntr& in(Scene& scene);
 
   // The object shown bears the effect's name. Gives none for a floor whose picture is switched off.

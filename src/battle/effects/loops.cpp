@@ -2,9 +2,9 @@
 
 namespace qv {
 
-void Twinkle_Cntr::expose(Operations<Twinkle_Cntr>& operations) {
-  operations.add("Play", &Twinkle_Cntr::Play);
-  operations.add("Stop", &Twinkle_Cntr::Stop);
+void Twinkle_Cntr::expose(Operations<Twinkle_Cntr>& ops) {
+  ops.add("Play", &Twinkle_Cntr::Play);
+  ops.add("Stop", &Twinkle_Cntr::Stop);
 }
 
 void Twinkle_Cntr::configure(Attributes& attributes) {
@@ -35,7 +35,7 @@ Routine Twinkle_Cntr::IE_Hand_Ani() {
   }
 }
 
-void UpDown_Cntr::expose(Operations<UpDown_Cntr>& operations) { operations.add("Stop", &UpDown_Cntr::Stop); }
+void UpDown_Cntr::expose(Operations<UpDown_Cntr>& ops) { ops.add("Stop", &UpDown_Cntr::Stop); }
 
 void UpDown_Cntr::configure(Attributes& attributes) {
   Up_Delay = attributes.number("Up_Delay", Up_Delay);
@@ -62,7 +62,7 @@ Routine UpDown_Cntr::IE_Hand_Ani() {
   }
 }
 
-void Breath_Cntr::expose(Operations<Breath_Cntr>& operations) { operations.add("Stop", &Breath_Cntr::Stop); }
+void Breath_Cntr::expose(Operations<Breath_Cntr>& ops) { ops.add("Stop", &Breath_Cntr::Stop); }
 
 void Breath_Cntr::configure(Attributes& attributes) {
   Breath_Delay = attributes.number("Breath_Delay", Breath_Delay);
@@ -88,7 +88,7 @@ Routine Breath_Cntr::IE_Hand_Ani() {
   }
 }
 
-void Bee_Cntr::expose(Operations<Bee_Cntr>& operations) { operations.add("Move", &Bee_Cntr::Move); }
+void Bee_Cntr::expose(Operations<Bee_Cntr>& ops) { ops.add("Move", &Bee_Cntr::Move); }
 
 void Bee_Cntr::onCreate() {
   every("Move", 0.05f, 0.05f, [this] { Move(); });
@@ -96,7 +96,7 @@ void Bee_Cntr::onCreate() {
 
 void Bee_Cntr::Move() { object().setWorldPosition(object().worldPosition() + Vec2(0, random().between(-0.1f, 0.1f))); }
 
-void Slug_Cntr::expose(Operations<Slug_Cntr>& operations) { operations.add("Move", &Slug_Cntr::Move); }
+void Slug_Cntr::expose(Operations<Slug_Cntr>& ops) { ops.add("Move", &Slug_Cntr::Move); }
 
 void Slug_Cntr::onCreate() {
   every("Move", 0.1f, 0.1f, [this] { Move(); });

@@ -8,7 +8,7 @@ namespace qv {
 // Blinks the object's image, sprite or text whenever it is shown. Attributes: Twinkle_Delay, Twinkle_Alpha.
 class Twinkle_Cntr : public Component {
  public:
-  static void expose(Operations<Twinkle_Cntr>& operations);
+  static void expose(Operations<Twinkle_Cntr>& ops);
   void Play();
   void Stop();
 
@@ -24,7 +24,7 @@ class Twinkle_Cntr : public Component {
 // Bobs above the height at which it was created. Attributes: Up_Delay, Up_Amount.
 class UpDown_Cntr : public Component {
  public:
-  static void expose(Operations<UpDown_Cntr>& operations);
+  static void expose(Operations<UpDown_Cntr>& ops);
   void Stop();
 
  private:
@@ -41,7 +41,7 @@ class UpDown_Cntr : public Component {
 // Swings between the scale it was created with and Breath_Size. Attributes: Breath_Delay, Breath_Size.
 class Breath_Cntr : public Component {
  public:
-  static void expose(Operations<Breath_Cntr>& operations);
+  static void expose(Operations<Breath_Cntr>& ops);
   void Stop();
 
  private:
@@ -58,7 +58,7 @@ class Breath_Cntr : public Component {
 // Jitters in height, with nothing to pull it back.
 class Bee_Cntr : public Component {
  public:
-  static void expose(Operations<Bee_Cntr>& operations);
+  static void expose(Operations<Bee_Cntr>& ops);
   void Move();
 
  private:
@@ -68,7 +68,7 @@ class Bee_Cntr : public Component {
 // Creeps to the left.
 class Slug_Cntr : public Component {
  public:
-  static void expose(Operations<Slug_Cntr>& operations);
+  static void expose(Operations<Slug_Cntr>& ops);
   void Move();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.h"
 #include "engine/scene/attributes.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -67,7 +68,7 @@ void Animator::restart() {
 }
 
 void Animator::trigger(std::string_view name) {
-  if (controller_ && std::ranges::find(triggers_, name) == triggers_.end()) triggers_.emplace_back(name);
+  if (controller_ && !lists(triggers_, name)) triggers_.emplace_back(name);
 }
 
 void Animator::resetTrigger(std::string_view name) { std::erase(triggers_, name); }

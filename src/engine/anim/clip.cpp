@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.h"
+
 namespace qv {
 namespace {
 
@@ -13,10 +15,6 @@ auto sample(const std::vector<Curve::Key>& keys, float time, ValueOf valueOf) {
   const Curve::Key& before = *(after - 1);
   return blend(valueOf(before), valueOf(*after),
                eased(after->ease, (time - before.time) / (after->time - before.time)));
-}
-
-bool lists(const std::vector<std::string>& names, std::string_view name) {
-  return std::ranges::find(names, name) != names.end();
 }
 
 }  // namespace
@@ -35,16 +33,14 @@ float Curve::held(float time) const {
 }
 
 const AnimationState* Controller::find(std::string_view name) const {
-  const auto found = std::ranges::find(states, name, &AnimationState::name);
-  return found == states.end() ? nullptr : &*found;
+  return findRow(states, name, &AnimationState::name);
 }
 
 const AnimationState* Controller::follow(const AnimationState& current, std::string_view trigger) const {
   if (current.isFinal) return nullptr;
-  const auto found = std::ranges::find_if(states, [&](const AnimationState& state) {
+  return findIf(states, [&](const AnimationState& state) {
     return lists(state.triggers, trigger) && (state.from.empty() || lists(state.from, current.name));
   });
-  return found == states.end() ? nullptr : &*found;
 }
 
 bool Controller::keeps(std::string_view trigger) const {

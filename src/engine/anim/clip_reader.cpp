@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/clip.h"
+#include "engine/core/lookup.h"
 #include "engine/core/numbers.h"
 #include "engine/core/trouble.h"
 #include "engine/scene/attributes.h"
@@ -145,8 +146,8 @@ class Reader {
     const std::string target(movesPart ? attributes.text("part") : attributes.text("object", "."));
     const Ease ease = readEase(attributes, clipEase);
     for (const pugi::xml_attribute attribute : element.attributes()) {
-      const auto* channel = std::ranges::find(kChannels, attribute.name(), &NamedChannel::first);
-      if (channel == std::end(kChannels)) continue;
+      const auto* channel = findRow(kChannels, attribute.name(), &NamedChannel::first);
+      if (!channel) continue;
       Curve curve{target, channel->second};
       std::string_view keys = attributes.text(attribute.name());
       curve.keys.reserve(static_cast<size_t>(std::ranges::count(keys, ' ')) + 1);

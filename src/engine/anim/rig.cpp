@@ -101,6 +101,8 @@ void Poser::draw(const Brush& brush, const Controller& controller, Moment now, M
   }
 }
 
+Rect Rig::bounds() const { return art() ? Sprite::bounds() : object().rect(); }
+
 void Rig::draw(const Brush& brush) {
   if (art()) return paintTinted(brush, bounds(), art()->region);
   const Animator& animator = object().animator();

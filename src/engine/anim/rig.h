@@ -51,7 +51,7 @@ class Rig : public Sprite {
  public:
   void draw(const Brush& brush) override;
   // Only the object's own rectangle: a clip may take the figure anywhere.
-  Rect bounds() const override { return art() ? Sprite::bounds() : Graphic::bounds(); }
+  Rect bounds() const override;
 
  private:
   Poser poser_;

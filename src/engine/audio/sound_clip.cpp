@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "engine/core/lookup.h"
 #include "engine/core/numbers.h"
 
 namespace qv {
@@ -18,8 +19,7 @@ const SoundClip* SoundLibrary::clip(std::string_view path) {
                       entry.attribute("music").as_bool() ? Speaker::Kind::Music : Speaker::Kind::Effect};
     }
   }
-  const auto found = clips_.find(path);
-  return found == clips_.end() ? nullptr : &found->second;
+  return findValue(clips_, path);
 }
 
 }  // namespace qv

@@ -1,8 +1,10 @@
 // Points, rectangles, placements and colours. Scenes are y-up; angles are degrees, counter-clockwise.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <glm/vec2.hpp>
+#include <numbers>
 #include <optional>
 #include <string_view>
 
@@ -10,7 +12,7 @@ namespace qv {
 
 using Vec2 = glm::vec2;
 
-inline constexpr float kPi = 3.14159265f;
+inline constexpr float kPi = std::numbers::pi_v<float>;
 
 struct Rect {
   Vec2 min{0};
@@ -71,6 +73,6 @@ inline Color blend(Color from, Color to, float share) {
 }
 inline float length(Vec2 vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); }
 // NaN gives 0.
-inline float clamp01(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
+inline float clamp01(float value) { return value > 0 ? std::min(value, 1.0f) : 0; }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 namespace qv {
 
@@ -21,6 +22,12 @@ class Random {
   constexpr float between(float from, float to) {
     const float share = static_cast<float>(next() >> 40) / 16777215.0f;
     return from + (to - from) * share;
+  }
+
+  // One of them, each as likely as the next. There must be one.
+  template <class Values>
+  constexpr auto& pick(Values& values) {
+    return values[static_cast<size_t>(draw(0, static_cast<int>(std::size(values))))];
   }
 
   // SplitMix64.

@@ -16,7 +16,11 @@ std::vector<std::string_view> splitWords(std::string_view text);
 std::string_view trim(std::string_view text);
 std::string replaceAll(std::string text, std::string_view what, std::string_view with);
 
-inline bool contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
+// "1234567" gives "1,234,567".
+std::string withSeparators(std::string digits);
+inline bool contains(std::string_view text, std::string_view piece) {
+  return text.find(piece) != std::string_view::npos;
+}
 
 struct StringHash {
   using is_transparent = void;

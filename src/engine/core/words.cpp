@@ -7,6 +7,13 @@
 
 namespace qv {
 
+std::optional<Language> languageOf(std::string_view column) {
+  for (size_t index = 0; index < kLanguageColumns.size(); ++index) {
+    if (column == kLanguageColumns[index]) return static_cast<Language>(index);
+  }
+  return std::nullopt;
+}
+
 void Words::load(std::string_view xml) {
   table_.clear();
   pugi::xml_document document;
@@ -23,10 +30,7 @@ void Words::load(std::string_view xml) {
 
 Language Words::language() const {
   const auto* chosen = std::get_if<std::string>(prefs_.find(kLanguageKey));
-  for (size_t column = 0; chosen && column < kLanguageColumns.size(); ++column) {
-    if (*chosen == kLanguageColumns[column]) return static_cast<Language>(column);
-  }
-  return Language::English;
+  return languageOf(chosen ? std::string_view(*chosen) : "").value_or(Language::English);
 }
 
 const std::string& Words::text(std::string_view key) const {

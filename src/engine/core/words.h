@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ enum class Language { Korean, English, Japanese, SimplifiedChinese, TraditionalC
 
 // The table's column names, in the order of Language. The store holds the chosen one.
 inline constexpr std::array<const char*, 5> kLanguageColumns = {"KO", "EN", "JP", "CH1", "CH2"};
+std::optional<Language> languageOf(std::string_view column);
 
 class Words {
  public:

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/files.h"
 
@@ -62,7 +63,8 @@ std::optional<Bitmap> readPicture(const std::filesystem::path& file, int level) 
   Header header;
   if (!in.seekg(0).read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
   const uint32_t start = header.starts[level], end = header.starts[level + 1];
-  if (header.width > kLongestSide || header.height > kLongestSide || start > end || end > fileSize) return std::nullopt;
+  if (header.width > kLongestSide || header.height > kLongestSide) return std::nullopt;
+  if (start > end || std::cmp_greater(end, fileSize)) return std::nullopt;
 
   std::vector<char> bytes(end - start);
   in.seekg(start).read(bytes.data(), std::ssize(bytes));

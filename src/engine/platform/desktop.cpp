@@ -44,7 +44,7 @@ void Desktop::run(Game& game) {
   DrawList list;
   Clock::time_point last = Clock::now(), due = last, heldUntil = last;
   while (!game.quitting()) {
-    window_.setKeepsScreenAwake(settings.keepAwake);
+    Window::setKeepsScreenAwake(settings.keepAwake);
     window_.deliverEvents(game);
     const Clock::time_point now = Clock::now();
     if (now >= heldUntil && (settings.runInBackground || !window_.inBackground()))

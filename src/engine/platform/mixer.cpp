@@ -7,6 +7,7 @@
 #include <sndfile.hh>
 
 #include "engine/core/geometry.h"
+#include "engine/core/lookup.h"
 
 namespace qv {
 namespace {
@@ -39,7 +40,7 @@ struct Mixer::Playing {
   size_t position = 0;
   std::optional<SndfileHandle> stream;
 
-  size_t channels() const { return effect ? effect->channels : static_cast<size_t>(stream->channels()); }
+  size_t channels() const { return effect ? effect->channels : static_cast<size_t>(stream.value().channels()); }
 
   // The next frames, each of channels() values; none at the end.
   size_t read(float* into, size_t frames) {
@@ -108,8 +109,8 @@ Speaker::Voice Mixer::play(const std::filesystem::path& file, Kind kind, float v
 
 void Mixer::setVolume(Voice voice, float volume) {
   const std::scoped_lock held(lock_);
-  const auto found = std::ranges::find(playing_, voice, &Playing::voice);
-  if (found == playing_.end()) return;
+  Playing* found = findRow(playing_, voice, &Playing::voice);
+  if (!found) return;
   found->volume = clamp01(volume);
   if (!found->begun) found->heardVolume = found->volume;
 }

@@ -33,6 +33,7 @@ float roundTo(float value, float step) { return std::round(value / step) * step;
 
 Painter::Tint tintOf(Color color, Blend blend) {
   const float alpha = clamp01(color.a);
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too hot for lround
   const auto byte = [&](float share) { return static_cast<uint8_t>(clamp01(share) * alpha * 255 + 0.5f); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Add ? 0 : 1)};
 }
@@ -73,13 +74,21 @@ Transform screenToPixels(PixelBox view) {
 
 void Renderer::draw(const DrawList& list, PixelBox view) {
   pictures_.beginFrame(list);
-  view.height == view_.height ? glyphs_.trim() : glyphs_.clear();
+  if (view.height == view_.height) {
+    glyphs_.trim();
+  } else {
+    glyphs_.clear();
+  }
   view_ = view;
   toView_ = screenToPixels(view);
 
   const std::span<const DrawItem> items = list.items;
   const size_t blurred = std::min(list.blurredItems, items.size());
-  blurred > 0 ? drawBlurred(items.first(blurred), list.background) : painter_.begin(nullptr);
+  if (blurred > 0) {
+    drawBlurred(items.first(blurred), list.background);
+  } else {
+    painter_.begin(nullptr);
+  }
   toTarget_ = toView_;
   drawItems(items.subspan(blurred), blurred > 0 ? nullptr : &list.background);
 }

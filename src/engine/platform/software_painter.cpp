@@ -23,6 +23,7 @@ uint32_t mix(uint32_t from, uint32_t to, uint32_t share) {
 
 uint32_t sample(const Bitmap& bitmap, Vec2 uv) {
   const auto fixed = [](float share, int side) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too hot for lround
     return std::clamp(static_cast<int>(clamp01(share) * static_cast<float>(side * 256) + 0.5f) - 128, 0,
                       (side - 1) * 256);
   };

@@ -22,7 +22,11 @@ SoundCard::SoundCard(Mixer& mixer) {
                              .callback = fill,
                              .userdata = &mixer};
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-  works() ? SDL_PauseAudioDevice(device_, 0) : fmt::print(stderr, "No sound device: playing in silence.\n");
+  if (works()) {
+    SDL_PauseAudioDevice(device_, 0);
+  } else {
+    fmt::print(stderr, "No sound device: playing in silence.\n");
+  }
 }
 
 SoundCard::~SoundCard() {

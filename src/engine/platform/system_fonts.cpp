@@ -66,13 +66,13 @@ struct SystemFonts::Faces {
 SystemFonts::SystemFonts() : faces_(std::make_unique<Faces>()) {}
 SystemFonts::~SystemFonts() = default;
 
-float SystemFonts::advance(char32_t code, Language language, bool bold) {
-  Faces::Face& face = faces_->get(language, bold);
-  const auto [entry, isNew] = face.advances.try_emplace(code);
+float SystemFonts::advance(char32_t code, Language face, bool bold) {
+  Faces::Face& font = faces_->get(face, bold);
+  const auto [entry, isNew] = font.advances.try_emplace(code);
   if (isNew) {
     FT_Fixed units = 0;
-    FT_Get_Advance(face.handle, FT_Get_Char_Index(face.handle, code), FT_LOAD_NO_SCALE, &units);
-    entry->second = static_cast<float>(units) / face.handle->units_per_EM;
+    FT_Get_Advance(font.handle, FT_Get_Char_Index(font.handle, code), FT_LOAD_NO_SCALE, &units);
+    entry->second = static_cast<float>(units) / static_cast<float>(font.handle->units_per_EM);
   }
   return entry->second;
 }
@@ -82,7 +82,7 @@ bool SystemFonts::has(char32_t code, Language face) {
 }
 
 GlyphImage SystemFonts::render(const GlyphShape& shape) {
-  const FT_Face face = faces_->get(shape.face, shape.bold).handle;
+  FT_Face face = faces_->get(shape.face, shape.bold).handle;
   FT_Size_RequestRec size{.type = FT_SIZE_REQUEST_TYPE_NOMINAL, .height = sixtyFourths(shape.size)};
   const FT_Int32 flags = FT_LOAD_NO_BITMAP | (shape.hinted ? FT_LOAD_TARGET_LIGHT : FT_LOAD_NO_HINTING);
   FT_Glyph glyph = nullptr;

@@ -101,6 +101,7 @@ void Window::deliver(const SDL_Event& event, Game& game) {
       inBackground_ = true;
       return input.cancel();
     case SDL_RENDER_DEVICE_RESET: return renderer_.forgetImages();
+    default: return;
   }
 }
 

@@ -18,7 +18,7 @@ class Window {
   Window(const std::string& title, SystemFonts& fonts);
 
   void setIcon(const SpriteArt& sprite);
-  void setKeepsScreenAwake(bool wanted);
+  static void setKeepsScreenAwake(bool wanted);
   // Returns when the player has read it.
   void showMessage(const std::string& message);
 

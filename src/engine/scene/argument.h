@@ -18,7 +18,7 @@ class Argument {
   template <class Value>
   requires(!std::is_same_v<Value, Argument>) Argument(Value value) {
     if constexpr (std::is_convertible_v<Value, std::string_view>) {
-      text_ = std::string(value);
+      text_ = std::string(std::move(value));
     } else if constexpr (std::is_integral_v<Value>) {
       whole_ = static_cast<int>(value);
     } else if constexpr (std::is_floating_point_v<Value>) {

@@ -49,7 +49,7 @@ Vec2 Attributes::pair(const char* name, Vec2 fallback) {
     given = trim(given);
     const size_t blank = given.find(' ');
     const auto x = parseFloat(given.substr(0, blank));
-    const auto y = blank == given.npos ? x : parseFloat(given.substr(blank));
+    const auto y = blank == std::string_view::npos ? x : parseFloat(given.substr(blank));
     return x && y ? std::optional(Vec2{*x, *y}) : std::nullopt;
   });
 }

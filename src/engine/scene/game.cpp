@@ -64,7 +64,7 @@ void Game::step(float realSeconds) {
 void Game::draw(DrawList& list) { scene_->stage().draw(list); }
 
 void Game::enterNextScene() {
-  const std::string name = *std::exchange(nextScene_, std::nullopt);
+  const std::string name = std::exchange(nextScene_, std::nullopt).value();
   if (!resources_.document("Scene/" + name)) return;
   scene_.reset();
   scene_ = std::make_unique<Scene>(*this, name);

@@ -116,7 +116,7 @@ Object* Object::child(std::string_view chain) const {
   const std::string_view first = chain.substr(0, slash);
   for (const auto& each : children_) {
     if (each->name == first && !each->doomed_)
-      return slash == chain.npos ? each.get() : each->child(chain.substr(slash + 1));
+      return slash == std::string_view::npos ? each.get() : each->child(chain.substr(slash + 1));
   }
   return nullptr;
 }

@@ -137,7 +137,8 @@ class Object final : public Tracked {
   bool takes(std::string_view operation) const;
   // Itself or the nearest above it that takes the operation, if any does.
   Object* nearestTaker(std::string_view operation) {
-    return takes(operation) ? this : parent_ ? parent_->nearestTaker(operation) : nullptr;
+    if (takes(operation)) return this;
+    return parent_ ? parent_->nearestTaker(operation) : nullptr;
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <typeindex>
 
+#include "engine/core/lookup.h"
 #include "engine/core/strings.h"
 #include "engine/scene/argument.h"
 #include "engine/scene/component.h"
@@ -65,17 +66,14 @@ class Registry {
   void add(const std::string& name) {
     ComponentType& type = types_[name];
     type.make = []() -> std::unique_ptr<Component> { return std::make_unique<Self>(); };
-    if constexpr (requires(Operations<Self> & operations) { Self::expose(operations); }) {
-      Operations<Self> operations(type);
-      Self::expose(operations);
+    if constexpr (requires(Operations<Self> & ops) { Self::expose(ops); }) {
+      Operations<Self> ops(type);
+      Self::expose(ops);
     }
     names_[typeid(Self)] = name;
   }
 
-  const ComponentType* find(std::string_view name) const {
-    const auto found = types_.find(name);
-    return found == types_.end() ? nullptr : &found->second;
-  }
+  const ComponentType* find(std::string_view name) const { return findValue(types_, name); }
   const ComponentType* find(const Component& component) const {
     const auto found = names_.find(typeid(component));
     return found == names_.end() ? nullptr : find(found->second);

@@ -8,7 +8,7 @@ namespace {
 
 // Paths are often built from stored values, which must not lead out of the content folder.
 bool staysInside(std::string_view path) {
-  return !path.empty() && path[0] != '/' && !contains(path, "..") && path.find('\0') == path.npos;
+  return !path.empty() && path[0] != '/' && !contains(path, "..") && path.find('\0') == std::string_view::npos;
 }
 
 }  // namespace
@@ -59,11 +59,6 @@ std::string Resources::setting(std::string_view name) {
   const std::string key(name);
   const pugi::xml_node found = document("Settings").find_child_by_attribute("setting", "name", key.c_str());
   return reported(found, "Settings/" + key).attribute("value").value();
-}
-
-bool Resources::hasDocument(std::string_view path) const {
-  std::error_code unreadable;
-  return std::filesystem::is_regular_file(documentFile(path), unreadable);
 }
 
 bool Resources::hasSprite(std::string_view path) { return usable(path, kSpriteEnding) && art_.sprite(path); }

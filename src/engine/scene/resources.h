@@ -30,7 +30,6 @@ class Resources {
   std::string setting(std::string_view name);
 
   // These ask without reporting.
-  bool hasDocument(std::string_view path) const;
   bool hasSprite(std::string_view path);
 
   // Something worked out from content, made once a game instead of once a scene.

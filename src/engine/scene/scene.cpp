@@ -119,7 +119,7 @@ Object* Scene::locate(std::string_view chain) {
   const std::string_view first = chain.substr(0, slash);
   const auto follow = [&](Object& object) -> Object* {
     if (object.name != first) return nullptr;
-    return slash == chain.npos ? &object : object.child(chain.substr(slash + 1));
+    return slash == std::string_view::npos ? &object : object.child(chain.substr(slash + 1));
   };
   Object* shown = search(false, follow);
   return shown ? shown : search(true, follow);

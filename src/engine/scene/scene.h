@@ -62,7 +62,7 @@ class Scene {
 
   void awaitStart(Component& component) { starting_.emplace_back(component); }
   void awaitRemoval(Object& object) { leaving_.emplace_back(object); }
-  void createAll(Object& top);
+  static void createAll(Object& top);
   void runStarts();
   void runUpdates();
   void removeDoomed();

@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "engine/anim/animator.h"
 #include "engine/audio/sound_source.h"
+#include "engine/core/lookup.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/particles.h"
 #include "engine/scene/attributes.h"
@@ -54,9 +53,7 @@ constexpr Kind kKinds[] = {
     {"camera", nullptr, make<Camera>},
 };
 
-constexpr int kDeepestTree = 64;
-
-// What every element can say. What it leaves out stays, so an <instance> can adjust its template.
+// What every element can say.
 void place(Attributes& attributes, Object& object) {
   object.name = attributes.text("name", object.name);
   object.tag = attributes.text("tag", object.tag);
@@ -90,17 +87,12 @@ Object& TreeBuilder::buildTemplate(std::string_view path, Object& parent) {
 
 Object& TreeBuilder::build(pugi::xml_node element, Object& parent) {
   Attributes attributes(element, scene_.trouble());
-  if (depth_ >= kDeepestTree) throw Missing(fmt::format("{}: a template holds itself", attributes.source()));
-  TreeBuilder below = *this;
-  ++below.depth_;
-
-  const bool isInstance = element.name() == std::string_view("instance");
-  Object& object = isInstance ? below.buildTemplate(attributes.text("template"), parent) : parent.addChild({});
+  Object& object = parent.addChild({});
   attributes.text("path");
   place(attributes, object);
-  if (!isInstance) addComponents(attributes, object);
+  addComponents(attributes, object);
   attributes.complainOfUnread();
-  below.buildChildren(element, object);
+  buildChildren(element, object);
   return object;
 }
 
@@ -109,8 +101,8 @@ void TreeBuilder::addComponents(Attributes& attributes, Object& object) {
   const auto add = [&](Make maker) {
     if (maker) object.adopt(maker()).configure(attributes);
   };
-  const Kind* kind = std::ranges::find(kKinds, tag, &Kind::tag);
-  if (kind == std::end(kKinds)) return attributes.complain(fmt::format("unknown element <{}>", tag));
+  const Kind* kind = findRow(kKinds, tag, &Kind::tag);
+  if (!kind) return attributes.complain(fmt::format("unknown element <{}>", tag));
   object.onScreen = tag == "canvas";
 
   add(kind->graphic);
@@ -119,7 +111,11 @@ void TreeBuilder::addComponents(Attributes& attributes, Object& object) {
   if (attributes.has("controller") || attributes.element().child("clip")) add(make<Animator>);
   for (const std::string_view script : splitWords(attributes.text("script"))) {
     const ComponentType* type = scene_.game().registry().find(script);
-    type ? add(type->make) : attributes.complain(fmt::format("unknown component {}", script));
+    if (type) {
+      add(type->make);
+    } else {
+      attributes.complain(fmt::format("unknown component {}", script));
+    }
   }
 }
 

@@ -23,7 +23,6 @@ class TreeBuilder {
   void addComponents(Attributes& attributes, Object& object);
 
   Scene& scene_;
-  int depth_ = 0;
 };
 
 }  // namespace qv

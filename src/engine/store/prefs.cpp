@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/lookup.h"
+
 namespace qv {
 
 bool Prefs::getFlag(std::string_view key) const {
@@ -20,10 +22,7 @@ void Prefs::set(std::string_view key, Value value) {
   values_.insert_or_assign(std::string(key), std::move(value));
 }
 
-const Prefs::Value* Prefs::find(std::string_view key) const {
-  const auto found = values_.find(key);
-  return found == values_.end() ? nullptr : &found->second;
-}
+const Prefs::Value* Prefs::find(std::string_view key) const { return findValue(values_, key); }
 
 void Prefs::erase(std::string_view key) {
   const auto found = values_.find(key);

@@ -121,7 +121,7 @@ void PrefsFile::create() {
 }
 
 void PrefsFile::write() {
-  database_->transaction([&] {
+  database_.value().transaction([&] {
     for (const std::string& key : prefs_.unsaved()) {
       const std::string alias = seal_->alias(key);
       if (const Prefs::Value* value = prefs_.find(key)) {

@@ -28,6 +28,7 @@ class [[nodiscard]] Routine {
   struct promise_type;
   using Frame = std::coroutine_handle<promise_type>;
 
+  // NOLINTBEGIN(readability-convert-member-functions-to-static): the language calls these on an object
   struct promise_type {
     RoutineProgress* progress = nullptr;
     std::coroutine_handle<> caller = std::noop_coroutine();
@@ -67,6 +68,7 @@ class [[nodiscard]] Routine {
   void await_resume() const {
     if (frame_.promise().failure) std::rethrow_exception(frame_.promise().failure);
   }
+  // NOLINTEND(readability-convert-member-functions-to-static)
 
  private:
   explicit Routine(Frame frame) : frame_(frame) {}
@@ -82,7 +84,8 @@ struct [[nodiscard]] Wait : std::suspend_always {
     Routine::promise_type& promise = frame.promise();
     RoutineProgress& progress = *promise.progress;
     const Clock& clock = *progress.clock;
-    const double base = from == From::Now ? clock.now : from == From::Beginning ? promise.began : promise.cursor;
+    const double planned = from == From::Beginning ? promise.began : promise.cursor;
+    const double base = from == From::Now ? clock.now : planned;
     promise.cursor = progress.wakeAt = base + static_cast<double>(seconds);
     progress.waiting = frame;
     progress.sleptInFrame = clock.frame;

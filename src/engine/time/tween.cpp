@@ -27,11 +27,6 @@ Tween Tween::ease(Ease curve) && {
   return std::move(*this);
 }
 
-Tween Tween::delay(float seconds) && {
-  for (Step& step : steps_) step.start += seconds;
-  return std::move(*this);
-}
-
 Tween Tween::then(Tween next) && { return std::move(*this).join(std::move(next), length()); }
 
 Tween Tween::with(Tween other) && {
@@ -45,18 +40,13 @@ Tween Tween::id(std::string name) && {
   return std::move(*this);
 }
 
-Tween Tween::forever() && {
-  forever_ = true;
-  return std::move(*this);
-}
-
 Tween Tween::unscaled() && {
   unscaled_ = true;
   return std::move(*this);
 }
 
 void Tweens::play(Component& owner, Tween tween) {
-  advance(*playing_.emplace_back(new Playing{owner, std::move(tween), clock_.frame}), 0);
+  advance(*playing_.emplace_back(std::make_unique<Playing>(Playing{owner, std::move(tween), clock_.frame})), 0);
 }
 
 bool Tweens::running(std::string_view id) const {
@@ -111,10 +101,7 @@ void Tweens::advance(Playing& playing, float seconds) {
     });
     if (ends) step.state = State::Done;
   }
-  if (!allDone) return;
-  if (!playing.tween.forever_) return void(playing.owner = nullptr);
-  playing.elapsed = std::max(0.0f, playing.elapsed - playing.tween.length());
-  for (Tween::Step& step : playing.tween.steps_) step.state = State::Waiting;
+  if (allDone) playing.owner = nullptr;
 }
 
 // An overtaken step keeps its time, so that what follows it still happens, but writes no more.

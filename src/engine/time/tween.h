@@ -18,7 +18,6 @@ namespace qv {
 
 class Camera;
 class Graphic;
-class Image;
 class SoundSource;
 class Text;
 
@@ -27,7 +26,7 @@ class [[nodiscard]] Tween {
   // Sets the property for an eased share of the way.
   using Apply = std::function<void(float)>;
   // Bits, since a move covers both X and Y.
-  enum Property : unsigned { None = 0, X = 1, Y = 2, Scale = 4, Angle = 8, Alpha = 16, Tint = 32, Amount = 64 };
+  enum Property : unsigned { None = 0, X = 1, Y = 2, Scale = 4, Alpha = 8, Tint = 16, Amount = 32 };
 
   // A sequence with nothing in it yet.
   Tween() = default;
@@ -36,13 +35,11 @@ class [[nodiscard]] Tween {
 
   // For the step added last; OutQuad unless said.
   Tween ease(Ease curve) &&;
-  Tween delay(float seconds) &&;
   Tween then(Tween next) &&;
   // Starts together with the step added last.
   Tween with(Tween other) &&;
   Tween onComplete(std::function<void()> call) &&;
   Tween id(std::string name) &&;
-  Tween forever() &&;
   // Goes on at time scale 0: for the interface's own flourishes.
   Tween unscaled() &&;
 
@@ -64,7 +61,6 @@ class [[nodiscard]] Tween {
 
   std::vector<Step> steps_;
   std::string id_;
-  bool forever_ = false;
   bool unscaled_ = false;
 };
 
@@ -78,20 +74,16 @@ Tween moveLocal(Object& object, Vec2 to, float seconds);
 Tween moveLocalX(Object& object, float to, float seconds);
 Tween moveLocalY(Object& object, float to, float seconds);
 Tween scale(Object& object, Vec2 to, float seconds);
-Tween rotate(Object& object, float to, float seconds);
 // The object with all below it, or one graphic.
 Tween fade(Object& object, float to, float seconds);
 Tween fade(Graphic& graphic, float to, float seconds);
 Tween color(Graphic& graphic, Color to, float seconds);
-Tween fill(Image& image, float to, float seconds);
 Tween volume(SoundSource& source, float to, float seconds);
 Tween size(Camera& camera, float to, float seconds);
 // Sets the whole text at once and reveals it letter by letter.
 Tween type(Text& text, std::string whole, float seconds);
-// Dies away, and leaves the position as it found it. The camera's is in world units and never moves its object.
-Tween shake(Object& object, Vec2 strength, float seconds);
+// Dies away. In world units; it never moves the camera's object.
 Tween shake(Camera& camera, Vec2 strength, float seconds);
-Tween value(float from, float to, float seconds, std::function<void(float)> set);
 Tween wait(float seconds);
 Tween call(std::function<void()> action);
 

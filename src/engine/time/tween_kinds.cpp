@@ -2,7 +2,6 @@
 #include "engine/gfx/camera.h"
 #include "engine/scene/object.h"
 #include "engine/time/tween.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace qv::tween {
@@ -56,9 +55,6 @@ Tween moveLocalY(Object& object, float to, float seconds) {
   return field(object, Tween::Y, object.position.y, to, seconds);
 }
 Tween scale(Object& object, Vec2 to, float seconds) { return field(object, Tween::Scale, object.scale, to, seconds); }
-Tween rotate(Object& object, float to, float seconds) {
-  return field(object, Tween::Angle, object.rotation, to, seconds);
-}
 Tween fade(Object& object, float to, float seconds) { return field(object, Tween::Alpha, object.alpha, to, seconds); }
 Tween fade(Graphic& graphic, float to, float seconds) {
   return field(graphic, Tween::Alpha, graphic.color.a, to, seconds);
@@ -67,12 +63,6 @@ Tween color(Graphic& graphic, Color to, float seconds) {
   return field(graphic, Tween::Alpha | Tween::Tint, graphic.color, to, seconds);
 }
 Tween size(Camera& camera, float to, float seconds) { return field(camera, Tween::Amount, camera.size, to, seconds); }
-
-Tween fill(Image& image, float to, float seconds) {
-  return property(
-      image, Tween::Amount, to, seconds, [&image] { return image.fill(); },
-      [&image](float now) { image.setFill(now); });
-}
 
 Tween volume(SoundSource& source, float to, float seconds) {
   return property(
@@ -89,28 +79,12 @@ Tween type(Text& text, std::string whole, float seconds) {
       .ease(Ease::Linear);
 }
 
-Tween shake(Object& object, Vec2 strength, float seconds) {
-  return Tween(&object, Tween::None, seconds,
-               [=, &object]() -> Tween::Apply {
-                 return [=, &object, last = Vec2{0}](float share) mutable {
-                   const Vec2 offset = wobble(strength, seconds, share);
-                   object.position += offset - std::exchange(last, offset);
-                 };
-               })
-      .ease(Ease::Linear);
-}
-
 Tween shake(Camera& camera, Vec2 strength, float seconds) {
   return Tween(&camera, Tween::X, seconds,
                [=, &camera]() -> Tween::Apply {
                  return [=, &camera](float share) { camera.shake = wobble(strength, seconds, share); };
                })
       .ease(Ease::Linear);
-}
-
-Tween value(float from, float to, float seconds, std::function<void(float)> set) {
-  return {nullptr, Tween::None, seconds,
-          [=]() -> Tween::Apply { return [=](float share) { set(share == 1 ? to : blend(from, to, share)); }; }};
 }
 
 Tween wait(float seconds) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.h"
 #include "engine/core/strings.h"
 #include "engine/scene/attributes.h"
 #include "engine/scene/scene.h"
@@ -17,12 +18,12 @@ constexpr const char* kAttributes[] = {"onPress",   "onRelease", "onTap",   "onD
 
 Binding parse(Gesture gesture, std::string_view text) {
   Binding binding{gesture};
-  if (const size_t open = text.find('('); open != text.npos && text.ends_with(')')) {
+  if (const size_t open = text.find('('); open != std::string_view::npos && text.ends_with(')')) {
     binding.argument = text.substr(open + 1, text.size() - open - 2);
     text = text.substr(0, open);
   }
   const size_t dot = text.rfind('.');
-  if (dot != text.npos) binding.target = text.substr(0, dot);
+  if (dot != std::string_view::npos) binding.target = text.substr(0, dot);
   binding.operation = text.substr(dot + 1);
   return binding;
 }
@@ -32,11 +33,11 @@ bool isDragging(Gesture gesture) { return gesture >= Gesture::DragBegin && gestu
 }  // namespace
 
 bool Bindings::givenIn(const Attributes& attributes) {
-  for (const pugi::xml_attribute attribute : attributes.element().attributes()) {
+  const auto all = attributes.element().attributes();
+  return std::any_of(all.begin(), all.end(), [](pugi::xml_attribute attribute) {
     const std::string_view name = attribute.name();
-    if (name.starts_with("on") && *attribute.value() && std::ranges::count(kAttributes, name) > 0) return true;
-  }
-  return false;
+    return name.starts_with("on") && *attribute.value() && lists(kAttributes, name);
+  });
 }
 
 std::string_view Bindings::attributeOf(Gesture gesture) { return kAttributes[static_cast<size_t>(gesture)]; }

@@ -15,7 +15,7 @@ constexpr Object::Emphasis kPressed{{0.82f, 0.82f, 0.86f, 1}, 0.95f};
 constexpr Object::Emphasis kDisabled{{0.55f, 0.55f, 0.6f, 1}, 1};
 
 void announceChange(const Object& object, const Argument& value) {
-  if (Bindings* bindings = object.get<Bindings>()) bindings->fire(Gesture::Change, value);
+  if (auto* bindings = object.get<Bindings>()) bindings->fire(Gesture::Change, value);
 }
 
 }  // namespace
@@ -30,7 +30,8 @@ void Button::setEnabled(bool enabled) {
 }
 
 void Button::showState(bool pressed) {
-  object().emphasis = !enabled_ ? kDisabled : pressed ? kPressed : Object::Emphasis{};
+  const Object::Emphasis live = pressed ? kPressed : Object::Emphasis{};
+  object().emphasis = enabled_ ? live : kDisabled;
 }
 
 void Slider::configure(Attributes& attributes) {

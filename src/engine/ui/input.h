@@ -40,7 +40,6 @@ class Input {
   Vec2 pressedAt() const { return pressedAt_; }
   Vec2 moved() const { return moved_; }  // since the last Drag; for Wheel, y is the notches
   Vec2 pointerIn(const Object& object) const;
-  bool dragging() const { return dragging_; }
 
   // The field that takes what is typed.
   InputField* focus() const { return focus_.get(); }

@@ -36,8 +36,7 @@ void Text::configure(Attributes& attributes) {
   alignment_.x = attributes.choice<float>("align", {{"center", 0.5f}, {"left", 0.0f}, {"right", 1.0f}});
   alignment_.y = attributes.choice<float>("valign", {{"middle", 0.5f}, {"top", 0.0f}, {"bottom", 1.0f}});
   // For a text that is always in one language, such as that language's own name.
-  const auto face = std::ranges::find(kLanguageColumns, attributes.text("face"));
-  if (face != kLanguageColumns.end()) ownFace_ = static_cast<Language>(face - kLanguageColumns.begin());
+  ownFace_ = languageOf(attributes.text("face"));
 }
 
 const std::string& Text::get() const { return word_.empty() ? text_ : words().text(word_); }
@@ -116,7 +115,7 @@ void Text::drawLetters(const Brush& brush, float grown) const {
       std::optional<Color> own = grown > 0 ? outlineColor : letter.color;
       if (onDark_ && grown == 0) own = lightened(own.value_or(color.withAlpha(1)));
       if (letter.code > U' ') {
-        brush.glyph({letter.code, laidOutFor_->language, bold_, fittedSize_, grown}, pen,
+        brush.glyph({letter.code, laidOutFor_.value().language, bold_, fittedSize_, grown}, pen,
                     own ? (*own * brush.shade).withAlpha(own->a * brush.color.a) : brush.color);
       }
       pen.x += letter.advance * fittedSize_;

@@ -32,7 +32,8 @@ void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool b
       text.remove_prefix(kCloseColor.size());
       continue;
     }
-    if (const size_t end = text.starts_with(kOpenColor) ? text.find('>') : text.npos; end != text.npos) {
+    if (const size_t end = text.starts_with(kOpenColor) ? text.find('>') : std::string_view::npos;
+        end != std::string_view::npos) {
       if (const auto color = parseColor(text.substr(kOpenColor.size(), end - kOpenColor.size()))) {
         colors_.push_back(*color);
         text.remove_prefix(end + 1);
@@ -69,7 +70,8 @@ bool TextLayout::wrap(float width) {
     const bool tooLong = used > width && letter.code > U' ' && n > begin;
     if (letter.code == U'\n' || tooLong) {
       wordsWhole = wordsWhole && (!tooLong || lastBreak > begin);
-      const size_t end = !tooLong ? n + 1 : lastBreak > begin ? lastBreak : n;
+      const size_t wrapAt = lastBreak > begin ? lastBreak : n;
+      const size_t end = tooLong ? wrapAt : n + 1;
       addLine(begin, end);
       begin = end;
       n = end - 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "items/item_icons.h"
 #include "items/item_windows.h"
 #include "lobby/inventory/discards.h"
@@ -95,8 +96,8 @@ void BagView::AlignItem(std::string_view AlignType) {
     if (Item item = place->GetItemInfo(); !item.Code.empty()) items.push_back(std::move(item));
     prefs().erase(place->SlotName);
   }
-  const auto* order = std::ranges::find(kSortOrders, AlignType, &SortOrder::name);
-  if (order != std::end(kSortOrders)) std::ranges::stable_sort(items, order->before);
+  const SortOrder* order = findRow(kSortOrders, AlignType, &SortOrder::name);
+  if (order) std::ranges::stable_sort(items, order->before);
   for (size_t index = 0; index < items.size(); ++index) {
     prefs().setString(slots_[index]->SlotName, items[index].GetItemInfoByString());
   }

@@ -64,8 +64,7 @@ void Discards::discard(Slot_Cntr& slot) {
     if (side.of(scene()).slot() == &slot) side.of(scene()).hide();
   }
   const Item item = slot.GetItemInfo();
-  const std::string stones = keys::stones(item.SetNo);
-  prefs().setInt(stones, saturated(int64_t{prefs().getInt(stones)} + std::max(item.UpgradeLevel, 0) + 1));
+  prefs().addInt(keys::stones(item.SetNo), saturated(int64_t{std::max(item.UpgradeLevel, 0)} + 1));
   prefs().erase(slot.SlotName);
   slot.removeIcon();
 }

@@ -47,7 +47,8 @@ bool ItemMoves::SlotCheck() {
 void ItemMoves::QuickEquip(bool byButton) {
   auto& windows = part<ItemWindows>();
   const Handle<Item_Cntr> inHand = part<DragState>().Draging_Item;
-  Slot_Cntr* source = byButton ? windows.info().slot() : inHand ? inHand->Slot.get() : nullptr;
+  Slot_Cntr* const liftedFrom = inHand ? inHand->Slot.get() : nullptr;
+  Slot_Cntr* source = byButton ? windows.info().slot() : liftedFrom;
   const std::optional<PrincessType> shown = manager().InvPrincessType;
   if (!source || !shown) return;
 
@@ -73,7 +74,11 @@ void ItemMoves::QuickUnEquip(InfoWindow& window) {
   if (free == 0) return speakWord(scene(), *shown, "BOX_NO_ENEMY");
   exchange(*source, part<BagView>().slot(free));
   auto& windows = part<ItemWindows>();
-  &window == &windows.info() ? windows.CloseItemInfoWindow() : window.hide();
+  if (&window == &windows.info()) {
+    windows.CloseItemInfoWindow();
+  } else {
+    window.hide();
+  }
   finish();
 }
 
@@ -81,7 +86,11 @@ void ItemMoves::exchange(Slot_Cntr& source, Slot_Cntr& target) {
   if (&source == &target) return;
   playSound(source, target);
   const auto receive = [&](Slot_Cntr& slot, const std::string& record, Item_Cntr* icon) {
-    record.empty() ? prefs().erase(slot.SlotName) : prefs().setString(slot.SlotName, record);
+    if (record.empty()) {
+      prefs().erase(slot.SlotName);
+    } else {
+      prefs().setString(slot.SlotName, record);
+    }
     if (icon) icon->layOn(slot);
   };
   const std::string moved = prefs().getString(source.SlotName);

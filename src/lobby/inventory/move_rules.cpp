@@ -4,6 +4,7 @@
 
 #include "data/common.h"
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 
 namespace qv {
@@ -66,17 +67,14 @@ std::optional<Objection> objectionTo(const Prefs& prefs, const Item& item, const
   return unless(rowOf(*who).ranged == support, support ? Fault::NotRanged : Fault::NotMelee);
 }
 
-const WieldersRow* wieldersOf(ItemKind kind) {
-  const auto* row = std::ranges::find(kWielders, kind, &WieldersRow::kind);
-  return row == std::end(kWielders) ? nullptr : row;
-}
+const WieldersRow* wieldersOf(ItemKind kind) { return findRow(kWielders, kind, &WieldersRow::kind); }
 
 std::string wieldersLine(const Words& words, const WieldersRow& row, bool forSwap) {
   std::string line = words.text(row.word);
   std::string_view gap = " ";
   for (const char letter : row.letters) {
     line += std::exchange(gap, forSwap ? " / " : "/");
-    line += Common::getPrincessClassName(words, *named<PrincessType>({&letter, 1}));
+    line += Common::getPrincessClassName(words, named<PrincessType>({&letter, 1}).value());
   }
   return line + words.text(forSwap ? "CANT_EQUIP" : "ONLY_USE");
 }
@@ -103,7 +101,7 @@ Verdict judgeMove(const Prefs& prefs, const Words& words, const MoveEnd& source,
   const bool forSwap = !there || (back && *back < *there);
   const bool tagSlot = (forSwap ? source : target).slot.position == BattlePosition::Tag;
   const PrincessType dragged = source.item->princess().value_or(PrincessType::A);
-  switch ((forSwap ? back : there)->fault) {
+  switch ((forSwap ? back : there).value().fault) {
     case Fault::WrongKind: return onWrongKind(words, source.item->Type1, forSwap, shown);
     case Fault::Offline: return {Outcome::Refused, PrincessType::A, words.text("ONLINE_ONLY")};
     case Fault::NotRanged: return {Outcome::Refused, dragged, words.text("ONLY_LONG")};

@@ -36,7 +36,11 @@ void WornSets::expose(Operations<WornSets>& ops) {
   ops.add("CloseSetApplyInfoWindow", &WornSets::CloseSetApplyInfoWindow);
   ops.add("Button_Click_OpenSetApplyInfoWindow", [](WornSets& self) {
     clickOpen(self.scene());
-    self.window().active() ? self.CloseSetApplyInfoWindow() : self.OpenSetApplyInfoWindow();
+    if (self.window().active()) {
+      self.CloseSetApplyInfoWindow();
+    } else {
+      self.OpenSetApplyInfoWindow();
+    }
   });
   ops.add("ButtonClick_CloseSetApplyInfoWindow", [](WornSets& self) { switchWindow(self.window(), false); });
 }

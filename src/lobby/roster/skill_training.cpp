@@ -34,7 +34,7 @@ void SkillTraining::OpenConfirmSkillUp(int SkillNo) {
   const std::string weaponClass = Common::getPrincessClassName(words(), *type);
 
   Object& confirm = manager().panel("Confirm_SkillUp");
-  part<SkillWindow>().describe(confirm["SkillInfo"], *type, SkillNo, 1);
+  part<SkillWindow>().describe(confirm["SkillInfo"], type, SkillNo, 1);
   confirm["Txt_Confirm"].text().set(weaponClass + " " + words().text("CONFIRM_SKILL_UP"));
   showBooks(confirm["SkillBookInfo"], *type, Common::getSkillBookCount(*type, SkillNo));
   confirm["Button_Yes"].button().setEnabled(objection(*type).empty());
@@ -69,7 +69,7 @@ void SkillTraining::SkillUp() {
   playInterfaceSound(scene(), "SkillBook");
   Princess::getStat_Princess(prefs(), *type).PlusPrincessSkill(prefs(), SelectedSkillNo);
   prefs().addInt(keys::skillBooks(*type), -Common::getSkillBookCount(*type, SelectedSkillNo));
-  part<SkillWindow>().OpenSkillWindow(*type);
+  part<SkillWindow>().OpenSkillWindow(type);
   OpenConfirmSkillUp(SelectedSkillNo);
 }
 

@@ -1,9 +1,9 @@
 #include "lobby/roster/skins.h"
 
-#include <algorithm>
-
 #include "data/keys.h"
+#include "data/looks.h"
 #include "data/princess.h"
+#include "engine/core/lookup.h"
 #include "lobby/roster/status_panel.h"
 #include "lobby/select/formation.h"
 #include "shell/shell.h"
@@ -62,13 +62,7 @@ constexpr Look kLooks[] = {
 // clang-format on
 
 const Look* lookOf(PrincessType type, int skin) {
-  const auto found =
-      std::ranges::find_if(kLooks, [&](const Look& look) { return look.type == type && look.skin == skin; });
-  return found == std::end(kLooks) ? nullptr : found;
-}
-
-std::string motionFolder(PrincessType type, int skin) {
-  return fmt::format("Sprite/Princess/Motion/Princess_{}/Skin_{}/", nameOf(type), skin);
+  return findIf(kLooks, [&](const Look& look) { return look.type == type && look.skin == skin; });
 }
 
 }  // namespace
@@ -154,7 +148,7 @@ void Skins::SetSkin() {
 }
 
 void Skins::ChangeLobbySkin(PrincessType type) {
-  const std::string actor = "Princess_" + nameOf(type);
+  const std::string actor = actorName(type);
   scene()["Team"][actor].animator().setController(motionFolder(type, wornSkin(prefs(), type)) + actor);
 }
 

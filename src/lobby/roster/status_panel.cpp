@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/common.h"
+#include "data/looks.h"
 #include "lobby/inventory/equipment_slots.h"
 #include "shell/speech.h"
 #include "story/script.h"

@@ -1,6 +1,7 @@
 #include "lobby/roster/status_screen.h"
 
 #include "data/keys.h"
+#include "data/looks.h"
 #include "lobby/inventory/bag_view.h"
 #include "lobby/inventory/equipment_slots.h"
 #include "lobby/roster/skill_training.h"

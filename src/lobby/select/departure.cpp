@@ -5,6 +5,7 @@
 #include "data/common.h"
 #include "data/item.h"
 #include "data/keys.h"
+#include "data/princess.h"
 #include "shell/shell.h"
 #include "shell/title_manager_cntr.h"
 #include "story/chat_manager_cntr.h"
@@ -38,7 +39,7 @@ void Departure::EnterDungeon() {
 
 bool Departure::checkReadiness() {
   const auto refuse = [this](const std::string& line) {
-    speakText(scene(), named<PrincessType>(prefs().getString(keys::Start_Princess)).value_or(PrincessType::A), line);
+    speakText(scene(), spokeswoman(prefs()), line);
     return false;
   };
   const Sortie sortie = Sortie::stored(prefs());

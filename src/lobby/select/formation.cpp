@@ -1,6 +1,7 @@
 #include "lobby/select/formation.h"
 
 #include "data/keys.h"
+#include "data/looks.h"
 #include "data/princess.h"
 #include "items/item_icons.h"
 #include "shell/shell.h"
@@ -9,8 +10,8 @@ namespace qv {
 namespace {
 
 std::string cardPicture(const Prefs& prefs, PrincessType type) {
-  const std::string card = "Sprite/Item/Princess/Princess_" + nameOf(type);
-  return card + (prefs.getFlag(keys::online(type)) ? skinSuffix(prefs, type) : "_Off");
+  const bool away = !prefs.getFlag(keys::online(type));
+  return cardSprite(type, away ? 0 : wornSkin(prefs, type), away);
 }
 
 }  // namespace

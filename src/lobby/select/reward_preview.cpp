@@ -1,8 +1,7 @@
 #include "lobby/select/reward_preview.h"
 
-#include <algorithm>
-
 #include "data/common.h"
+#include "engine/core/lookup.h"
 #include "items/item_icons.h"
 
 namespace qv {
@@ -53,8 +52,8 @@ void RewardPreview::multiply(int multiplier) {
 void RewardPreview::SetRewardItem(std::string_view SlotName) { showReward(slot(SlotName), RewardLook::Preview); }
 
 void RewardPreview::showMaterial(std::string_view name, int multiplier) {
-  const auto row = std::ranges::find(kSlots, name, &RewardSlot::name);
-  if (row == std::end(kSlots)) return;
+  const RewardSlot* row = findRow(kSlots, name, &RewardSlot::name);
+  if (!row) return;
   Sortie sortie = Sortie::stored(prefs());
   sortie.multiplier = multiplier;
   showCountedReward(slot(name), row->prize == Prize::Stone ? stonesEarned(sortie) : booksEarned(sortie));

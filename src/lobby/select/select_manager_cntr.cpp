@@ -24,31 +24,31 @@ std::string greetingOf(Dungeon dungeon) {
 
 }  // namespace
 
-void Select_Manager_Cntr::expose(Operations<Select_Manager_Cntr>& operations) {
+void Select_Manager_Cntr::expose(Operations<Select_Manager_Cntr>& ops) {
   using Self = Select_Manager_Cntr;
-  operations.add("OpenDungeon", &Self::OpenDungeon);
-  operations.add("CloseDungeon", &Self::CloseDungeon);
-  operations.add("ButtonClick_CloseDungeon", &Self::ButtonClick_CloseDungeon);
-  operations.add("ShowChapterDungeon", &Self::ShowChapterDungeon);
-  operations.add("NextChapter", &Self::NextChapter);
-  operations.add("PrevChapter", &Self::PrevChapter);
-  operations.add("ClickDungeon", &Self::ClickDungeon);
-  operations.add("ClickDungeon_Chapter_2", &Self::ClickDungeon);
-  operations.add("DungeonDifficultyChange", &Self::DungeonDifficultyChange);
-  operations.add("GameModeChange", &Self::GameModeChange);
-  operations.add("ButtonClick_Multy", &Self::ButtonClick_Multy);
-  operations.add("Multy", &Self::Multy);
-  operations.add("RewardSetting", &Self::RewardSetting);
-  operations.add("RemoveReward", &Self::RemoveReward);
-  operations.add("SelectDungeon", &Self::SelectDungeon);
-  operations.add("OpenConfirmWindow", &Self::OpenConfirmWindow);
-  operations.add("ButtonClick_ConfirmYes", &Self::ButtonClick_ConfirmYes);
-  operations.add("ConfirmYes", &Self::ConfirmYes);
-  operations.add("ButtonClick_ConfirmNo", &Self::ButtonClick_ConfirmNo);
-  operations.add("ConfirmNo", &Self::ConfirmNo);
-  operations.add("ResetDungeon_Step_1", &Self::ResetDungeon_Step_1);
-  operations.add("ResetDungeon_Step_2", &Self::ResetDungeon_Step_2);
-  operations.add("UnConnectSetting", &Self::UnConnectSetting);
+  ops.add("OpenDungeon", &Self::OpenDungeon);
+  ops.add("CloseDungeon", &Self::CloseDungeon);
+  ops.add("ButtonClick_CloseDungeon", &Self::ButtonClick_CloseDungeon);
+  ops.add("ShowChapterDungeon", &Self::ShowChapterDungeon);
+  ops.add("NextChapter", &Self::NextChapter);
+  ops.add("PrevChapter", &Self::PrevChapter);
+  ops.add("ClickDungeon", &Self::ClickDungeon);
+  ops.add("ClickDungeon_Chapter_2", &Self::ClickDungeon);
+  ops.add("DungeonDifficultyChange", &Self::DungeonDifficultyChange);
+  ops.add("GameModeChange", &Self::GameModeChange);
+  ops.add("ButtonClick_Multy", &Self::ButtonClick_Multy);
+  ops.add("Multy", &Self::Multy);
+  ops.add("RewardSetting", &Self::RewardSetting);
+  ops.add("RemoveReward", &Self::RemoveReward);
+  ops.add("SelectDungeon", &Self::SelectDungeon);
+  ops.add("OpenConfirmWindow", &Self::OpenConfirmWindow);
+  ops.add("ButtonClick_ConfirmYes", &Self::ButtonClick_ConfirmYes);
+  ops.add("ConfirmYes", &Self::ConfirmYes);
+  ops.add("ButtonClick_ConfirmNo", &Self::ButtonClick_ConfirmNo);
+  ops.add("ConfirmNo", &Self::ConfirmNo);
+  ops.add("ResetDungeon_Step_1", &Self::ResetDungeon_Step_1);
+  ops.add("ResetDungeon_Step_2", &Self::ResetDungeon_Step_2);
+  ops.add("UnConnectSetting", &Self::UnConnectSetting);
 }
 
 // ---- The map and its pages

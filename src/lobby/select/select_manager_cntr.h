@@ -8,7 +8,7 @@ namespace qv {
 
 class Select_Manager_Cntr : public Component {
  public:
-  static void expose(Operations<Select_Manager_Cntr>& operations);
+  static void expose(Operations<Select_Manager_Cntr>& ops);
 
   // Every opening starts with nothing chosen, unless the page has only one dungeon to offer.
   void OpenDungeon();

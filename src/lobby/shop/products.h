@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/keys.h"
+#include "data/looks.h"
 #include "shell/confirmations.h"
 
 namespace qv {
@@ -36,10 +37,7 @@ struct Product {
   int skin() const { return number / 100; }
   ShopTab tab() const { return static_cast<ShopTab>(skin()); }
 
-  std::string sprite() const {
-    return buff ? "Sprite/Item/Potion/" + type()
-                : "Sprite/Item/Princess/Princess_" + nameOf(princess) + "_Skin_" + std::to_string(skin());
-  }
+  std::string sprite() const { return buff ? "Sprite/Item/Potion/" + type() : cardSprite(princess, skin()); }
   std::string nameWord() const { return buff ? "PRODUCT_NAME_" + std::to_string(number) : std::string(skinName); }
   std::string_view kindWord() const { return buff ? "POTION" : "SKIN"; }
   std::string descriptionWord() const {

@@ -1,8 +1,9 @@
 #include "lobby/shop/purchase.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "data/princess.h"
+#include "engine/core/lookup.h"
 #include "lobby/roster/skins.h"
 #include "lobby/shop/shop_window.h"
 #include "shell/shell.h"
@@ -16,11 +17,11 @@ void Purchase::expose(Operations<Purchase>& ops) {
 }
 
 void Purchase::BuyProduct_Step_1(std::string_view ProductType) {
-  const auto product = std::ranges::find(kProducts, ProductType, &Product::type);
-  if (product == kProducts.end()) return;
+  const Product* product = findRow(kProducts, ProductType, &Product::type);
+  if (!product) return;
   if (product->needsPrincess && !prefs().getFlag(keys::owned(product->princess))) return refuse("NO_CHARACTER");
   if (prefs().getInt(keys::Gold) < product->asksFrom) return refuse("NEED_MORE_GOLD");
-  BuyingProductType = &*product;
+  BuyingProductType = product;
   askToConfirm(scene(), product->buff ? product->buff->confirmation : Confirmation::Skin);
 }
 
@@ -45,8 +46,6 @@ void Purchase::buy(const Product& product) {
   part<ShopWindow>().ChangeShopTab(product.tab());
 }
 
-void Purchase::refuse(std::string_view word) {
-  speakWord(scene(), named<PrincessType>(prefs().getString(keys::Start_Princess)).value_or(PrincessType::A), word);
-}
+void Purchase::refuse(std::string_view word) { speakWord(scene(), spokeswoman(prefs()), word); }
 
 }  // namespace qv

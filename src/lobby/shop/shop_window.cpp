@@ -1,7 +1,6 @@
 #include "lobby/shop/shop_window.h"
 
-#include <algorithm>
-
+#include "engine/core/lookup.h"
 #include "items/item_windows.h"
 #include "lobby/roster/skins.h"
 #include "shell/shell.h"
@@ -85,8 +84,7 @@ void ShopWindow::OpenProductInfoWindow(int productNo) {
                  window["Txt_Desc"].text().get(), window["Img_ItemBox"].image().color};
   std::string kind = window["Txt_ItemType_1"].text().get();
 
-  const auto product = std::ranges::find(kProducts, productNo, &Product::number);
-  if (product != kProducts.end()) {
+  if (const Product* product = findRow(kProducts, productNo, &Product::number)) {
     goods = {product->sprite(), words().text(product->nameWord()), words().text(product->descriptionWord()),
              row(*product)["Img_Slot"].image().color};
     kind = words().text(product->kindWord());

@@ -18,7 +18,7 @@ void LocalPlatform::update() {
 }
 
 void LocalPlatform::signIn() {
-  if (active_ && game_.device().servicesUp()) answers_.push_back([this] { signedIn_ = true; });
+  if (active_ && game_.device().servicesUp()) answers_.emplace_back([this] { signedIn_ = true; });
 }
 
 void LocalPlatform::reportScore(int64_t score, std::string_view boardId) {
@@ -44,7 +44,11 @@ void LocalPlatform::show(std::string_view query, void (RecordScreens::*screen)(c
     for (const Database::Row& row : database.run(query)) records[row[0]] = row[1];
   });
   RecordScreens& screens = RecordScreens::in(game_.scene());
-  found ? (screens.*screen)(records) : screens.showFailure();
+  if (found) {
+    (screens.*screen)(records);
+  } else {
+    screens.showFailure();
+  }
 }
 
 void LocalPlatform::open(std::string_view name, std::function<void(std::optional<SavedGame>)> answer) {

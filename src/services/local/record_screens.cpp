@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "data/common.h"
+#include "data/looks.h"
 #include "engine/engine.h"
 #include "services/achievements.h"
 #include "services/boards.h"
@@ -19,19 +21,14 @@ std::string filledIn(const std::string& pattern, std::string_view name, int numb
   return replaceAll(replaceAll(pattern, "{0}", name), "{1}", std::to_string(number));
 }
 
-std::string withSeparators(std::string digits) {
-  for (auto place = std::ssize(digits) - 3; place > 0; place -= 3) digits.insert(static_cast<size_t>(place), ",");
-  return digits;
-}
-
-void showPrincess(Object& row, std::string_view letter) {
-  row["Face/Princess"].image().setSprite(fmt::format("Sprite/Item/Princess/Princess_{}", letter));
+void showPrincess(Object& row, PrincessType type) {
+  row["Face/Princess"].image().setSprite(cardSprite(type, 0));
   row["Face/Princess"].show();
 }
 
 }  // namespace
 
-void RecordScreens::expose(Operations<RecordScreens>& operations) { operations.add("Close", &RecordScreens::Close); }
+void RecordScreens::expose(Operations<RecordScreens>& ops) { ops.add("Close", &RecordScreens::Close); }
 
 RecordScreens& RecordScreens::in(Scene& scene) { return scene["CanvasRecords"].require<RecordScreens>(); }
 
@@ -42,8 +39,8 @@ void RecordScreens::showLeaderboards(const Records& scores) {
     Object& row = addRow(list, "Records/Board", nameOf(board));
     std::string subject = std::to_string(about.seconds);
     if (about.princess) {
-      subject = words().text("PRINCESS_NAME_" + nameOf(*about.princess));
-      showPrincess(row, nameOf(*about.princess));
+      subject = Common::getPrincessName(words(), *about.princess);
+      showPrincess(row, *about.princess);
     } else {
       row["Face"][about.title].show();
     }
@@ -69,7 +66,7 @@ void RecordScreens::showAchievements(const Records& unlocked) {
       row["Face/Boss"].animator().setController("Controller/Records/" + row.name);
       row["Face/Boss"].show();
     } else {
-      showPrincess(row, std::string(1, letter));
+      showPrincess(row, named<PrincessType>({&letter, 1}).value());
     }
     fillTrack(row, track, unlocked);
   }

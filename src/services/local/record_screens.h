@@ -13,7 +13,7 @@ class RecordScreens : public Component {
   // What the platform holds, by its identifiers: a board's best score; anything for an unlocked achievement.
   using Records = StringMap<std::string>;
 
-  static void expose(Operations<RecordScreens>& operations);
+  static void expose(Operations<RecordScreens>& ops);
   static RecordScreens& in(Scene& scene);
 
   void showLeaderboards(const Records& scores);

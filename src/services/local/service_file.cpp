@@ -7,8 +7,8 @@ namespace qv {
 bool ServiceFile::attempt(const std::function<void(Database&)>& work) {
   if (!device_.servicesUp()) return false;
   try {
-    if (!database_) open();
-    database_->transaction([&] { work(*database_); });
+    Database& database = database_ ? *database_ : open();
+    database.transaction([&] { work(database); });
     return true;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", path_.string(), error.what());
@@ -17,12 +17,13 @@ bool ServiceFile::attempt(const std::function<void(Database&)>& work) {
   }
 }
 
-void ServiceFile::open() {
+Database& ServiceFile::open() {
   Database& database = database_.emplace(path_);
   // Reports come in the middle of a battle, which must not wait for the disk.
   database.run("PRAGMA journal_mode = WAL");
   database.run("PRAGMA synchronous = NORMAL");
   for (const std::string& table : tables_) database.run("CREATE TABLE IF NOT EXISTS " + table);
+  return database;
 }
 
 }  // namespace qv

@@ -18,7 +18,7 @@ class ServiceFile {
   bool attempt(const std::function<void(Database&)>& work);
 
  private:
-  void open();
+  Database& open();
 
   const Device& device_;
   std::filesystem::path path_;

@@ -1,7 +1,6 @@
 #include "units/enemy/action_table.h"
 
-#include <algorithm>
-
+#include "engine/core/lookup.h"
 #include "engine/core/strings.h"
 
 namespace qv {
@@ -74,15 +73,12 @@ std::span<const ActionRow> actionTable() {
 }
 
 const ActionRow* actionRowOf(std::string_view code) {
-  for (const ActionRow& row : actionTable()) {
-    if (std::ranges::count(splitWords(row.codes), code) > 0) return &row;
-  }
-  return nullptr;
+  const std::span<const ActionRow> table = actionTable();
+  return findIf(table, [&](const ActionRow& row) { return lists(splitWords(row.codes), code); });
 }
 
 const Band* ActionRow::bandOf(int roll) const {
-  const auto band = std::ranges::find_if(bands, [&](const Band& one) { return roll <= one.lastRoll; });
-  return band == bands.end() ? nullptr : &*band;
+  return findIf(bands, [&](const Band& one) { return roll <= one.lastRoll; });
 }
 
 std::string triggerOf(std::string_view skill) { return (skill.size() == 1 ? "skill_" : "") + std::string(skill); }

@@ -24,46 +24,46 @@ constexpr float kMostStaminaRegen = 30;
 
 }  // namespace
 
-void Enemy_Cntr::expose(Operations<Enemy_Cntr>& operations) {
-  exposeUnit(operations);
+void Enemy_Cntr::expose(Operations<Enemy_Cntr>& ops) {
+  exposeUnit(ops);
   using Self = Enemy_Cntr;
-  operations.add("GetBattleStat", &Self::GetBattleStat);
-  operations.add("SliderSetting", &Self::SliderSetting);
-  operations.add("ResetStatusMark", [](Self& self) { self.marks.ResetStatusMark(); });
-  operations.add("StaminaRegen", &Self::StaminaRegen);
-  operations.add("SliderUpdate", &Self::SliderUpdate);
-  operations.add("CheckBuff", [](Self& self, std::string_view type) {
+  ops.add("GetBattleStat", &Self::GetBattleStat);
+  ops.add("SliderSetting", &Self::SliderSetting);
+  ops.add("ResetStatusMark", [](Self& self) { self.marks.ResetStatusMark(); });
+  ops.add("StaminaRegen", &Self::StaminaRegen);
+  ops.add("SliderUpdate", &Self::SliderUpdate);
+  ops.add("CheckBuff", [](Self& self, std::string_view type) {
     const auto sum = named<BuffSum>(type);
     return sum ? self.CheckBuff(*sum) : 0.0f;
   });
-  operations.add("SelectedByTeam", &Self::SelectedByTeam);
-  operations.add("SelectedByEnemy", [](Self&) {});
-  operations.add("SetStatus", &Self::SetStatus);
-  operations.add("FirstBuff", &Self::FirstBuff);
-  operations.add("ReLife", &Self::ReLife);
-  operations.add("ChangeColorBlue", &Self::ChangeColorBlue);
-  operations.add("Action", &Self::Action);
-  operations.add("Skill", &Self::Skill);
-  operations.add("AniEvent", &Self::AniEvent);
-  operations.add("AniEvent_Param", &Self::AniEventPower);
-  operations.add("AniEffect", &Self::AniEffect);
-  operations.add("IE_AniEffect", &Self::IE_AniEffect);
-  operations.add("Heal", &Self::Heal);
-  operations.add("ATKUp", &Self::ATKUp);
-  operations.add("DEFUp", &Self::DEFUp);
-  operations.add("STRegenUp", &Self::STRegenUp);
-  operations.add("Stun", &Self::Stun);
-  operations.add("StunSkill", &Self::StunSkill);
-  operations.add("Push", &Self::Push);
-  operations.add("Pull", &Self::Pull);
-  operations.add("Poison", [](Self&) {});
-  operations.add("RemoveBehavior", &Self::RemoveBehavior);
-  operations.add("Concentration", &Self::Concentration);
-  operations.add("CancelAttack", &Self::CancelAttack);
-  operations.add("Angry", &Self::Angry);
-  operations.add("Die", &Self::Die);
-  operations.add("IE_SlowMotion", &Self::IE_SlowMotion);
-  operations.add("Callback_Die", &Self::Callback_Die);
+  ops.add("SelectedByTeam", &Self::SelectedByTeam);
+  ops.add("SelectedByEnemy", [](Self&) {});
+  ops.add("SetStatus", &Self::SetStatus);
+  ops.add("FirstBuff", &Self::FirstBuff);
+  ops.add("ReLife", &Self::ReLife);
+  ops.add("ChangeColorBlue", &Self::ChangeColorBlue);
+  ops.add("Action", &Self::Action);
+  ops.add("Skill", &Self::Skill);
+  ops.add("AniEvent", &Self::AniEvent);
+  ops.add("AniEvent_Param", &Self::AniEventPower);
+  ops.add("AniEffect", &Self::AniEffect);
+  ops.add("IE_AniEffect", &Self::IE_AniEffect);
+  ops.add("Heal", &Self::Heal);
+  ops.add("ATKUp", &Self::ATKUp);
+  ops.add("DEFUp", &Self::DEFUp);
+  ops.add("STRegenUp", &Self::STRegenUp);
+  ops.add("Stun", &Self::Stun);
+  ops.add("StunSkill", &Self::StunSkill);
+  ops.add("Push", &Self::Push);
+  ops.add("Pull", &Self::Pull);
+  ops.add("Poison", [](Self&) {});
+  ops.add("RemoveBehavior", &Self::RemoveBehavior);
+  ops.add("Concentration", &Self::Concentration);
+  ops.add("CancelAttack", &Self::CancelAttack);
+  ops.add("Angry", &Self::Angry);
+  ops.add("Die", &Self::Die);
+  ops.add("IE_SlowMotion", &Self::IE_SlowMotion);
+  ops.add("Callback_Die", &Self::Callback_Die);
 }
 
 void Enemy_Cntr::configure(Attributes& attributes) {

@@ -22,7 +22,7 @@ class Enemy_Cntr : public Unit {
   ActionChoice mind{*this};
 
   Enemy_Cntr() : Unit(-1, 3) {}
-  static void expose(Operations<Enemy_Cntr>& operations);
+  static void expose(Operations<Enemy_Cntr>& ops);
 
   int number() const override { return Enemy_No; }
   BattlePosition& place() override { return Enemy_Position; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.h"
 #include "units/enemy/enemy_cntr.h"
 #include "units/princess/princess_cntr.h"
 
@@ -88,9 +89,7 @@ constexpr EnemyEvent kEvents[] = {
 };
 // clang-format on
 
-Unit* oneOf(const std::vector<Unit*>& units, Random& random) {
-  return units.empty() ? nullptr : units[static_cast<size_t>(random.draw(0, static_cast<int>(units.size())))];
-}
+Unit* oneOf(const std::vector<Unit*>& units, Random& random) { return units.empty() ? nullptr : random.pick(units); }
 
 Unit* anyButReserve(const std::vector<Unit*>& team, Random& random) {
   const auto isReserve = [](Unit* unit) { return unit->place() == BattlePosition::Tag; };
@@ -102,7 +101,8 @@ Unit* anyButReserve(const std::vector<Unit*>& team, Random& random) {
 
 BattlePosition hindmost(const LineUp& team) {
   using enum BattlePosition;
-  return team.at(Back) ? Back : team.at(Middle) ? Middle : Front;
+  if (team.at(Back)) return Back;
+  return team.at(Middle) ? Middle : Front;
 }
 
 // An empty place is a null entry.
@@ -146,9 +146,6 @@ std::optional<BattlePosition> EnemyEvent::aim(const LineUp& team) const {
 
 std::span<const EnemyEvent> enemyEvents() { return kEvents; }
 
-const EnemyEvent* enemyEvent(std::string_view key) {
-  const EnemyEvent* found = std::ranges::find(kEvents, key, &EnemyEvent::key);
-  return found == std::end(kEvents) ? nullptr : found;
-}
+const EnemyEvent* enemyEvent(std::string_view key) { return findRow(kEvents, key, &EnemyEvent::key); }
 
 }  // namespace qv

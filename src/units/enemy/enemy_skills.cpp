@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "battle/battle_manager_cntr.h"
+#include "engine/core/lookup.h"
 #include "units/enemy/enemy_cntr.h"
 #include "units/enemy/enemy_events.h"
 #include "units/enemy/enemy_scripts.h"
@@ -22,7 +23,11 @@ void Enemy_Cntr::Action() {
 void Enemy_Cntr::Skill(std::string_view No) {
   if (No != kRaiseGuard) ETCM->takeLock(Enemy_No);
   if (mind.row && No.size() == 1 && contains(mind.row->stepsOn, No)) {
-    mind.row->stepsBack ? ETCM->stepBack(Enemy_No, 2) : ETCM->stepForward(Enemy_No, 2);
+    if (mind.row->stepsBack) {
+      ETCM->stepBack(Enemy_No, 2);
+    } else {
+      ETCM->stepForward(Enemy_No, 2);
+    }
   }
   if (isDragon()) {
     marks.setFill(Mark::Invincible, 1);
@@ -55,8 +60,7 @@ void Enemy_Cntr::AniEffect(std::string type) {
 }
 
 Routine Enemy_Cntr::IE_AniEffect(std::string type) {
-  const auto script = enemyScripts().find(type);
-  if (script != enemyScripts().end()) co_await script->second.playOn(*this);
+  if (const Timeline* script = findValue(enemyScripts(), type)) co_await script->playOn(*this);
   ETCM->InitAction();
 }
 

@@ -11,14 +11,14 @@ constexpr float kElbowRoom = 1.4f;
 
 }  // namespace
 
-void EnemyTeamControl_Manager_Cntr::expose(Operations<EnemyTeamControl_Manager_Cntr>& operations) {
+void EnemyTeamControl_Manager_Cntr::expose(Operations<EnemyTeamControl_Manager_Cntr>& ops) {
   using Self = EnemyTeamControl_Manager_Cntr;
-  operations.add("CheckEnemyPosition", &Self::CheckEnemyPosition);
-  operations.add("MoveRight", &Self::MoveRight);
-  operations.add("MoveLeft", &Self::MoveLeft);
-  operations.add("ClickEnemy", &Self::ClickEnemy);
-  operations.add("Attack", &Self::Attack);
-  operations.add("InitAction", &Self::InitAction);
+  ops.add("CheckEnemyPosition", &Self::CheckEnemyPosition);
+  ops.add("MoveRight", &Self::MoveRight);
+  ops.add("MoveLeft", &Self::MoveLeft);
+  ops.add("ClickEnemy", &Self::ClickEnemy);
+  ops.add("Attack", &Self::Attack);
+  ops.add("InitAction", &Self::InitAction);
 }
 
 EnemyTeamControl_Manager_Cntr& EnemyTeamControl_Manager_Cntr::in(Scene& scene) {

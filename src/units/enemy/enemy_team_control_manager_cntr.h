@@ -14,7 +14,7 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   bool EnemyTeamEffect_Status = false;  // the holder's script is still running
 
   EnemyTeamControl_Manager_Cntr() : LineUp({"Enemy", "EnemyTeam", 3, false}) {}
-  static void expose(Operations<EnemyTeamControl_Manager_Cntr>& operations);
+  static void expose(Operations<EnemyTeamControl_Manager_Cntr>& ops);
   static EnemyTeamControl_Manager_Cntr& in(Scene& scene);
 
   Enemy_Cntr* enemy(int number) const;

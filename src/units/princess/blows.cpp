@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle_manager_cntr.h"
+#include "engine/core/lookup.h"
 #include "units/enemy/enemy_cntr.h"
 #include "units/princess/princess_cntr.h"
 
@@ -124,8 +125,8 @@ AttackList getAttackArr(const Princess_Cntr& attacker, HitKind AttackType, const
 }
 
 void strikeByEvent(Princess_Cntr& attacker, std::string_view key, float power) {
-  const auto row = std::ranges::find(kEvents, key, &EventRow::key);
-  if (row != std::end(kEvents)) deal(attacker, row->blow, row->slot ? attacker.skillLevel(*row->slot) : 1, power);
+  const EventRow* row = findRow(kEvents, key, &EventRow::key);
+  if (row) deal(attacker, row->blow, row->slot ? attacker.skillLevel(*row->slot) : 1, power);
 }
 
 void SkillEvent(Princess_Cntr& attacker, const SkillHit& hit) {

@@ -1,7 +1,6 @@
 #include "units/princess/buff_kinds.h"
 
-#include <algorithm>
-
+#include "engine/core/lookup.h"
 #include "units/enemy/enemy_cntr.h"
 #include "units/princess/princess_cntr.h"
 
@@ -51,7 +50,7 @@ void onAlly(const Cast& cast) {
   if (cast.ally) cast.ally->BuffApply(cast.BuffType, cast.BuffLevel);
 }
 
-Apply onTeam(Blessing blessing, Apply besides = {}) {
+Apply onTeam(Blessing blessing, const Apply& besides = {}) {
   return [=](const Cast& cast) {
     for (Unit* each : cast.caster.team().everyone()) blessing.bestow(*each, cast.BuffLevel);
     if (besides) besides(cast);
@@ -91,11 +90,11 @@ Apply onEnemy(void (*debuff)(Enemy_Cntr& enemy, int level)) {
 }  // namespace
 
 void Princess_Cntr::BuffApply(std::string_view BuffType, int BuffLevel) {
-  if (const auto* gift = std::ranges::find(kGifts, BuffType, &Gift::name); gift != std::end(kGifts)) {
+  if (const Gift* gift = findRow(kGifts, BuffType, &Gift::name)) {
     AniSound(gift->blessing.sound);
     gift->blessing.bestow(*this, BuffLevel);
   }
-  if (const auto* remedy = std::ranges::find(kRemedies, BuffType, &Remedy::name); remedy != std::end(kRemedies)) {
+  if (const Remedy* remedy = findRow(kRemedies, BuffType, &Remedy::name)) {
     showGlow(remedy->effect, anchor(Anchor::Body), Vec2{remedy->scale});
     if (remedy->recovers) Recovery();
     Heal(BuffLevel + remedy->percent);
@@ -144,8 +143,7 @@ const BuffKind* buffKind(std::string_view name) {
       {"IceSpear",            3, ""},
   };
   // clang-format on
-  const auto found = std::ranges::find(kKinds, name, &BuffKind::name);
-  return found == std::end(kKinds) ? nullptr : found;
+  return findRow(kKinds, name, &BuffKind::name);
 }
 
 }  // namespace qv

@@ -55,7 +55,7 @@ void Casting::beginPose() {
   ++running_;
   caster_.body().order = kCastingOrder;
   caster_.animator().paused = true;
-  caster_.body().sprite().setSprite(caster_.skinFolder() + "/Buff");
+  caster_.body().sprite().setSprite(caster_.skinFolder() + "Buff");
 }
 
 void Casting::endPose() {

@@ -30,8 +30,12 @@ constexpr float kSlideSeconds = 0.5f;
 bool changes(std::optional<bool>& state, bool now) { return std::exchange(state, now) != now; }
 
 void blink(const Object& object, bool on) {
-  Twinkle_Cntr& twinkle = object.require<Twinkle_Cntr>();
-  on ? twinkle.Play() : twinkle.Stop();
+  auto& twinkle = object.require<Twinkle_Cntr>();
+  if (on) {
+    twinkle.Play();
+  } else {
+    twinkle.Stop();
+  }
 }
 
 }  // namespace
@@ -118,7 +122,7 @@ void PadPanel::bind(Object& panel) {
 }
 
 void PadPanel::seat(PrincessType type) {
-  showPortrait(portrait(), type, false);
+  showCard(portrait(), type, false);
   panel_->show();
 }
 

@@ -3,6 +3,7 @@
 
 #include "data/keys.h"
 #include "data/skill_icons.h"
+#include "engine/core/lookup.h"
 #include "shell/shell.h"
 #include "units/princess/princess_cntr.h"
 #include "units/princess/skill_cut_in.h"
@@ -74,9 +75,9 @@ void Princess_Cntr::OpenCancelTargetButton() {
 
 void Princess_Cntr::Attack() {
   const std::optional<Command> action = team().Selected_Princess_Action;
-  if (action && rowOf(*action).shot) {
-    skillInUse_ = *rowOf(*action).slot;
-    return shoot(*rowOf(*action).shot);
+  if (const CommandRow* row = action ? &rowOf(*action) : nullptr; row && row->shot) {
+    skillInUse_ = row->slot.value();
+    return shoot(*row->shot);
   }
   if (Princess_No == kSupportNo) return;
   Camera_Cntr::in(scene()).ShortZoom({{object().worldPosition().x + 6, -0.95f}, 3, 0.1f, 0.1f});
@@ -107,9 +108,8 @@ void Princess_Cntr::Skill(std::string_view No) {
   clickOpen(scene());
   if (No == kGuardStart) return toggleGuard();
 
-  const auto row =
-      std::ranges::find_if(kSkills, [&](auto& each) { return each.type == Princess_Type && each.No == No; });
-  if (row != std::end(kSkills)) {
+  const auto isAsked = [&](const SkillRow& each) { return each.type == Princess_Type && each.No == No; };
+  if (const SkillRow* row = findIf(kSkills, isAsked)) {
     if (!affords(row->slot)) return;
     spend(row->slot);
     skillInUse_ = row->slot;

@@ -2,6 +2,7 @@
 
 #include "battle/battle_manager_cntr.h"
 #include "data/common.h"
+#include "data/looks.h"
 
 namespace qv {
 namespace {
@@ -11,61 +12,60 @@ constexpr float kInbornBloodDamage = 10;
 
 }  // namespace
 
-void Princess_Cntr::expose(Operations<Princess_Cntr>& operations) {
+void Princess_Cntr::expose(Operations<Princess_Cntr>& ops) {
   using Self = Princess_Cntr;
-  exposeUnit(operations);
-  operations.add("getAllStat", [](Self& self, std::string_view letter) {
+  exposeUnit(ops);
+  ops.add("getAllStat", [](Self& self, std::string_view letter) {
     if (const auto type = named<PrincessType>(letter)) self.PrincessClass = Princess::getAllStat(self.prefs(), *type);
   });
-  operations.add("SavePrincessLevelAndExp",
-                 [](Self& self) { self.PrincessClass.SavePrincessLevelAndExp(self.prefs()); });
-  operations.add("GetBattleStat", &Self::GetBattleStat);
-  operations.add("OpenPrincessActionMenu", &Self::OpenPrincessActionMenu);
-  operations.add("ClosePrincessActionMenu", &Self::ClosePrincessActionMenu);
-  operations.add("SelectPrincessAction", &Self::SelectPrincessAction);
-  operations.add("SelectedByTeam", &Self::SelectedByTeam);
-  operations.add("OpenSkillWindow", &Self::OpenSkillWindow);
-  operations.add("CancelTarget", &Self::CancelTarget);
-  operations.add("OpenCancelTargetButton", &Self::OpenCancelTargetButton);
-  operations.add("CloseCancelTargetButton", &Self::CloseCancelTargetButton);
-  operations.add("Attack", &Self::Attack);
-  operations.add("Skill", &Self::Skill);
-  operations.add("Buff", &Self::Buff);
-  operations.add("IE_Buff", [](Self& self, std::string_view BuffType) { self.casting_.begin(buffKind(BuffType)); });
-  operations.add("DefensiveEnd", &Self::DefensiveEnd);
-  operations.add("InitAction", &Self::InitAction);
-  operations.add("MoveRight", &Self::MoveRight);
-  operations.add("MoveLeft", &Self::MoveLeft);
-  operations.add("CallTagPrincess", &Self::CallTagPrincess);
-  operations.add("IE_CallTagPrincess", &Self::IE_CallTagPrincess);
-  operations.add("AniEvent", &Self::AniEvent);
-  operations.add("AniEvent_Param", &Self::AniEventPower);
-  for (const char* name : {"AniEffect", "IE_AniEffect"}) operations.add(name, &Self::AniEffect);
-  for (const char* name : {"SkillPortrait", "IE_SkillPortrait"}) operations.add(name, &Self::SkillPortrait);
-  operations.add("Hurt", &Self::Hurt);
-  operations.add("Bleeding", &Self::Bleeding);
-  operations.add("Poison", &Self::Poison);
-  operations.add("Stun", &Self::Stun);
-  operations.add("Push", &Self::Push);
-  operations.add("Pull", &Self::Pull);
-  operations.add("DEFDown", &Self::DEFDown);
-  operations.add("ATKDown", &Self::ATKDown);
-  operations.add("RemoveBehavior", &Self::RemoveBehavior);
-  operations.add("Recovery", &Self::Recovery);
-  operations.add("Heal", [](Self& self, int percent) { self.Heal(percent); });
-  operations.add("Die", &Self::Die);
-  operations.add("Callback_Die", &Self::Callback_Die);
-  operations.add("SliderSetting", &Self::SliderSetting);
-  operations.add("StaminaRegen", &Self::StaminaRegen);
-  operations.add("SliderUpdate", &Self::SliderUpdate);
-  operations.add("CheckBuff", [](Self& self, std::string_view BuffType) {
+  ops.add("SavePrincessLevelAndExp", [](Self& self) { self.PrincessClass.SavePrincessLevelAndExp(self.prefs()); });
+  ops.add("GetBattleStat", &Self::GetBattleStat);
+  ops.add("OpenPrincessActionMenu", &Self::OpenPrincessActionMenu);
+  ops.add("ClosePrincessActionMenu", &Self::ClosePrincessActionMenu);
+  ops.add("SelectPrincessAction", &Self::SelectPrincessAction);
+  ops.add("SelectedByTeam", &Self::SelectedByTeam);
+  ops.add("OpenSkillWindow", &Self::OpenSkillWindow);
+  ops.add("CancelTarget", &Self::CancelTarget);
+  ops.add("OpenCancelTargetButton", &Self::OpenCancelTargetButton);
+  ops.add("CloseCancelTargetButton", &Self::CloseCancelTargetButton);
+  ops.add("Attack", &Self::Attack);
+  ops.add("Skill", &Self::Skill);
+  ops.add("Buff", &Self::Buff);
+  ops.add("IE_Buff", [](Self& self, std::string_view BuffType) { self.casting_.begin(buffKind(BuffType)); });
+  ops.add("DefensiveEnd", &Self::DefensiveEnd);
+  ops.add("InitAction", &Self::InitAction);
+  ops.add("MoveRight", &Self::MoveRight);
+  ops.add("MoveLeft", &Self::MoveLeft);
+  ops.add("CallTagPrincess", &Self::CallTagPrincess);
+  ops.add("IE_CallTagPrincess", &Self::IE_CallTagPrincess);
+  ops.add("AniEvent", &Self::AniEvent);
+  ops.add("AniEvent_Param", &Self::AniEventPower);
+  for (const char* name : {"AniEffect", "IE_AniEffect"}) ops.add(name, &Self::AniEffect);
+  for (const char* name : {"SkillPortrait", "IE_SkillPortrait"}) ops.add(name, &Self::SkillPortrait);
+  ops.add("Hurt", &Self::Hurt);
+  ops.add("Bleeding", &Self::Bleeding);
+  ops.add("Poison", &Self::Poison);
+  ops.add("Stun", &Self::Stun);
+  ops.add("Push", &Self::Push);
+  ops.add("Pull", &Self::Pull);
+  ops.add("DEFDown", &Self::DEFDown);
+  ops.add("ATKDown", &Self::ATKDown);
+  ops.add("RemoveBehavior", &Self::RemoveBehavior);
+  ops.add("Recovery", &Self::Recovery);
+  ops.add("Heal", [](Self& self, int percent) { self.Heal(percent); });
+  ops.add("Die", &Self::Die);
+  ops.add("Callback_Die", &Self::Callback_Die);
+  ops.add("SliderSetting", &Self::SliderSetting);
+  ops.add("StaminaRegen", &Self::StaminaRegen);
+  ops.add("SliderUpdate", &Self::SliderUpdate);
+  ops.add("CheckBuff", [](Self& self, std::string_view BuffType) {
     const std::optional<BuffSum> sum = named<BuffSum>(BuffType);
     return sum ? self.CheckBuff(*sum) : 0;
   });
-  operations.add("ResetStatusMark", &Self::ResetStatusMark);
-  operations.add("GetExp", &Self::GetExp);
-  operations.add("StoryLevelUp", &Self::StoryLevelUp);
-  operations.add("IE_LevelUp", &Self::IE_LevelUp);
+  ops.add("ResetStatusMark", &Self::ResetStatusMark);
+  ops.add("GetExp", &Self::GetExp);
+  ops.add("StoryLevelUp", &Self::StoryLevelUp);
+  ops.add("IE_LevelUp", &Self::IE_LevelUp);
 }
 
 void Princess_Cntr::configure(Attributes& attributes) {
@@ -79,7 +79,7 @@ void Princess_Cntr::onCreate() {
   TCM = &TeamControl_Manager_Cntr::in(scene());
   Body = &object()["Body"];
   AnimatorPrincess = &Body->animator();
-  AnimatorPrincess->setController(skinFolder() + "/Princess_" + nameOf(Princess_Type));
+  AnimatorPrincess->setController(skinFolder() + actorName(Princess_Type));
   gauges_.bind(canvas());
   menu_.bind(canvas());
   menu_.label(Princess_Type);
@@ -87,10 +87,7 @@ void Princess_Cntr::onCreate() {
   Origin_Action_Menu_Position = menu_.object().position;
 }
 
-std::string Princess_Cntr::skinFolder() const {
-  const int skin = wornSkin(prefs(), Princess_Type);
-  return fmt::format("Sprite/Princess/Motion/Princess_{}/Skin_{}", nameOf(Princess_Type), skin);
-}
+std::string Princess_Cntr::skinFolder() const { return motionFolder(Princess_Type, wornSkin(prefs(), Princess_Type)); }
 
 void Princess_Cntr::GetBattleStat() {
   takeStats(PrincessClass.stats);

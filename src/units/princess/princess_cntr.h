@@ -25,7 +25,7 @@ class Princess_Cntr : public Unit {
   int GoodMarkCount = 0;
 
   Princess_Cntr() : Unit(1, 1) {}
-  static void expose(Operations<Princess_Cntr>& operations);
+  static void expose(Operations<Princess_Cntr>& ops);
 
   int number() const override { return Princess_No; }
   BattlePosition& place() override { return Princess_Position; }

@@ -1,7 +1,7 @@
 #include "units/princess/skill_cut_in.h"
 
 #include "data/common.h"
-#include "shell/speech.h"
+#include "data/looks.h"
 
 namespace qv {
 namespace {
@@ -21,7 +21,7 @@ void SkillCutIn::onCreate() {
 }
 
 void SkillCutIn::show(PrincessType type, int slot, float DoTime) {
-  picture_->image().setSprite(portraitSprite("Princess_" + nameOf(type), "Skill"));
+  picture_->image().setSprite(portraitSprite(actorName(type), "Skill"));
   title_->text().set(Common::getSkillName(words(), type, slot));
   stop("IE_SkillPortrait");
   start("IE_SkillPortrait", IE_SkillPortrait(DoTime));

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/lookup.h"
 #include "units/princess/princess_cntr.h"
 
 namespace qv {
@@ -45,11 +46,6 @@ void throwSpear(Princess_Cntr& self) {
   self.showEffect(Effect::IceSpear, from, {3, 3});
 }
 
-const Timeline* find(const Scripts& scripts, std::string_view name) {
-  const auto found = scripts.find(name);
-  return found == scripts.end() ? nullptr : &found->second;
-}
-
 }  // namespace
 
 // clang-format off
@@ -76,7 +72,7 @@ const Timeline* skillScript(std::string_view name) {
       {"ColdWind",   {effect(Effect::ColdWind, {Anchor::Magic, {1, -1}}, {2, 2}, {0, 0, 90}), sound("WindBig"),
                       times(10, 0.02f, {hit(AttackFront, 2, 0.1f), sound("Weapon_Rotate_2")})}},
   };
-  return find(kScripts, name);
+  return findValue(kScripts, name);
 }
 
 const Timeline* castScript(std::string_view name) {
@@ -96,7 +92,7 @@ const Timeline* castScript(std::string_view name) {
                                          pause(0.02f), hit(AttackBack, 3, 0.1f)}),
                        pause(0.02f)}},
   };
-  return find(kScripts, name);
+  return findValue(kScripts, name);
 }
 // clang-format on
 

@@ -15,35 +15,35 @@ constexpr float kAimSeconds = 0.2f;
 
 }  // namespace
 
-void TeamControl_Manager_Cntr::expose(Operations<TeamControl_Manager_Cntr>& operations) {
+void TeamControl_Manager_Cntr::expose(Operations<TeamControl_Manager_Cntr>& ops) {
   using Self = TeamControl_Manager_Cntr;
-  operations.add("OpenPrincessActionMenu", &Self::OpenPrincessActionMenu);
-  operations.add("CancelActionProcess", &Self::CancelActionProcess);
-  operations.add("SetSelectedPrincessNo", &Self::SetSelectedPrincessNo);
-  operations.add("SelectPrincessAction", &Self::SelectPrincessAction);
-  operations.add("SelectSupportPrincessAction", &Self::SelectSupportPrincessAction);
-  operations.add("SelectTargetEnemy", &Self::SelectTargetEnemy);
-  operations.add("SelectTargetPrincess", &Self::SelectTargetPrincess);
-  operations.add("SelectedByTeam", &Self::SelectedByTeam);
-  operations.add("SelectTager", &Self::SelectTager);
-  operations.add("Attack", &Self::Attack);
-  operations.add("IE_Attack", &Self::IE_Attack);
-  operations.add("InitAction", &Self::InitAction);
-  operations.add("ClosePrincessActionMenu", &Self::ClosePrincessActionMenu);
-  operations.add("CloseAllPrincessActionMenu", &Self::CloseAllPrincessActionMenu);
-  operations.add("CloseAllEnemyTargetMark", &Self::CloseAllEnemyTargetMark);
-  operations.add("CloseAllPrincessTargetMark", &Self::CloseAllPrincessTargetMark);
-  operations.add("CloseAllPrincessCancelTargetButton", &Self::CloseAllPrincessCancelTargetButton);
-  operations.add("PrincessSelectButtonOnOff", &Self::PrincessSelectButtonOnOff);
-  operations.add("CancelTarget", &Self::CancelTarget);
-  operations.add("OpenSkillWindow", &Self::OpenSkillWindow);
-  operations.add("CloseSkillWindow", &Self::CloseSkillWindow);
-  operations.add("CheckPrincessPosition", &Self::CheckPrincessPosition);
-  operations.add("MoveRight", &Self::MoveRight);
-  operations.add("MoveLeft", &Self::MoveLeft);
-  operations.add("gogoFront", &Self::gogoFront);
-  operations.add("CallTagPrincess", [](Self& self, std::string_view Live_YN) { self.CallTagPrincess(Live_YN != "N"); });
-  operations.add("TagTimeUpdate", &Self::TagTimeUpdate);
+  ops.add("OpenPrincessActionMenu", &Self::OpenPrincessActionMenu);
+  ops.add("CancelActionProcess", &Self::CancelActionProcess);
+  ops.add("SetSelectedPrincessNo", &Self::SetSelectedPrincessNo);
+  ops.add("SelectPrincessAction", &Self::SelectPrincessAction);
+  ops.add("SelectSupportPrincessAction", &Self::SelectSupportPrincessAction);
+  ops.add("SelectTargetEnemy", &Self::SelectTargetEnemy);
+  ops.add("SelectTargetPrincess", &Self::SelectTargetPrincess);
+  ops.add("SelectedByTeam", &Self::SelectedByTeam);
+  ops.add("SelectTager", &Self::SelectTager);
+  ops.add("Attack", &Self::Attack);
+  ops.add("IE_Attack", &Self::IE_Attack);
+  ops.add("InitAction", &Self::InitAction);
+  ops.add("ClosePrincessActionMenu", &Self::ClosePrincessActionMenu);
+  ops.add("CloseAllPrincessActionMenu", &Self::CloseAllPrincessActionMenu);
+  ops.add("CloseAllEnemyTargetMark", &Self::CloseAllEnemyTargetMark);
+  ops.add("CloseAllPrincessTargetMark", &Self::CloseAllPrincessTargetMark);
+  ops.add("CloseAllPrincessCancelTargetButton", &Self::CloseAllPrincessCancelTargetButton);
+  ops.add("PrincessSelectButtonOnOff", &Self::PrincessSelectButtonOnOff);
+  ops.add("CancelTarget", &Self::CancelTarget);
+  ops.add("OpenSkillWindow", &Self::OpenSkillWindow);
+  ops.add("CloseSkillWindow", &Self::CloseSkillWindow);
+  ops.add("CheckPrincessPosition", &Self::CheckPrincessPosition);
+  ops.add("MoveRight", &Self::MoveRight);
+  ops.add("MoveLeft", &Self::MoveLeft);
+  ops.add("gogoFront", &Self::gogoFront);
+  ops.add("CallTagPrincess", [](Self& self, std::string_view Live_YN) { self.CallTagPrincess(Live_YN != "N"); });
+  ops.add("TagTimeUpdate", &Self::TagTimeUpdate);
 }
 
 bool TeamControl_Manager_Cntr::select(int PrincessNo) {
@@ -80,7 +80,11 @@ void TeamControl_Manager_Cntr::SelectPrincessAction(std::string_view name) {
   const CommandRow& row = rowOf(*action);
   if (row.target != CommandRow::Nobody) {
     actor->OpenCancelTargetButton();
-    row.target == CommandRow::Enemy ? showEnemyTargetMarks(true) : showPrincessTargetMarks(true);
+    if (row.target == CommandRow::Enemy) {
+      showEnemyTargetMarks(true);
+    } else {
+      showPrincessTargetMarks(true);
+    }
   } else if (!TeamAttack_Status) {
     takeLock(Selected_Princess_No);
     actor->Behavior -= actor->Princess_Type == PrincessType::K ? 2 : 1;
@@ -111,9 +115,9 @@ void TeamControl_Manager_Cntr::SelectTargetEnemy() {
   takeLock(Selected_Princess_No);
   CloseAllPrincessCancelTargetButton();
   CloseAllPrincessActionMenu();
-  const CommandRow& row = rowOf(*Selected_Princess_Action);
+  const CommandRow& row = rowOf(Selected_Princess_Action.value());
   if (!row.shot) return castChosenAction();
-  selected()->spend(*row.slot);
+  selected()->spend(row.slot.value());
   Attack(Selected_Princess_No);
 }
 
@@ -126,7 +130,7 @@ void TeamControl_Manager_Cntr::SelectTargetPrincess() {
 }
 
 void TeamControl_Manager_Cntr::castChosenAction() {
-  if (!selected()->Buff(rowOf(*Selected_Princess_Action).name)) InitAction();
+  if (!selected()->Buff(rowOf(Selected_Princess_Action.value()).name)) InitAction();
 }
 
 void TeamControl_Manager_Cntr::SelectedByTeam(int PrincessNo) {
@@ -141,12 +145,13 @@ void TeamControl_Manager_Cntr::SelectTager() {
 Routine TeamControl_Manager_Cntr::IE_Attack(int PrincessNo) {
   const std::optional<Command> action = Selected_Princess_Action;
   if (PrincessNo == kSupportNo) {
-    if (!action || !rowOf(*action).shot) co_return;
+    const std::optional<Shot> shot = action ? rowOf(*action).shot : std::nullopt;
+    if (!shot) co_return;
     TeamAttack_Status = true;
     if (Unit* target = enemies().unit(targetEnemyNo)) {
       target->showEffect(Effect::Weakness_Analysis, target->anchor(Anchor::Weakness_Analysis), {2, 2});
     }
-    if (selected() && selected()->Princess_Type == PrincessType::C) selected()->AniSound(rowOf(*action).shot->cry);
+    if (selected() && selected()->Princess_Type == PrincessType::C) selected()->AniSound(shot->cry);
     co_await seconds(kAimSeconds);
     // A stun or a new wave has called the shot off.
     if (Selected_Princess_No != PrincessNo || Selected_Princess_Action != action) co_return;

@@ -36,7 +36,8 @@ std::vector<Princess_Cntr*> TeamControl_Manager_Cntr::princesses() const {
 }
 
 PadPanel* TeamControl_Manager_Cntr::panelAt(BattlePosition place) {
-  return place == BattlePosition::Support ? &Support : place == BattlePosition::Tag ? &Tager : nullptr;
+  if (place == BattlePosition::Support) return &Support;
+  return place == BattlePosition::Tag ? &Tager : nullptr;
 }
 
 void TeamControl_Manager_Cntr::gogoFront() {

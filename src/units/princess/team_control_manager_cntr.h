@@ -28,7 +28,7 @@ class TeamControl_Manager_Cntr : public LineUp {
   ActionMenu supportMenu;
 
   TeamControl_Manager_Cntr() : LineUp({"Princess", "Team", kTeamSize, true}) {}
-  static void expose(Operations<TeamControl_Manager_Cntr>& operations);
+  static void expose(Operations<TeamControl_Manager_Cntr>& ops);
   static TeamControl_Manager_Cntr& in(Scene& scene);
 
   // Each is none if there is no such princess.

@@ -28,7 +28,11 @@ void Princess_Cntr::Hurt(const AttackList& DamageArr) {
 
   const float damage = damageFrom(DamageArr.physical);
   const int size = DamageArr.critical ? 6 : 3;
-  DamageArr.directDeath ? showNumber(NumberKind::Normal, 0, 3, "Death") : showNumber(NumberKind::Normal, damage, size);
+  if (DamageArr.directDeath) {
+    showNumber(NumberKind::Normal, 0, 3, "Death");
+  } else {
+    showNumber(NumberKind::Normal, damage, size);
+  }
   showOnPanel(NumberKind::Normal, damage, 50, size);
   splash(DamageArr, team().enemies().unit(DamageArr.attacker));
   sufferSideEffects(DamageArr);

@@ -51,15 +51,15 @@ TEST_F(EnemyDamage, AbsorbedAndEvadedHitsDoNothingElse) {
   enemy().Hurt(blow(100));
   EXPECT_EQ(enemy().HP, 1000);
   EXPECT_EQ(enemy().TicCount, 0);
-  EXPECT_EQ(driver.scene().timeScale(), 1);
+  EXPECT_EQ(scene().timeScale(), 1);
 
   enemy().Stun();
   enemy().Hurt(blow(100));
   EXPECT_EQ(battle().slot(1).DealAmount, 1000 - enemy().HP);
   EXPECT_LT(enemy().HP, 1000) << "the stunned cannot evade";
-  EXPECT_EQ(driver.scene().timeScale(), 0.01f);
-  driver.wait(0.1f);
-  EXPECT_EQ(driver.scene().timeScale(), 1);
+  EXPECT_EQ(scene().timeScale(), 0.01f);
+  driver_.wait(0.1f);
+  EXPECT_EQ(scene().timeScale(), 1);
 }
 
 TEST_F(EnemyDamage, FloorsSpoilEvasionAndStamina) {
@@ -94,7 +94,7 @@ TEST_F(EnemyDamage, BleedingPulsesAreCreditedAndNeverKill) {
   EXPECT_FALSE(effect->isWithin(enemy().object()));
 
   // The effect now serves someone else, and is not given back a second time.
-  Object* reused = Ani_Manager_Cntr::in(driver.scene()).CallAni({Effect::Bleeding, {0, 0}});
+  Object* reused = Ani_Manager_Cntr::in(scene()).CallAni({Effect::Bleeding, {0, 0}});
   tick(1);
   EXPECT_TRUE(reused->shown());
 }
@@ -118,11 +118,11 @@ TEST_F(EnemyDamage, AStunCancelsTheAttackAndHoldsFiftyTicks) {
   wave({"A"});
   enemy().EnemyClass.stats[Stat::ST_Regen] = 5;
   enemy().Skill("1");
-  driver.wait(0.2f);
+  driver_.wait(0.2f);
   enemy().StunSkill(5);
   EXPECT_EQ(enemy().stats[Stat::Stun_Reg], 35);
-  EXPECT_FALSE(side().attacking());
-  driver.wait(1);
+  EXPECT_FALSE(enemyTeam().attacking());
+  driver_.wait(1);
   EXPECT_EQ(team().at(BattlePosition::Front)->HP, kEndless);
 
   enemy().ST = 995;
@@ -139,10 +139,10 @@ TEST_F(EnemyDamage, AStunCancelsTheAttackAndHoldsFiftyTicks) {
 
 TEST_F(EnemyDamage, ATapDoesNotTurnAShotAside) {
   wave({"A", "B"});
-  auto& commands = TeamControl_Manager_Cntr::in(driver.scene());
+  auto& commands = TeamControl_Manager_Cntr::in(scene());
   commands.targetEnemyNo = 1;
   commands.TeamAttack_Status = true;
-  driver.run("tap Enemy_2");
+  run("tap Enemy_2");
   EXPECT_EQ(commands.targetEnemyNo, 1);
 }
 
@@ -164,20 +164,20 @@ TEST_F(EnemyDamage, TheLineClosesAndTheLastOneTurnsAngry) {
   enemy(3).EnemyClass.stats[Stat::ST_Regen] = 8;
   enemy(1).Skill("1");
   kill(1);
-  EXPECT_FALSE(side().attacking());
+  EXPECT_FALSE(enemyTeam().attacking());
   EXPECT_FALSE(enemy(3).Status_Angry);
   EXPECT_EQ(battle().slot(1).ExpAmount, 3);
   EXPECT_EQ(battle().slot(5).ExpAmount, 2);
 
   kill(2);
-  driver.wait(1.2f);
+  driver_.wait(1.2f);
   EXPECT_EQ(order(), "3");
-  EXPECT_FLOAT_EQ(enemy(3).object().position.x, side().standX(BattlePosition::Front));
+  EXPECT_FLOAT_EQ(enemy(3).object().position.x, enemyTeam().standX(BattlePosition::Front));
   EXPECT_EQ(battle().Wave, 0);
   enemy(3).Hurt(blow(1, HitKind::Stun));
   EXPECT_EQ(enemy(3).Status, UnitStatus::Idle);
   EXPECT_EQ(enemy(3).stats[Stat::ST_Regen], 20);
-  driver.wait(0.3f);
+  driver_.wait(0.3f);
   EXPECT_NE(enemy(3).object().sprite().color, kWhite);
 }
 
@@ -185,23 +185,23 @@ TEST_F(EnemyDamage, AWaveThatFallsTogetherIsReportedOnce) {
   wave({"A", "Boss_A"});
   kill(1);
   kill(2);
-  driver.wait(0.2f);
-  EXPECT_EQ(driver.scene().timeScale(), 1) << "it is not the last wave";
-  driver.wait(0.5f);
+  driver_.wait(0.2f);
+  EXPECT_EQ(scene().timeScale(), 1) << "it is not the last wave";
+  driver_.wait(0.5f);
   EXPECT_EQ(battle().Wave, 1);
-  EXPECT_EQ(driver.prefs().getInt("Boss_A_KillCount"), 1);
-  EXPECT_FALSE(driver.prefs().has("A_KillCount"));
+  EXPECT_EQ(prefs().getInt("Boss_A_KillCount"), 1);
+  EXPECT_FALSE(prefs().has("A_KillCount"));
 }
 
 TEST_F(EnemyDamage, TheLastKillIsInSlowMotion) {
   wave({"A"});
   battle().TotalWaveCount = 1;
   kill(1);
-  driver.wait(3.9f);
-  EXPECT_EQ(driver.scene().timeScale(), 0.1f);
+  driver_.wait(3.9f);
+  EXPECT_EQ(scene().timeScale(), 0.1f);
   EXPECT_EQ(battle().Wave, 0);
-  driver.wait(0.3f);
-  EXPECT_EQ(driver.scene().timeScale(), 1);
+  driver_.wait(0.3f);
+  EXPECT_EQ(scene().timeScale(), 1);
   EXPECT_EQ(battle().Wave, 1);
 }
 

@@ -13,8 +13,8 @@ class EnemySkills : public test::EnemyField {
   std::string roll(int number, int who = 1) {
     enemy(who).object().animator().enter("idle_1");
     enemy(who).mind.choose(number);
-    driver.frame();
-    side().InitAction();
+    driver_.frame();
+    enemyTeam().InitAction();
     const std::string state(enemy(who).object().animator().state());
     return state == "idle_1" ? "" : state;
   }
@@ -23,7 +23,7 @@ class EnemySkills : public test::EnemyField {
   std::string hitsOf(const std::function<void()>& attack) {
     for (Unit* princess : team().everyone()) princess->TicCount = 0;
     attack();
-    EXPECT_TRUE(driver.until(10, [&] { return !side().EnemyTeamEffect_Status; }));
+    EXPECT_TRUE(driver_.until(10, [&] { return !enemyTeam().EnemyTeamEffect_Status; }));
     std::string hits;
     for (int number = 1; number <= kTeamSize; ++number) hits += fmt::format("{:x}", team().unit(number)->TicCount);
     return hits;
@@ -36,10 +36,10 @@ TEST_F(EnemySkills, ALungeFromTheBackOfTheLineArrivesWithItsBlowAndComesHome) {
   const Unit& front = *team().at(BattlePosition::Front);
   const float frontX = front.object().position.x;
   enemy(3).Skill("1");
-  ASSERT_TRUE(driver.until(1, [&] { return front.HP < kEndless; }));
+  ASSERT_TRUE(driver_.until(1, [&] { return front.HP < kEndless; }));
   const float snout = enemy(3).object().position.x + figure.travel().x - 2.6f;
   EXPECT_NEAR(snout, frontX, 1);
-  driver.wait(1);
+  driver_.wait(1);
   EXPECT_EQ(figure.travel().x, 0);
 }
 
@@ -52,7 +52,11 @@ TEST_F(EnemySkills, EveryEnemyUsesItsWholeRowAndAlwaysFreesTheLock) {
       for (int round = 0; round < 200 && !unused.empty(); ++round) {
         // Between them the rounds meet every need: in front and behind, hurt, and before a short or a buffed line.
         const int who = code == "Boss_Z" ? 1 : 1 + round % 2;
-        code == "Boss_Z" ? wave({code}) : wave({code, code});
+        if (code == "Boss_Z") {
+          wave({code});
+        } else {
+          wave({code, code});
+        }
         refreshTeam();
         Unit& front = *team().at(Front);
         for (const Mark mark : {Mark::ATKUp, Mark::DEFUp}) front.marks.put(mark, 0);
@@ -67,15 +71,15 @@ TEST_F(EnemySkills, EveryEnemyUsesItsWholeRowAndAlwaysFreesTheLock) {
         middle.object().show();
         team().regroup();
 
-        driver.frame();
+        driver_.frame();
         const std::string state(unit.object().animator().state());
         if (unused.erase(state) == 0 || state == kRaiseGuard) continue;
-        EXPECT_EQ(side().EnemyTeamAttack_No, who) << state;
+        EXPECT_EQ(enemyTeam().EnemyTeamAttack_No, who) << state;
         EXPECT_LT(unit.Behavior, 5) << state;
         unit.Behavior = 0;
-        EXPECT_TRUE(driver.until(6, [&] { return unit.SliderUpdate(), !side().attacking(); })) << state;
-        EXPECT_TRUE(driver.until(3, [&] { return unit.object().animator().state() != state; })) << state;
-        EXPECT_TRUE(side().at(Front)) << state;
+        EXPECT_TRUE(driver_.until(6, [&] { return unit.SliderUpdate(), !enemyTeam().attacking(); })) << state;
+        EXPECT_TRUE(driver_.until(3, [&] { return unit.object().animator().state() != state; })) << state;
+        EXPECT_TRUE(enemyTeam().at(Front)) << state;
       }
       EXPECT_EQ(unused, std::set<std::string>{});
     }
@@ -115,15 +119,15 @@ TEST_F(EnemySkills, AnEnemySavesUpForWhatItChose) {
 
 TEST_F(EnemySkills, TheGuardIsFreeTakesNoLockAndMovesNobody) {
   wave({"K", "A", "B"});
-  side().Selected_Enemy_No = 3;
+  enemyTeam().Selected_Enemy_No = 3;
   enemy().mind.choose(0);
   EXPECT_TRUE(enemy().Status_Guard);
-  EXPECT_FALSE(side().attacking());
+  EXPECT_FALSE(enemyTeam().attacking());
   EXPECT_EQ(order(), "123");
-  side().Selected_Enemy_No = 4;
-  side().MoveLeft();
+  enemyTeam().Selected_Enemy_No = 4;
+  enemyTeam().MoveLeft();
   EXPECT_EQ(order(), "123") << "a step for nobody";
-  driver.frame();
+  driver_.frame();
 
   EXPECT_EQ(roll(50), "");
   enemy().Behavior = 1;
@@ -140,12 +144,12 @@ TEST_F(EnemySkills, OneAttacksAtATimeAndStepsUpToDoIt) {
   tick(30, 1);
   EXPECT_EQ(enemy(1).Behavior, 5);
   enemy(1).CancelAttack();
-  EXPECT_EQ(side().EnemyTeamAttack_No, 3) << "only the holder can give it up";
+  EXPECT_EQ(enemyTeam().EnemyTeamAttack_No, 3) << "only the holder can give it up";
 
-  driver.wait(1.2f);
-  EXPECT_FALSE(side().attacking());
-  EXPECT_FLOAT_EQ(enemy(3).object().position.x, side().standX(Front));
-  EXPECT_FLOAT_EQ(enemy(2).object().position.x, side().standX(Back));
+  driver_.wait(1.2f);
+  EXPECT_FALSE(enemyTeam().attacking());
+  EXPECT_FLOAT_EQ(enemy(3).object().position.x, enemyTeam().standX(Front));
+  EXPECT_FLOAT_EQ(enemy(2).object().position.x, enemyTeam().standX(Back));
   EXPECT_LT(team().at(Front)->HP, kEndless);
 
   wave({"Boss_C", "A", "B"});
@@ -156,13 +160,13 @@ TEST_F(EnemySkills, OneAttacksAtATimeAndStepsUpToDoIt) {
 TEST_F(EnemySkills, TheDragonLandsAlsoWhenItIsStunnedInTheAir) {
   wave({"Boss_Z"});
   enemy().Skill("2");
-  driver.wait(0.3f);
+  driver_.wait(0.3f);
   tick(1);
-  EXPECT_FALSE(side().at(Front));
+  EXPECT_FALSE(enemyTeam().at(Front));
   EXPECT_TRUE(enemy().marks.on(Mark::Invincible));
   enemy().StunSkill(0);
   tick(1);
-  EXPECT_EQ(side().at(Front), &enemy());
+  EXPECT_EQ(enemyTeam().at(Front), &enemy());
   EXPECT_FALSE(enemy().marks.on(Mark::Invincible));
 }
 
@@ -184,9 +188,9 @@ TEST_F(EnemySkills, KeysAndScriptsReachWhomTheyShould) {
                                      {"Thunder", "11100"},
                                      {"PowerShot", "21111"},
                                      {"meteo", "00000"}}) {
-    side().takeLock(1);
+    enemyTeam().takeLock(1);
     EXPECT_EQ(hitsOf([&, script = script] { enemy().AniEffect(script); }), hits) << script;
-    EXPECT_FALSE(side().attacking()) << script;
+    EXPECT_FALSE(enemyTeam().attacking()) << script;
   }
   const std::string stunned = hitsOf([&] {
     for (int n = 0; n < 15; ++n) enemy().AniEvent("StunRandom");

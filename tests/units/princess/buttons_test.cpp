@@ -66,12 +66,12 @@ TEST_P(Buttons, DoWhatTheySayForTheirPriceAndFreeTheLock) {
   enemy(2).Behavior = 3;
 
   pressButton(number, slot);
-  for (Unit* target : {&enemy(2), static_cast<Unit*>(&ally)}) {
-    if (targetMark(*target).shown()) driver.tap(targetMark(*target));
+  for (Unit* target : std::array<Unit*, 2>{&enemy(2), &ally}) {
+    if (targetMark(*target).shown()) driver_.tap(targetMark(*target));
   }
-  driver.wait(0.5f);
-  ASSERT_TRUE(driver.until(5, [&] { return !team().TeamAttack_Status; }));
-  driver.wait(0.5f);
+  driver_.wait(0.5f);
+  ASSERT_TRUE(driver_.until(5, [&] { return !team().TeamAttack_Status; }));
+  driver_.wait(0.5f);
 
   EXPECT_EQ(actor.Behavior, kPoints - static_cast<float>(Common::getSkillBehaviorCount(type, slot)));
   const auto expectAbout = [](float dealt, float power) { EXPECT_NEAR(dealt, power, power * 0.11f); };
@@ -94,10 +94,10 @@ TEST_P(Buttons, DoWhatTheySayForTheirPriceAndFreeTheLock) {
   EXPECT_EQ(enemy(2).marks.fill(StaminaRegenUp) == 0, expected.stripsBuffs);
   EXPECT_EQ(enemy(2).Behavior, 3 - expected.pointsTaken);
 
-  EXPECT_TRUE(driver.until(2, [&] { return actor.animator().isIn(expected.guards ? "defensive" : "Standing"); }));
+  EXPECT_TRUE(driver_.until(2, [&] { return actor.animator().isIn(expected.guards ? "defensive" : "Standing"); }));
   EXPECT_EQ(actor.body().sprite().spritePath(), "");
-  EXPECT_EQ(driver.scene().timeScale(), 1);
-  driver.tap(actor.object());
+  EXPECT_EQ(scene().timeScale(), 1);
+  driver_.tap(actor.object());
   EXPECT_TRUE(actor.menu().object().shown());
 }
 
@@ -108,11 +108,11 @@ TEST_F(Squad, EveryPrincessTextFitsInEveryLanguage) {
   for (const char* team : {"ABDCE", "FGHIJ", "KL---"}) {
     muster(team);
     for (const char* language : kLanguageColumns) {
-      driver.prefs().setString(keys::Lang, language);
+      prefs().setString(keys::Lang, language);
       for (const char* line : {"TALK_1", "TALK_2", "TALK_3"}) {
-        for (Princess_Cntr* each : this->team().princesses()) each->Talk(driver.game().words().text(line));
+        for (Princess_Cntr* each : this->team().princesses()) each->Talk(driver_.game().words().text(line));
         for (const char* holder : {"Team", "CanvasPad/Support", "CanvasPad/Tager"}) {
-          driver.object(holder).each<Text>([](Text& text) { EXPECT_FALSE(text.overflows()) << text.get(); });
+          object(holder).each<Text>([](Text& text) { EXPECT_FALSE(text.overflows()) << text.get(); });
         }
       }
     }

@@ -18,10 +18,10 @@ TEST_F(Commands, AnAttackerStepsUpAndNobodyElseActsUntilSheStandsAgain) {
   muster("AKDC-");
   pressButton(3, 0);
   EXPECT_EQ(line(), "DAKC-");
-  driver.tap(princess(1).object());
-  driver.tap(team().Support.object());
+  driver_.tap(princess(1).object());
+  driver_.tap(team().Support.object());
   EXPECT_FALSE(menuOf(1).shown() || menuOf(4).shown());
-  ASSERT_TRUE(driver.until(2, [&] { return !locked(); }));
+  ASSERT_TRUE(driver_.until(2, [&] { return !locked(); }));
   EXPECT_EQ(princess(3).object().position.x, team().standX(BattlePosition::Front));
 
   pressButton(2, 0);
@@ -29,13 +29,13 @@ TEST_F(Commands, AnAttackerStepsUpAndNobodyElseActsUntilSheStandsAgain) {
 }
 
 TEST_F(Commands, SheFightsInHerSkinOrInHerOwnDressIfThatWasNeverMade) {
-  driver.prefs().setInt(keys::skin(PrincessType::D), 2);
-  driver.prefs().setInt(keys::skin(PrincessType::J), 1);
-  driver.prefs().setInt(keys::skin(PrincessType::C), 7);
+  prefs().setInt(keys::skin(PrincessType::D), 2);
+  prefs().setInt(keys::skin(PrincessType::J), 1);
+  prefs().setInt(keys::skin(PrincessType::C), 7);
   muster("DJ-C-");
   EXPECT_EQ(princess(1).animator().controllerPath(), "Sprite/Princess/Motion/Princess_D/Skin_2/Princess_D");
   pressButton(2, 0);
-  EXPECT_TRUE(driver.until(2, [&] { return !locked(); }));
+  EXPECT_TRUE(driver_.until(2, [&] { return !locked(); }));
 }
 
 TEST_F(Commands, WhatSheCannotPayLeavesHerMenuOpen) {
@@ -49,27 +49,27 @@ TEST_F(Commands, WhatSheCannotPayLeavesHerMenuOpen) {
 
 TEST_F(Commands, StrayTargetsRefusedCastsAndCancellingNeverKeepTheLock) {
   muster("EA-C-");
-  driver.run("send TeamControl_Manager SelectTargetEnemy\nsend TeamControl_Manager SelectedByTeam 1");
+  run("send TeamControl_Manager SelectTargetEnemy\nsend TeamControl_Manager SelectedByTeam 1");
   EXPECT_FALSE(locked());
 
   pressButton(1, 1);
   princess(1).Behavior = 0;
-  driver.tap(targetMark(enemy(1)));
+  driver_.tap(targetMark(enemy(1)));
   EXPECT_FALSE(locked());
   EXPECT_EQ(princess(1).Behavior, 0);
 
   for (const int number : {2, kSupportNo}) {
     pressButton(number, 1);
     ASSERT_TRUE(targetMark(princess(1)).shown());
-    driver.press("CancelTarget");
+    driver_.press("CancelTarget");
     EXPECT_FALSE(targetMark(princess(1)).shown() || team().Selected_Princess_Action);
     EXPECT_EQ(princess(number).Behavior, kPoints);
   }
 
   pressButton(kSupportNo, 0);
-  driver.tap(targetMark(enemy(1)));
+  driver_.tap(targetMark(enemy(1)));
   princess(kSupportNo).Stun();
-  driver.wait(1);
+  driver_.wait(1);
   EXPECT_FALSE(locked());
   EXPECT_EQ(damageTo(1), 0) << "the stun calls the shot off";
 }
@@ -78,8 +78,8 @@ TEST_F(Commands, ThePanelsTakeTheTapForTheirPrincesses) {
   muster("A--CB");
   for (const auto& [panel, number] : {std::pair{&team().Support, 4}, {&team().Tager, 5}}) {
     pressButton(1, 1);
-    driver.tap(panel->targetMark());
-    driver.wait(1);
+    driver_.tap(panel->targetMark());
+    driver_.wait(1);
     tick(number);
     EXPECT_TRUE(princess(number).marks.on(Mark::PhygicsDamageUp) && panel->marks.on(Mark::PhygicsDamageUp));
   }
@@ -89,11 +89,11 @@ TEST_F(Commands, OverlappingCastsEachReachTheirOwnTargets) {
   muster("AB-I-");
   princess(4).Buff("HealFloor");
   princess(2).Buff("ATKUp");
-  driver.wait(0.1f);
+  driver_.wait(0.1f);
   team().targetPrincessNo = 2;
   princess(1).Buff("BuffTargetPhygicsDamageUp");
   princess(1).Buff("CriticalUp");
-  driver.wait(1);
+  driver_.wait(1);
   EXPECT_TRUE(battle().floors.on(Floor::Heal));
   for (const Mark mark : {Mark::ATKUp, Mark::PhygicsDamageUp, Mark::CriticalUp}) {
     EXPECT_EQ(princess(2).marks.fill(mark), 1) << nameOf(mark);
@@ -105,9 +105,9 @@ TEST_F(Commands, ACastWhoseTargetIsGoneStillEnds) {
   muster("EA---");
   for (const auto& [caster, target] : {std::pair<int, Unit*>{1, &enemy(2)}, {2, &princess(1)}}) {
     pressButton(caster, 1);
-    driver.tap(targetMark(*target));
+    driver_.tap(targetMark(*target));
     target->object().destroy();
-    driver.wait(1);
+    driver_.wait(1);
     EXPECT_FALSE(locked() || princess(caster).animator().paused) << caster;
   }
 }
@@ -115,13 +115,13 @@ TEST_F(Commands, ACastWhoseTargetIsGoneStillEnds) {
 TEST_F(Commands, TheSupportTakesOrdersOnTheFieldButNeverSwaps) {
   muster("A--CB");
   team().TagTime = 0;
-  driver.run(R"(tap Team/Princess_4
+  run(R"(tap Team/Princess_4
 expect shown Team/Princess_4/CanvasUI/Menu/Button_Tag = no
 send Team/Princess_4 CallTagPrincess
 tap Team/Princess_4/CanvasUI/Menu/Button_Attack
 expect shown Team/Princess_4/CanvasUI/Menu = no)");
-  driver.tap(targetMark(enemy(3)));
-  driver.wait(2);
+  driver_.tap(targetMark(enemy(3)));
+  driver_.wait(2);
   EXPECT_GT(damageTo(3), 0);
   EXPECT_EQ(line(), "A--CB");
 }
@@ -130,9 +130,9 @@ TEST_F(Commands, ACasterWhoFallsGivesTheLockBack) {
   for (const float delay : {0.0f, 0.6f}) {  // before her hits begin, and while the laser charges
     muster("GA---");
     princess(1).Buff("Orbital");
-    driver.wait(delay);
+    driver_.wait(delay);
     kill(1);
-    driver.wait(3);
+    driver_.wait(3);
     EXPECT_FALSE(locked()) << delay;
     EXPECT_EQ(damageTo(1), 0) << delay;
   }
@@ -146,7 +146,7 @@ TEST_F(Commands, TheGuardEndsByItsButtonAnActionOrAPush) {
     pressButton(1, 1);
     EXPECT_EQ(princess(1).menu().button(1).spritePath(), "Sprite/Item/Skill/DefenceEnd");
     end();
-    driver.wait(2);
+    driver_.wait(2);
     EXPECT_TRUE(!princess(1).Status_Guard && princess(1).animator().isIn("Standing"));
     EXPECT_EQ(princess(1).menu().button(1).spritePath(), "Sprite/Item/Skill/DefenceStart");
   }
@@ -156,7 +156,7 @@ TEST_F(Commands, ASwapWaitsForItsCoolDownAndHandsOverThePanel) {
   muster("ABDCE");
   pressButton(1, "Button_Tag");
   EXPECT_TRUE(menuOf(1).shown());
-  ASSERT_TRUE(driver.until(6, [&] { return team().TagTime <= 0; }));
+  ASSERT_TRUE(driver_.until(6, [&] { return team().TagTime <= 0; }));
 
   const Object& fill = team().Tager.object()["Slider_HP/Fill Area/Fill"];
   const float restingX = team().Tager.object().position.x;
@@ -164,13 +164,13 @@ TEST_F(Commands, ASwapWaitsForItsCoolDownAndHandsOverThePanel) {
   tick(1);
   tick(5);
   pressButton(1, "Button_Tag");
-  driver.wait(2);
+  driver_.wait(2);
   EXPECT_EQ(line(), "BDECA");
   EXPECT_GT(team().TagTime, 2);
   EXPECT_EQ(team().Tager.object().position.x, restingX);
   EXPECT_TRUE(team().Tager.portrait().image().spritePath().starts_with("Sprite/Item/Princess/Princess_A"));
   tick(1);
-  EXPECT_TRUE(driver.until(1, [&] { return fill.image().color.a < 0.9f; })) << "her danger shows on the panel";
+  EXPECT_TRUE(driver_.until(1, [&] { return fill.image().color.a < 0.9f; })) << "her danger shows on the panel";
 }
 
 TEST_F(Commands, ASwapLosesNobodyWhateverHappensMeanwhile) {
@@ -186,59 +186,59 @@ TEST_F(Commands, ASwapLosesNobodyWhateverHappensMeanwhile) {
   for (const auto& [meanwhile, ending] : cases) {
     muster("ABDCE");
     swapOut(1);
-    driver.wait(0.3f);
+    driver_.wait(0.3f);
     meanwhile();
-    driver.wait(3);
+    driver_.wait(3);
     EXPECT_EQ(line(), ending);
   }
 
   muster("A---E");
   kill(5);
   swapOut(1);
-  driver.wait(3);
+  driver_.wait(3);
   EXPECT_EQ(line(), "A----") << "a dying reserve is refused";
 }
 
 TEST_F(Commands, TheLineClosesOverTheFallenAndTheLastFighterLosesTheBattle) {
   muster("ABDCE");
-  driver.tap(princess(1).object());
+  driver_.tap(princess(1).object());
   kill(1);
   EXPECT_FALSE(menuOf(1).shown());
-  driver.wait(2);
+  driver_.wait(2);
   EXPECT_EQ(line(), "BDEC-");
   EXPECT_TRUE(battle().slot(1).Die_YN);
-  EXPECT_FALSE(driver.reach(team().Tager.object()));
+  EXPECT_FALSE(driver_.reach(team().Tager.object()));
 
   kill(2);
   kill(3);
-  driver.wait(2);
+  driver_.wait(2);
   EXPECT_EQ(line(), "E--C-");
   EXPECT_FALSE(battle().BattleEnd_YN);
   kill(5);
-  driver.run("until 10 shown DungeonResultWindow = yes");
+  run("until 10 shown DungeonResultWindow = yes");
 }
 
 TEST_F(Commands, TheSkillWindowStopsTheBattleUntilItIsClosed) {
   muster("A--C-");
   for (const int number : {1, kSupportNo}) {
     pressButton(number, "Button_SkillWindow");
-    driver.run("expect timescale = 0\nwait 0.3\npress CloseSkillWindow\nexpect timescale = 1");
+    run("expect timescale = 0\nwait 0.3\npress CloseSkillWindow\nexpect timescale = 1");
   }
 }
 
 TEST_F(Commands, NoStormOfTapsAndBlowsJamsTheQueueOrLosesAPrincess) {
-  Random& dice = driver.random();
+  Random& dice = driver_.random();
   const auto tapAnything = [&] {
     std::vector<Object*> controls;
     for (const char* holder : {"Team", "EnemyTeam", "CanvasPad/Support", "CanvasPad/Tager"}) {
-      driver.object(holder).each<Graphic>([&](Graphic& each) {
+      object(holder).each<Graphic>([&](Graphic& each) {
         if (each.catches && each.object().shown() && each.object().name != "Button_SkillWindow") {
           controls.push_back(&each.object());
         }
       });
     }
-    const auto point = driver.reach(*controls[static_cast<size_t>(dice.draw(0, static_cast<int>(controls.size())))]);
-    if (point) driver.tapAt(*point);
+    const auto point = driver_.reach(*controls[static_cast<size_t>(dice.draw(0, static_cast<int>(controls.size())))]);
+    if (point) driver_.tapAt(*point);
   };
   const char* teams[] = {"ABDCE", "FGHIJ", "KLGCH", "DEBIL"};
   for (int round = 0; round < 40; ++round) {
@@ -252,11 +252,11 @@ TEST_F(Commands, NoStormOfTapsAndBlowsJamsTheQueueOrLosesAPrincess) {
       tick(someone.Princess_No, 10);
       for (Unit* each : team().enemies().everyone()) each->HP = kEnemyHealth;
       tapAnything();
-      driver.wait(dice.between(0, 0.2f));
+      driver_.wait(dice.between(0, 0.2f));
     }
-    driver.wait(5);
+    driver_.wait(5);
     ASSERT_FALSE(locked()) << round;
-    ASSERT_EQ(driver.scene().timeScale(), 1) << round;
+    ASSERT_EQ(scene().timeScale(), 1) << round;
     for (Princess_Cntr* each : team().princesses()) {
       ASSERT_EQ(team().princessAt(each->place()), each) << round << " " << line();
       if (!inLine(each->place())) continue;

@@ -90,7 +90,7 @@ TEST_F(PrincessRules, InvincibilityCountsItsHitsAndTheStunnedCannotEvade) {
   muster("G----");
   Princess_Cntr& galdra = princess(1);
   galdra.Buff("Invincible");
-  driver.wait(1);
+  driver_.wait(1);
   tick(1);
   for (int hit = 1; hit <= 3; ++hit) {
     galdra.Hurt({.physical = 10});
@@ -134,7 +134,7 @@ TEST_F(PrincessRules, MarksRebuildHerStatsUntilTheyRunOutOrAreTaken) {
   muster("A----");
   Princess_Cntr& avren = princess(1);
   avren.PrincessClass.stats[Stat::ST_Regen] = 10;
-  driver.prefs().setString(keys::BehaviorBuffType, "p_3");
+  prefs().setString(keys::BehaviorBuffType, "p_3");
   avren.marks.put(Mark::PhygicsDamageUp, 10);
   avren.marks.put(Mark::ATKUp, 5);
   avren.marks.put(Mark::CriticalUp2, 3);
@@ -182,7 +182,7 @@ TEST_F(PrincessRules, ACureEndsEveryAilmentAndHeals) {
   tick(1, 20);
   EXPECT_EQ(avren.Status, UnitStatus::Idle);
   EXPECT_FLOAT_EQ(avren.HP, 450);
-  driver.run("expect children Team/Princess_1/CanvasUI/Status_Mark = 0");
+  run("expect children Team/Princess_1/CanvasUI/Status_Mark = 0");
 }
 
 TEST_F(PrincessRules, TheHealFloorReachesOnlyTheLine) {
@@ -199,13 +199,13 @@ TEST_F(PrincessRules, EachGainRaisesOneLevelAtMostAndIsSavedAtOnce) {
   muster("A----");
   Princess_Cntr& avren = princess(1);
   const auto stored = [&] {
-    const Princess record = Princess::getStat_Princess(driver.prefs(), PrincessType::A);
+    const Princess record = Princess::getStat_Princess(prefs(), PrincessType::A);
     return std::pair{record.LV, record.EXP};
   };
   avren.GetExp(22.5f);
   EXPECT_EQ(stored(), std::pair(1, 22));
   avren.HP = 1;
-  driver.prefs().setString(keys::ExpBuffType, "p_1");
+  prefs().setString(keys::ExpBuffType, "p_1");
   avren.GetExp(305);
   EXPECT_EQ(stored(), std::pair(2, 430));
   EXPECT_EQ(avren.HP, kHealth);

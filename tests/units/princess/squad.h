@@ -2,44 +2,29 @@
 // own.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "battle/battle_manager_cntr.h"
-#include "data/item.h"
-#include "data/keys.h"
-#include "playtest/driver.h"
-#include "units/enemy/enemy_cntr.h"
-#include "units/princess/princess_cntr.h"
+#include "support/battle.h"
 
 namespace qv::test {
 
-class Squad : public testing::Test {
+class Squad : public BattleTest {
  protected:
   static constexpr float kAttack = 1000, kHealth = 1000, kEnemyHealth = 100000, kPoints = 5;
 
   // The letters of the five slots; "-" leaves one empty.
   void muster(std::string_view letters) {
-    Prefs& prefs = driver.prefs();
-    prefs.setInt(keys::Day, 1000);
-    prefs.setString(keys::DungeonType, "A");
     for (int slot = 0; slot < kTeamSize; ++slot) {
       const auto type = named<PrincessType>(letters.substr(static_cast<size_t>(slot), 1));
-      prefs.setString(keys::teamSlot(slot + 1), type ? teamToken(*type) : "");
-      if (type) prefs.setString(keys::princess(*type), freshPrincessRecord(*type, 1));
+      prefs().setString(keys::teamSlot(slot + 1), type ? teamToken(*type) : "");
+      if (type) prefs().setString(keys::princess(*type), freshPrincessRecord(*type, 1));
     }
-    driver.start("Battle");
-    ASSERT_TRUE(driver.until(2, [&] { return battle().pending("BattleStart"); }));
+    startBattle();
+    ASSERT_TRUE(driver_.until(2, [&] { return battle().pending("BattleStart"); }));
     for (const char* timer : {"BattleStart", "StaminaRegen_Princess"}) battle().cancel(timer);
     for (Princess_Cntr* each : team().princesses()) makePlain(*each);
     placeDummies();
-    driver.wait(0.6f);
+    driver_.wait(0.6f);
   }
-  void TearDown() override { EXPECT_EQ(driver.missingCount(), 0); }
 
-  Battle_Manager_Cntr& battle() { return Battle_Manager_Cntr::in(driver.scene()); }
-  TeamControl_Manager_Cntr& team() { return TeamControl_Manager_Cntr::in(driver.scene()); }
-  Princess_Cntr& princess(int number) { return *Handle<Princess_Cntr>(team().princess(number)); }
-  Unit& enemy(int number) { return *Handle<Unit>(team().enemies().unit(number)); }
   // In multiples of her attack.
   float damageTo(int number) { return (kEnemyHealth - enemy(number).HP) / kAttack; }
 
@@ -60,15 +45,13 @@ class Squad : public testing::Test {
 
   Object& menuOf(int number) { return (number == kSupportNo ? team().supportMenu : princess(number).menu()).object(); }
   void pressButton(int number, std::string_view button) {
-    driver.tap(number == kSupportNo ? team().Support.object() : princess(number).object());
-    driver.tap(menuOf(number)[button]);
+    driver_.tap(number == kSupportNo ? team().Support.object() : princess(number).object());
+    driver_.tap(menuOf(number)[button]);
   }
   void pressButton(int number, int slot) {
     pressButton(number, slot == 0 ? "Button_Attack" : fmt::format("Button_Skill_{}", slot));
   }
   static Object& targetMark(Unit& unit) { return unit.marks.panel()["Target_Mark"]; }
-
-  playtest::Driver driver;
 
  private:
   static void makePlain(Princess_Cntr& princess) {
@@ -81,20 +64,11 @@ class Squad : public testing::Test {
   }
 
   void placeDummies() {
-    Object& enemies = driver.object("EnemyTeam");
-    enemies.destroyChildren();
-    for (int number = 1; number <= 3; ++number) {
-      auto& dummy = driver.scene().instantiate("Enemy/Enemy_A", &enemies).require<Enemy_Cntr>();
-      dummy.object().name = fmt::format("Enemy_{}", number);
-      dummy.object().position = standPoint(driver.scene(), dummy.object().name);
-      dummy.Enemy_No = number;
-      dummy.Enemy_Position = static_cast<BattlePosition>(number - 1);
-      dummy.EnemyClass.stats[Stat::Max_HP] = kEnemyHealth;
-      dummy.GetBattleStat();
-    }
-    team().enemies().regroup();
+    Stats stats;
+    stats[Stat::Max_HP] = kEnemyHealth;
+    placeEnemies({"A", "A", "A"}, stats);
     // With the lock in nobody's hands they cannot answer a hit.
-    EnemyTeamControl_Manager_Cntr::in(driver.scene()).takeLock(-1);
+    enemyTeam().takeLock(-1);
   }
 };
 
