@@ -88,6 +88,19 @@ TEST_F(Interface, TextWrapsShrinksAndKeepsMarkupOutOfSight) {
   EXPECT_TRUE(text.overflows());
 }
 
+TEST_F(Interface, NoWordIsLeftAloneAndNoColourIsLostInTheDark) {
+  open("<canvas><text name='T' size='200 100' align='left' onDark='true'/></canvas>");
+  Text& text = object("T").text();
+  // Eleven letters, of which ten would fit the first line.
+  text.set("<color=#0000FFFF>初代女王のルーンの大剣</color>");
+  EXPECT_NEAR(text.extent().x, 6 * text.fontSize, 1);
+  DrawList list;
+  driver_.game().draw(list);
+  ASSERT_FALSE(list.items.empty());
+  EXPECT_GT(list.items[0].color.g, 0.4f);
+  EXPECT_LT(list.items[0].color.g, list.items[0].color.b);
+}
+
 TEST_F(Interface, ScriptsTellAFailedLineFromAnUnreadableOne) {
   open("<canvas><button name='B' size='50' onTap='P.Note'/><area name='Cover' size='90'/></canvas>");
   run("set N int 10\nexpect pref N > 9\nexpect pref N != 1\nexpect shown Nothing = no");

@@ -17,17 +17,17 @@ bool selfOrAbove(const Object& object, Test test) {
   return test(object) || (object.parent() && selfOrAbove(*object.parent(), test));
 }
 
-bool inSight(const Graphic& graphic) {
-  const Object& object = graphic.object();
-  const Vec2 seen = overlap(object.screenTransform().bounds(graphic.bounds()), kScreen).size();
-  return object.shown() && graphic.color.a > 0 && seen.x >= 0 && seen.y >= 0 &&
-         !selfOrAbove(object, [](const Object& above) { return above.alpha <= 0; });
-}
-
 // A list scrolls and the lobby pans, so what they hold may lie beyond the edge.
 bool canBeBroughtIn(const Object& object) {
   return selfOrAbove(object, [](const Object& above) { return above.get<ScrollView>() != nullptr; }) ||
          (object.scene().name() == "Main" && !selfOrAbove(object, [](const Object& above) { return above.onScreen; }));
+}
+
+bool inSight(const Graphic& graphic) {
+  const Object& object = graphic.object();
+  const Vec2 seen = overlap(object.screenTransform().bounds(graphic.bounds()), kScreen).size();
+  return object.shown() && graphic.color.a > 0 && ((seen.x >= 0 && seen.y >= 0) || canBeBroughtIn(object)) &&
+         !selfOrAbove(object, [](const Object& above) { return above.alpha <= 0; });
 }
 
 // The reserve waits outside the picture, and is reached through her panel.

@@ -11,6 +11,7 @@ namespace qv {
 namespace {
 // The middle of capitals and of ideographs lies this many ems above the baseline.
 constexpr float kMiddleOfLetters = 0.37f;
+constexpr float kStub = 3;  // in ems
 
 // Pure reds, blues and violets cannot be read on a dark ground, so white is mixed in until they can.
 Color lightened(Color color) {
@@ -68,13 +69,13 @@ void Text::layOut() {
             (now.box.y <= 0 || height * fittedSize_ <= now.box.y + 0.5f);
     if (fits_ || fittedSize_ - 1 < std::max(leastSize_, 1.0f)) break;
   }
-  if (fits_ && wraps_ && now.box.x > 0 && alignment_.x == 0.5f) evenOutLines(now.box.x / fittedSize_);
+  if (fits_ && wraps_ && now.box.x > 0) evenOutLines(now.box.x / fittedSize_);
 }
 
-// A centred text takes the least width that needs no further line, so that no word is left alone on the last.
+// A centred text, or one with a stub of a last line, takes the least width that needs no further line.
 void Text::evenOutLines(float width) {
   const size_t lines = layout_.lines().size();
-  if (lines < 2) return;
+  if (lines < 2 || (alignment_.x != 0.5f && layout_.lines().back().width > kStub)) return;
   for (float step = width / 2; step > 0.25f; step /= 2) {
     if (layout_.wrap(width - step) && layout_.lines().size() == lines) width -= step;
   }

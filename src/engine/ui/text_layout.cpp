@@ -20,6 +20,7 @@ char32_t takeLetter(std::string_view& text) {
 }
 
 bool isHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
+bool isKanaOrIdeograph(char32_t code) { return code >= 0x3040 && code <= 0x9FFF; }
 
 }  // namespace
 
@@ -46,6 +47,11 @@ void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool b
     letters_.push_back({code, colors_.empty() ? std::nullopt : std::optional(colors_.back()),
                         code < U' ' ? 0 : fonts.advance(code, face, bold) + widening});
   }
+  // Phrases are joined with a blank in every language, but Japanese and Chinese write none.
+  for (size_t n = 1; n + 1 < letters_.size(); ++n) {
+    if (letters_[n].code == U' ' && isKanaOrIdeograph(letters_[n - 1].code) && isKanaOrIdeograph(letters_[n + 1].code))
+      letters_[n].advance = 0;
+  }
   findBreaks(face);
 }
 
@@ -55,7 +61,8 @@ void TextLayout::findBreaks(Language face) {
   for (const Letter& letter : letters_) codes_.push_back(isHangul(letter.code) ? U'a' : letter.code);
   breaks_.resize(codes_.size());
   const bool chinese = face == Language::SimplifiedChinese || face == Language::TraditionalChinese;
-  set_linebreaks_utf32(codes_.data(), codes_.size(), chinese ? "zh" : "", breaks_.data());
+  // The strict rules keep small kana and the long-vowel mark off the start of a line.
+  set_linebreaks_utf32(codes_.data(), codes_.size(), chinese ? "zh" : "ja-strict", breaks_.data());
   for (size_t n = 0; n < letters_.size(); ++n) letters_[n].breakAfter = breaks_[n] <= LINEBREAK_ALLOWBREAK;
 }
 
