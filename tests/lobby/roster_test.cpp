@@ -164,6 +164,13 @@ TEST_F(Roster, AProductIsPreviewedOnTheDaisWithoutButtons) {
   }
 }
 
+TEST_F(Roster, TheStatusScreenFadesInButDoesNotBlinkWhenPaged) {
+  driver_.run("send Inventory_Manager OpenPrincessStatus A");
+  EXPECT_LT(object("InvPrincess").alpha, 1);
+  driver_.run("wait 0.3\npress OpenPrincessStatusNext");
+  for (const char* panel : {"InvPrincess", "InvCommon"}) EXPECT_EQ(object(panel).alpha, 1) << panel;
+}
+
 TEST_F(Roster, EveryTextFitsInEveryLanguageAtTheHighestLevels) {
   for (const PrincessType type : PrincessTypes) {
     edit(type, [](Princess& princess) {

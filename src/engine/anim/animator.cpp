@@ -36,6 +36,7 @@ void Animator::configure(Attributes& attributes) {
   path_ = attributes.text("controller");
   unit_ = attributes.number("unit", unit_);  // 1 for a rig on a canvas
   unscaled_ = attributes.flag("unscaled");   // goes on at time scale 0
+  steady_ = attributes.flag("steady");       // not restarted by a hiding that no frame has shown
   attributes.text("rig");                    // for clips written in place
   if (!path_.empty()) {
     controller_ = Controller::load(resources(), path_);
@@ -110,6 +111,12 @@ void Animator::takeTriggers() {
     }
   }
 }
+
+void Animator::onShow() {
+  if (!steady_ || hiddenInFrame_ != scene().clock().frame) restart();
+}
+
+void Animator::onHide() { hiddenInFrame_ = scene().clock().frame; }
 
 void Animator::onUpdate() {
   const float seconds = (unscaled_ ? scene().clock().realDelta : scene().clock().delta) * speed;

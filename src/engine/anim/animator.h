@@ -33,7 +33,8 @@ class Animator : public Component {
  protected:
   void configure(Attributes& attributes) override;
   void onCreate() override;
-  void onShow() override { restart(); }
+  void onShow() override;
+  void onHide() override;
   void onUpdate() override;
 
  private:
@@ -52,6 +53,8 @@ class Animator : public Component {
   const Controller* controller_ = nullptr;
   float unit_ = kWorldUnit;
   bool unscaled_ = false;
+  bool steady_ = false;
+  std::optional<uint64_t> hiddenInFrame_;
 
   Moment now_, before_;
   float sinceSwitch_ = 0;
