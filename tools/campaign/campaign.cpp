@@ -10,13 +10,37 @@
 namespace qv::campaign {
 namespace {
 
-constexpr float kLongestBattle = 3600;
+constexpr float kLongestBattle = 900;
 // She goes home when she has lost, and otherwise after that many floors; on the first days, after each.
 constexpr int kFloorsPerSortie[TotalChapterCount] = {3, 10};
 constexpr int kFirstDays = 6;
 // After that many losses on one floor she makes a sortie to the dungeon before. If that does not help, she starts the
 // dungeon over for more of its loot; those of chapter 2 are too long for that.
 constexpr int kLossesBeforeTraining = 3;
+
+float bloodshed(const BattleState& field) {
+  float damage = 0;
+  for (const SlotStatistics& slot : field.slots) damage += slot.DealAmount + slot.HurtAmount;
+  return damage;
+}
+
+// False for a stalemate, such as a last princess against a healer. A battle in which nothing moves is a Failure.
+bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
+  constexpr float kLastLook = 60;
+  const auto endsWithin = [&](float seconds) {
+    try {
+      fight(driver, seconds, reaction);
+      return true;
+    } catch (const Failure&) {
+      return false;
+    }
+  };
+  if (endsWithin(kLongestBattle)) return true;
+  const float before = bloodshed(field);
+  if (endsWithin(kLastLook)) return true;
+  if (bloodshed(field) == before) throw Failure("the battle stands still");
+  return false;
+}
 
 class Campaign {
  public:
@@ -115,10 +139,11 @@ Battle fightBattle(Driver& driver, float reaction) {
   }
 
   const auto began = driver.device().elapsed;
-  fight(driver, kLongestBattle, reaction);
+  const bool ended = fightToAResult(driver, field, reaction);
+  if (!ended) pressSoon(driver, "ButtonClick_OpenOptionWindow");
   battle.seconds = std::chrono::duration<float>(driver.device().elapsed - began).count();
-  battle.won = driver.object("DungeonResultWindow/Result/Txt_Title").text().get() !=
-               driver.game().words().text("BATTLE_RESULT_FAIL");
+  battle.won = ended && driver.object("DungeonResultWindow/Result/Txt_Title").text().get() !=
+                            driver.game().words().text("BATTLE_RESULT_FAIL");
   for (const SlotStatistics& slot : field.slots) {
     battle.fallen += slot.Die_YN;
     battle.wear += slot.HurtAmount / health;

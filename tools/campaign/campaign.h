@@ -28,7 +28,7 @@ inline constexpr int kMostTries = 10;
 // Throws Failure where the game does not let her through; the ledger keeps what she had fought by then.
 bool play(Driver& driver, const Plan& plan, Ledger& ledger);
 
-// Fights the battle that has just begun.
+// Fights the battle that has just begun. A stalemate counts as lost, and leaves the pause menu open.
 Battle fightBattle(Driver& driver, float reaction = playtest::kReaction);
 
 }  // namespace qv::campaign
