@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "data/common.h"
+#include "data/arithmetic.h"
 #include "data/item.h"
 #include "data/keys.h"
 #include "engine/core/random.h"
@@ -61,7 +62,7 @@ void recordLoss(Prefs& prefs, const Sortie& sortie) {
 
 int bonusGoldChance(const Sortie& sortie) {
   const GoldOdds odds = sortie.dungeon ? kGoldOdds[*sortie.dungeon] : GoldOdds{};
-  return odds.perDifficulty * sortie.difficulty + odds.perMultiplier * sortie.multiplier;
+  return saturated(int64_t{odds.perDifficulty} * sortie.difficulty + int64_t{odds.perMultiplier} * sortie.multiplier);
 }
 
 bool BonusGold::RewardGoldOnOff(const Sortie& sortie, Random& random) {

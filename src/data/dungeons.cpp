@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/arithmetic.h"
 #include "data/keys.h"
 #include "engine/store/prefs.h"
 
@@ -22,7 +23,7 @@ int booksEarned(const Sortie& sortie) { return sortie.multiplier; }
 
 int stonesEarned(const Sortie& sortie) {
   const bool knownChapter = sortie.chapter >= 0 && sortie.chapter < TotalChapterCount;
-  return knownChapter ? sortie.multiplier * (sortie.difficulty + 1 + sortie.chapter) : 0;
+  return knownChapter ? saturated(sortie.multiplier * (int64_t{sortie.difficulty} + 1 + sortie.chapter)) : 0;
 }
 
 }  // namespace qv

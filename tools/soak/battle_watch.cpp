@@ -49,6 +49,13 @@ void BattleWatch::watch(Patience& patience, double state, bool counts) {
     throw playtest::Failure(fmt::format("{} for {:.0f} s ({})", patience.what, waited, kind_));
 }
 
+float BattleWatch::headway() const {
+  constexpr int kMoreThanAWave = 10;
+  float standing = 0;
+  for (const Unit* enemy : enemies_.everyone()) standing += std::max(enemy->HP, 0.0f) / enemy->HP_MAX;
+  return standing > 0 ? static_cast<float>((battle_.Wave + 1) * kMoreThanAWave) - standing : 0;
+}
+
 double BattleWatch::health() const {
   double sum = battle_.Wave;
   for (const LineUp* side : std::initializer_list<const LineUp*>{&team_, &enemies_}) {

@@ -13,6 +13,8 @@ class BattleWatch {
   BattleWatch(Scene& scene, Tally& tally);
   // Throws Failure.
   void look(bool blowsMustTell);
+  // Grows with each wave, and as its enemies weaken; 0 between waves.
+  float headway() const;
 
  private:
   // Something that must not stay as it is for long. It counts the battle's own time, so a pause does not.

@@ -15,7 +15,7 @@ constexpr size_t kOperationsRemembered = 30;
 constexpr int kFramesOfALoad = 4;
 constexpr int kFramesBetweenCounts = 10, kFramesBetweenDrawings = 47;
 constexpr float kSecondsToGetOut = 90;
-constexpr float kLongestBattle = 1800;
+constexpr float kLongestBattle = 600, kLongestStalemate = 300;
 constexpr int kWarmingRounds = 2, kMeasuredRounds = 6;
 constexpr int64_t kMostGrowthOfARound = 1024;
 
@@ -58,6 +58,8 @@ void Session::leaveEvidence() {
 
 void Session::hear(const std::string& operation) {
   tally_.add(std::string(kRanPrefix) + operation);
+  // What a discard may take is judged by where things lay at that very moment.
+  if (operation.starts_with("Throw") && counting()) checkBelongings();
   belongings_.hear(operation);
   if (operation.starts_with("Load") && operation.ends_with("Step_2")) settling_ = kFramesOfALoad;
   if (lastOperations_.empty() || lastOperations_.back() != operation) lastOperations_.push_back(operation);
@@ -74,7 +76,7 @@ void Session::look() {
   settling_ = std::max(settling_ - 1, 0);
   // Before the first lobby a new store is still being filled.
   const bool due = driver_.scene().clock().frame % kFramesBetweenCounts == 1 && driver_.scene().name() != "Splash";
-  if (!damagedRecords_ && due && settling_ == 0) checkBelongings();
+  if (due && counting()) checkBelongings();
   if (driver_.scene().clock().frame % kFramesBetweenDrawings == 0) driver_.game().draw(picture_);
 }
 
@@ -102,12 +104,14 @@ void Session::roam(float seconds) {
 
 void Session::fightItOut() {
   const Handle<Object> battle = sceneRoot_;
-  for (float fought = 0; battle && !playtest::fightFor(driver_, 1); ++fought) {
+  float best = -1, bestAt = 0;
+  for (float fought = 0; !playtest::fightFor(driver_, 1) && battle; ++fought) {
     // The battle may be running behind a window that the monkey has left open.
     if (fought < kSecondsToGetOut) monkey_.closeSomething();
-    // The endless dungeon lasts as long as the team does.
-    if (fought > kLongestBattle / 10 && Sortie::stored(driver_.prefs()).dungeon == Dungeon::UNLIMITED) return;
-    if (fought > kLongestBattle) throw Failure("the battle does not end");
+    if (const float headway = battle ? battle_->headway() : 0; headway > best) best = headway, bestAt = fought;
+    if (fought - bestAt > kLongestStalemate) throw Failure("the battle gets no nearer to its end");
+    // The endless dungeon, or a lone princess in thick armour, can go on for hours.
+    if (fought > kLongestBattle) return tally_.add("long battles left while still getting on");
   }
 }
 

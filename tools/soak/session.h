@@ -32,6 +32,7 @@ class Session {
  private:
   void hear(const std::string& operation);
   void look();
+  bool counting() const { return !damagedRecords_ && settling_ == 0; }
   void enterScene();
   bool standsInLobby();
   void leaveEvidence();
