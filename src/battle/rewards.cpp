@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "data/common.h"
 #include "data/arithmetic.h"
+#include "data/common.h"
 #include "data/item.h"
 #include "data/keys.h"
 #include "engine/core/random.h"
