@@ -104,14 +104,19 @@ void Session::roam(float seconds) {
 
 void Session::fightItOut() {
   const Handle<Object> battle = sceneRoot_;
-  float best = -1, bestAt = 0;
+  float last = 0, best = 0, lastGain = 0, lastBest = 0;
   for (float fought = 0; !playtest::fightFor(driver_, 1) && battle; ++fought) {
+    const float headway = battle_->headway();
+    if (headway > std::exchange(last, headway)) lastGain = fought;
+    if (headway > std::exchange(best, std::max(best, headway))) lastBest = fought;
+    if (fought - lastGain > kLongestStalemate) throw Failure("no blow brings the battle nearer to its end");
+    // By the rules, a team too sturdy to fall may be too weak to win soon, or to outdo a healer. It can always leave.
+    if (fought > kLongestBattle) {
+      return tally_.add(fought - lastBest > kLongestStalemate ? "long battles left, healed as fast as hurt"
+                                                              : "long battles left, still getting on");
+    }
     // The battle may be running behind a window that the monkey has left open.
     if (fought < kSecondsToGetOut) monkey_.closeSomething();
-    if (const float headway = battle ? battle_->headway() : 0; headway > best) best = headway, bestAt = fought;
-    if (fought - bestAt > kLongestStalemate) throw Failure("the battle gets no nearer to its end");
-    // The endless dungeon, or a lone princess in thick armour, can go on for hours.
-    if (fought > kLongestBattle) return tally_.add("long battles left while still getting on");
   }
 }
 
