@@ -84,7 +84,7 @@ void BusiestBattleFrame(benchmark::State& state) {
   state.counters["graphics_halfway"] = objectsByRound[objectsByRound.size() / 2];
   state.counters["graphics_at_end"] = objectsByRound.back();
 }
-BENCHMARK(BusiestBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(40000);
+BENCHMARK(BusiestBattleFrame)->Unit(benchmark::kMillisecond)->Iterations(400000);
 
 // The first load of a launch, when nothing has been read yet.
 void SceneLoad(benchmark::State& state, const char* name) {
