@@ -14,6 +14,9 @@ namespace {
 
 constexpr std::string_view kGuardStart = "defensive_start";
 
+// Where she would stand to strike him, which her lunges and bullets are measured from.
+float markBefore(const Unit& foe) { return foe.object().position.x - kStrikingDistance - foe.bulk; }
+
 struct SkillRow {
   PrincessType type;
   std::string_view No;
@@ -89,13 +92,14 @@ void Princess_Cntr::Attack() {
 void Princess_Cntr::takeAim() {
   animator().mark = team().standX(BattlePosition::Front);
   if (const Unit* foe = team().enemies().at(BattlePosition::Front)) {
-    animator().mark = std::max(*animator().mark, foe->object().position.x - kStrikingDistance - foe->bulk);
+    animator().mark = std::max(*animator().mark, markBefore(*foe));
   }
 }
 
 void Princess_Cntr::shoot(const Shot& shot) {
   if (shot.zooms)
     Camera_Cntr::in(scene()).ShortZoom_Support({{object().worldPosition().x + 2.5f, -2.5f}, 3, 0.1f, 0.3f});
+  if (const Unit* foe = team().enemies().unit(team().targetEnemyNo)) animator().mark = markBefore(*foe);
   animator().trigger(shot.trigger);
   releaseLockAfter(shot.lockSeconds);
 }
