@@ -36,9 +36,9 @@ void RankCounters::TimeLimitMinus() {
 
 void RankCounters::TotalDamagePlus() { write("TotalDamage", std::to_string(damageTotal())); }
 
-Object& RankCounters::write(std::string_view counter, std::string value) {
+Object& RankCounters::write(std::string_view counter, std::string_view value) {
   Object& found = owner_.scene()["CanvasPad"][counter];
-  found["Txt_Value"].text().set(std::move(value));
+  found["Txt_Value"].text().set(value);
   return found;
 }
 

@@ -24,7 +24,7 @@ class RankCounters {
  private:
   bool timed() const { return battle_.sortie.mode >= 1 && battle_.sortie.mode <= Max_Rank_Dungeon_Mode; }
   // Gives the counter.
-  Object& write(std::string_view counter, std::string value);
+  Object& write(std::string_view counter, std::string_view value);
   void takeRecord();
   int damageTotal() const;
 

@@ -52,8 +52,9 @@ void ResultWindow::showPlayTime(const BattleState& battle) {
 }
 
 void ResultWindow::fillRow(Object& row, const SlotStatistics& slot) {
-  showCard(row["Img_Portrait"], *slot.Type, slot.Die_YN);
-  row["Txt_Name"].text().setWord("PRINCESS_NAME_" + nameOf(*slot.Type));
+  const PrincessType type = slot.Type.value();
+  showCard(row["Img_Portrait"], type, slot.Die_YN);
+  row["Txt_Name"].text().setWord("PRINCESS_NAME_" + nameOf(type));
   const auto showAmount = [&](const char* name, float amount) {
     row[name].text().set(Common::ChangeToMoney(static_cast<double>(amount)));
   };

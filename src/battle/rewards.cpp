@@ -51,13 +51,13 @@ void recordWin(Prefs& prefs, const Sortie& sortie) {
   prefs.addInt(keys::Day, 1);
   if (!hasNextFloor(sortie)) return;
   const int cleared = sortie.clearCount + 1;
-  prefs.setInt(keys::clearCount(*sortie.dungeon), cleared);
-  const std::string best = keys::bestClearCount(*sortie.dungeon);
+  prefs.setInt(keys::clearCount(sortie.dungeon.value()), cleared);
+  const std::string best = keys::bestClearCount(sortie.dungeon.value());
   if (prefs.getInt(best) < cleared) prefs.setInt(best, cleared);
 }
 
 void recordLoss(Prefs& prefs, const Sortie& sortie) {
-  if (sortie.clearCount >= 1) prefs.setInt(keys::clearCount(*sortie.dungeon), sortie.clearCount - 1);
+  if (sortie.clearCount >= 1) prefs.setInt(keys::clearCount(sortie.dungeon.value()), sortie.clearCount - 1);
 }
 
 int bonusGoldChance(const Sortie& sortie) {

@@ -29,11 +29,7 @@ class InventoryScene : public MainScene {
 
   void showPrincess(PrincessType type) { run("send Inventory_Manager OpenPrincessStatus " + nameOf(type)); }
 
-  Object& iconOn(std::string_view slot) {
-    Item_Cntr* icon = object(slot).require<Slot_Cntr>().icon();
-    if (!icon) throw playtest::Failure(fmt::format("no icon lies on {}", slot));
-    return icon->object();
-  }
+  Object& iconOn(std::string_view slot) { return driver_.iconOn(slot); }
   void tapItem(std::string_view slot) { driver_.tap(iconOn(slot)); }
   void dragItem(std::string_view from, std::string_view to) { driver_.drag(iconOn(from), object(to)); }
 };

@@ -138,7 +138,7 @@ TEST_F(Inventory, EachMoveHasItsSound) {
 
 TEST_F(Inventory, ALostPointerReturnsTheIconAndFreesTheBag) {
   compareRings();
-  const Vec2 from = *driver_.reach(iconOn("Inv_7"));
+  const Vec2 from = *playtest::Driver::reach(iconOn("Inv_7"));
   scene().input().press(from);
   scene().input().move(from - Vec2(300, 0));
   auto& list = object("InvCommon/Scroll_View/Viewport").require<ScrollView>();

@@ -118,7 +118,7 @@ TEST_F(SettingOut, WithAFullBenchNobodyIsLost) {
 
 TEST_F(SettingOut, TheSecondTeamOpensWithTheSecondChapter) {
   run("send Inventory_Manager OpenBatch\nwait 0.3");
-  EXPECT_FALSE(driver_.reach(object(keys::teamSlot(6))));
+  EXPECT_FALSE(playtest::Driver::reach(object(keys::teamSlot(6))));
   run("press CloseBatch\nset Chapter int 1\nsend Inventory_Manager OpenBatch\nwait 0.3");
   dragItem(keys::bench(1), keys::teamSlot(6));
   EXPECT_EQ(prefs().getString(keys::teamSlot(6)), teamToken(F));

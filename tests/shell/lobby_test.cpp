@@ -35,7 +35,7 @@ TEST_F(Lobby, NobodyStandsInTheWayOfATapInAFullHall) {
   for (const char* name : {"Bag", "Merchant", "DungeonDoor"}) targets.push_back(&object("Menu/MenuObject")[name]);
   for (Object* target : targets) {
     object("MainCamera").position.x = std::clamp(target->position.x, -10.0f, 10.0f);
-    EXPECT_TRUE(driver_.reach(*target)) << target->name;
+    EXPECT_TRUE(playtest::Driver::reach(*target)) << target->name;
   }
 }
 

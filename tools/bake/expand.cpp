@@ -63,7 +63,8 @@ class Expander {
     const auto text = readFile(file);
     if (!text) throw std::runtime_error("cannot read " + name);
     std::vector<ptrdiff_t> lineEnds;
-    for (size_t at = 0; (at = text->find('\n', at)) != text->npos; ++at) lineEnds.push_back(static_cast<ptrdiff_t>(at));
+    for (size_t at = 0; (at = text->find('\n', at)) != std::string_view::npos; ++at)
+      lineEnds.push_back(static_cast<ptrdiff_t>(at));
     const auto place = [&](ptrdiff_t offset) {
       return fmt::format("{}:{}", name, std::ranges::lower_bound(lineEnds, offset) - lineEnds.begin() + 1);
     };

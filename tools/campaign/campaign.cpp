@@ -127,7 +127,7 @@ bool play(Driver& driver, const Plan& plan, Ledger& ledger) { return Campaign(dr
 Battle fightBattle(Driver& driver, float reaction) {
   driver.frame();
   const Battle_Manager_Cntr& field = Battle_Manager_Cntr::in(driver.scene());
-  Battle battle{.dungeon = *field.sortie.dungeon,
+  Battle battle{.dungeon = field.sortie.dungeon.value(),
                 .floor = field.sortie.clearCount + 1,
                 .team = named<TeamType>(driver.prefs().getString(keys::TeamType)).value_or(TeamType::A),
                 .day = driver.prefs().getInt(keys::Day)};

@@ -6,6 +6,7 @@
 #include "data/common.h"
 #include "data/item.h"
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "lobby/inventory/item_upgrade.h"
 
 namespace qv::campaign {
@@ -98,7 +99,7 @@ void dress(Driver& driver, PrincessType type) {
     if (!key) continue;
     const std::string code = Item::stored(driver.prefs(), *key).Code;
     showPrincess(driver, type);
-    driver.drag(iconOn(driver, *key), driver.object(nameOf(slot)));
+    driver.drag(driver.iconOn(*key), driver.object(nameOf(slot)));
     if (Item::stored(driver.prefs(), keys::equipment(type, slot)).Code != code) {
       throw Failure(fmt::format("princess {} did not put on {}", nameOf(type), code));
     }
@@ -120,7 +121,7 @@ void upgrade(Driver& driver, PrincessType type, EquipSlot slot) {
   };
   if (!affordable()) return;
   showPrincess(driver, type);
-  driver.tap(iconOn(driver, nameOf(slot)));
+  driver.tap(driver.iconOn(nameOf(slot)));
   pressSoon(driver, "ButtonClick_OpenConfirmUpgrade");
   while (affordable()) {
     const int level = worn().UpgradeLevel;
@@ -135,7 +136,7 @@ void upgrade(Driver& driver, PrincessType type, EquipSlot slot) {
 std::vector<PrincessType> byNeed(const Prefs& prefs) {
   std::vector<PrincessType> everyone = roster(prefs);
   std::ranges::stable_sort(everyone, {}, [&](PrincessType type) {
-    return std::pair(std::ranges::count(seats(prefs), type) == 0, prowess(Princess::getAllStat(prefs, type)));
+    return std::pair(!lists(seats(prefs), type), prowess(Princess::getAllStat(prefs, type)));
   });
   return everyone;
 }

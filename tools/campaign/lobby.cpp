@@ -4,7 +4,7 @@
 
 #include "data/item.h"
 #include "data/keys.h"
-#include "items/item_cntr.h"
+#include "engine/core/lookup.h"
 #include "items/slot_cntr.h"
 #include "lobby/inventory/inventory_manager_cntr.h"
 #include "shell/scene_flow.h"
@@ -34,7 +34,7 @@ std::string slotOf(const Prefs& prefs, PrincessType type) {
 void moveCard(Driver& driver, PrincessType type, const std::string& to) {
   const std::string from = slotOf(driver.prefs(), type);
   if (from == to) return;
-  driver.drag(iconOn(driver, from), driver.object(to));
+  driver.drag(driver.iconOn(from), driver.object(to));
   if (slotOf(driver.prefs(), type) != to) throw Failure(fmt::format("a card did not go from {} to {}", from, to));
 }
 
@@ -78,11 +78,6 @@ void pressSoon(Driver& driver, std::string_view handler, std::optional<std::stri
   }
   driver.press(handler, argument);
   driver.wait(kGlance);
-}
-
-Object& iconOn(Driver& driver, std::string_view slot) {
-  if (Item_Cntr* icon = driver.object(slot).require<Slot_Cntr>().icon()) return icon->object();
-  throw Failure(fmt::format("nothing is shown on {}", slot));
 }
 
 void arriveInLobby(Driver& driver) {
@@ -145,8 +140,8 @@ Seats seats(const Prefs& prefs) {
   Seats taken;
   for (size_t seat = 0; seat < taken.size(); ++seat) {
     for (const char letter : kSeating[prefs.getInt(keys::Chapter)][seat]) {
-      const PrincessType type = *named<PrincessType>({&letter, 1});
-      if (!taken[seat] && prefs.getFlag(keys::owned(type)) && std::ranges::count(taken, type) == 0) taken[seat] = type;
+      const PrincessType type = named<PrincessType>({&letter, 1}).value();
+      if (!taken[seat] && prefs.getFlag(keys::owned(type)) && !lists(taken, type)) taken[seat] = type;
     }
   }
   return taken;

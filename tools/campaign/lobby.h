@@ -26,7 +26,5 @@ Seats seats(const Prefs& prefs);
 
 // Presses a control as soon as it can be reached.
 void pressSoon(Driver& driver, std::string_view handler, std::optional<std::string_view> argument = {});
-// The icon that lies on the slot of that name.
-Object& iconOn(Driver& driver, std::string_view slot);
 
 }  // namespace qv::campaign

@@ -26,15 +26,11 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
       options.plan.toTheEnd = true;
     } else if (name == "--log") {
       options.plan.onBattle = [](const Battle& battle) { fmt::print(stderr, "{}\n", battle.line()); };
-    } else if (next == arguments.end()) {
-      return std::nullopt;
-    } else if (name == "--home") {
-      options.setup.home = *next++;
-    } else if (const auto number = parseInt(*next++); number && name == "--seed") {
-      options.setup.seed = static_cast<uint64_t>(*number);
-    } else if (number && (name == "--day" || name == "--chapter")) {
-      (name == "--day" ? options.plan.day : chapter) = number;
-    } else {
+    } else if (next != arguments.end() && (name == "--day" || name == "--chapter")) {
+      std::optional<int>& goal = name == "--day" ? options.plan.day : chapter;
+      goal = parseInt(*next++);
+      if (!goal) return std::nullopt;
+    } else if (next == arguments.end() || !options.setup.takeOption(name, *next++)) {
       return std::nullopt;
     }
   }

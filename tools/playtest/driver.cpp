@@ -50,7 +50,7 @@ bool covered(const Object& target, Vec2 point) {
 
 void scrollIntoSight(const Object& target) {
   for (const Object* above = target.parent(); above; above = above->parent()) {
-    ScrollView* view = above->get<ScrollView>();
+    auto* view = above->get<ScrollView>();
     if (view && view->scrolls && target.isWithin(view->content())) view->reveal(target);
   }
 }
@@ -65,6 +65,13 @@ Object* firstShown(Object& top, const auto& accept) {
 }
 
 }  // namespace
+
+bool Setup::takeOption(std::string_view name, std::string_view value) {
+  const std::optional<int> number = name == "--seed" ? parseInt(value) : std::nullopt;
+  if (number) seed = static_cast<uint64_t>(*number);
+  if (name == "--home") home = value;
+  return number || name == "--home";
+}
 
 // The store opened by itself, between two launches.
 struct Driver::IdleStore {
@@ -107,6 +114,11 @@ Game& Driver::game() const {
 Object& Driver::object(std::string_view path) const {
   if (Object* found = scene().locate(path)) return *found;
   throw Failure(fmt::format("there is no {}", path));
+}
+
+Object& Driver::iconOn(std::string_view slot) const {
+  if (const Item_Cntr* icon = object(slot).require<Slot_Cntr>().icon()) return icon->object();
+  throw Failure(fmt::format("no icon lies on {}", slot));
 }
 
 Prefs& Driver::prefs() {
@@ -201,7 +213,7 @@ void Driver::drag(Object& from, Object& to) {
   dragAlong(mustReach(from), [&] {
     // The game holds its views still during a drag; a hand would have scrolled beforehand.
     for (const Object* above = goal->parent(); above; above = above->parent()) {
-      if (ScrollView* view = above->get<ScrollView>()) view->reveal(*goal);
+      if (auto* view = above->get<ScrollView>()) view->reveal(*goal);
     }
     return centerOf(*goal);
   });

@@ -27,6 +27,9 @@ struct Setup {
   std::filesystem::path home;  // a fresh temporary folder if empty
   std::filesystem::path baked = bakedFolder();
   const Registry* registry = &gameComponents();
+
+  // "--seed N" or "--home DIR" of a command line. False for anything else.
+  bool takeOption(std::string_view name, std::string_view value);
 };
 
 class Driver {
@@ -47,6 +50,8 @@ class Driver {
   Game& game() const;
   Scene& scene() const { return game().scene(); }
   Object& object(std::string_view path) const;
+  // What lies on that slot.
+  Object& iconOn(std::string_view slot) const;
   // The store, also while no game is running.
   Prefs& prefs();
   HeadlessDevice& device() { return device_; }
@@ -72,7 +77,7 @@ class Driver {
   void dragAlong(Vec2 from, const std::function<Vec2()>& to);
 
   // Where a tap would land on it, after scrolling it into sight. None if it is hidden, off screen or covered.
-  std::optional<Vec2> reach(Object& target);
+  static std::optional<Vec2> reach(Object& target);
   // The first control within reach that is bound to the handler.
   Object* control(std::string_view handler, std::optional<std::string_view> argument = {});
 

@@ -26,8 +26,8 @@ class Fighter {
 
   bool pressIfThere(std::string_view handler) { return tapIfThere(driver_.control(handler)); }
 
-  bool tapIfThere(Handle<Object> target) {
-    const auto point = target ? driver_.reach(*target) : std::nullopt;
+  bool tapIfThere(const Handle<Object>& target) {
+    const auto point = target ? Driver::reach(*target) : std::nullopt;
     if (!point) return false;
     driver_.tapAt(*point);
     driver_.wait(reaction_);

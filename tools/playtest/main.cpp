@@ -11,16 +11,7 @@ using namespace qv::playtest;
 void play(const std::vector<std::string>& arguments) {
   Setup setup;
   size_t next = 0;
-  for (; next + 2 < arguments.size(); next += 2) {
-    const std::string& value = arguments[next + 1];
-    if (arguments[next] == "--home") {
-      setup.home = value;
-    } else if (const auto seed = parseInt(value); seed && arguments[next] == "--seed") {
-      setup.seed = static_cast<uint64_t>(*seed);
-    } else {
-      break;
-    }
-  }
+  while (next + 2 < arguments.size() && setup.takeOption(arguments[next], arguments[next + 1])) next += 2;
   if (next + 1 != arguments.size()) throw Unreadable("usage: playtest [--seed N] [--home DIR] SCRIPT");
   const std::string& name = arguments[next];
   const auto script = name == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : readFile(name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/lookup.h"
 #include "engine/ui/bindings.h"
 #include "shell/scene_flow.h"
 
@@ -31,12 +32,12 @@ std::string withoutDigits(std::string name) {
 std::string jobOf(const Object& object, Gesture gesture) {
   const auto* bindings = object.get<Bindings>();
   if (!bindings || gesture != Gesture::Tap) return withoutDigits(object.path());
-  const auto tapped = std::ranges::find(bindings->list(), Gesture::Tap, &Binding::gesture);
-  const Binding& binding = tapped == bindings->list().end() ? bindings->list().front() : *tapped;
+  const Binding* tapped = findRow(bindings->list(), Gesture::Tap, &Binding::gesture);
+  const Binding& binding = tapped ? *tapped : bindings->list().front();
   // Some windows are closed by the handler that opens them.
   if (object.name == "Button_Close") return "Close by " + binding.operation;
   const bool standsApart = binding.operation == "ConfirmCommon" || binding.argument == "UNLIMITED";
-  return standsApart ? fmt::format("{}({})", binding.operation, *binding.argument) : binding.operation;
+  return standsApart ? fmt::format("{}({})", binding.operation, binding.argument.value()) : binding.operation;
 }
 
 void forEachShown(Object& object, const std::function<void(Object&)>& visit) {
@@ -109,7 +110,7 @@ void Monkey::hold() {
 void Monkey::type() {
   constexpr std::string_view kTyped[] = {"a", " ", "<color=#", "\n", "공주", "\xff\xc3", "|:*^", "{}%s"};
   Input& input = driver_.scene().input();
-  random_.draw(0, 3) == 0 ? input.eraseLetter() : input.type(kTyped[random_.draw(0, std::size(kTyped))]);
+  random_.draw(0, 3) == 0 ? input.eraseLetter() : input.type(random_.pick(kTyped));
   driver_.frame();
 }
 
@@ -139,8 +140,9 @@ Monkey::Choices Monkey::choices(Gesture gesture) const {
       return;
     if (const Button* button = object.get<Button>(); button && !button->enabled()) return;
     std::string job = jobOf(object, gesture);
-    const auto known = std::ranges::find(found, job, &Choice::job);
-    (known == found.end() ? found.emplace_back(Choice{std::move(job)}) : *known).controls.push_back(&object);
+    Choice* choice = findRow(found, job, &Choice::job);
+    if (!choice) choice = &found.emplace_back(Choice{std::move(job)});
+    choice->controls.push_back(&object);
   });
   return found;
 }
@@ -157,7 +159,10 @@ std::optional<Vec2> Monkey::choose(Choices from) {
     std::vector<Object*>& controls = choice->controls;
     for (int tries = 0; tries < kTriesForAJob && !controls.empty(); ++tries) {
       const auto chosen = controls.begin() + random_.draw(0, static_cast<int>(controls.size()));
-      if (const auto point = driver_.reach(**chosen)) return ++tried_[choice->job], point;
+      if (const auto point = Driver::reach(**chosen)) {
+        ++tried_[choice->job];
+        return point;
+      }
       controls.erase(chosen);
     }
   }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/core/lookup.h"
 #include "playtest/driver.h"
 
 namespace qv::playtest {
@@ -89,8 +90,8 @@ constexpr Query kQueries[] = {
 
 // The query that the line starts with, which `more` words must follow.
 const Query& queryOf(Line line, size_t more) {
-  const Query* query = std::ranges::find(kQueries, line[0], &Query::name);
-  if (query == std::end(kQueries)) throw Unreadable(fmt::format("unknown query '{}'", line[0]));
+  const Query* query = findRow(kQueries, line[0], &Query::name);
+  if (!query) throw Unreadable(fmt::format("unknown query '{}'", line[0]));
   if (line.size() != 1 + query->arguments + more) throw Unreadable("the wrong number of words");
   return *query;
 }
@@ -105,13 +106,15 @@ bool holds(const std::string& found, const std::string& sign, const std::string&
   if (sign == "~") return contains(found, wanted);
   const auto left = exactNumber(found), right = exactNumber(wanted);
   const std::partial_ordering order = left && right ? *left <=> *right : found <=> wanted;
-  return sign == "!=" ? order != 0 : contains(sign, order < 0 ? "<" : order > 0 ? ">" : "=");
+  if (sign == "!=") return order != 0;
+  if (order == 0) return contains(sign, "=");
+  return contains(sign, order < 0 ? "<" : ">");
 }
 
 void expectWithin(Driver& driver, float seconds, Line line) {
   const Query& query = queryOf(line, 2);
   const std::string &sign = line[line.size() - 2], &value = line.back();
-  if (!std::ranges::count(splitWords("= != < <= > >= ~"), sign)) throw Unreadable("unknown comparison " + sign);
+  if (!lists(splitWords("= != < <= > >= ~"), sign)) throw Unreadable("unknown comparison " + sign);
   std::string found;
   const bool held = driver.until(seconds, [&] {
     try {
@@ -175,8 +178,8 @@ constexpr Command kCommands[] = {
 
 void runLine(Driver& driver, std::string_view text) {
   const std::vector<std::string> words = wordsOf(text);
-  const Command* command = std::ranges::find(kCommands, words[0], &Command::name);
-  if (command == std::end(kCommands)) throw Unreadable("unknown command");
+  const Command* command = findRow(kCommands, words[0], &Command::name);
+  if (!command) throw Unreadable("unknown command");
   const Line rest = Line(words).subspan(1);
   if (rest.size() < command->leastWords || rest.size() > command->mostWords)
     throw Unreadable("the wrong number of words");

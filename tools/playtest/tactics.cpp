@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "battle/battle_manager_cntr.h"
+#include "engine/core/lookup.h"
 #include "units/enemy/enemy_cntr.h"
 
 namespace qv::playtest {
@@ -223,7 +224,7 @@ class Field {
     for (Princess_Cntr* her : ready_) {
       const Plan plan = choose(*her, toCome);
       if (!plan.move) continue;
-      const float urgency = (plan.move->use == Move::Boost ? 4 : 1) + plan.thrift - 0.2f * health(her);
+      const float urgency = (plan.move->use == Move::Boost ? 4.0f : 1.0f) + plan.thrift - 0.2f * health(her);
       if (urgency <= mostUrgent) continue;
       mostUrgent = urgency;
       order = Order{her, plan.move->slot, plan.target};
@@ -240,7 +241,7 @@ class Field {
       if (fresh && her->Behavior < 1) return Order{her, std::nullopt};
       const auto& moves = movesOf(her->Princess_Type);
       const bool underFire = her->place() == BattlePosition::Front && health(her) < 1 - kFailing;
-      if (std::ranges::count(moves, Move::Guard, &Move::use) > 0 && her->Status_Guard != underFire) {
+      if (lists(moves, Move::Guard, &Move::use) && her->Status_Guard != underFire) {
         return Order{her, kGuardSlot};
       }
     }

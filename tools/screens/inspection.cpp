@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/lookup.h"
 #include "engine/engine.h"
 #include "engine/ui/bindings.h"
 
@@ -58,7 +59,7 @@ Rect gripOf(Object& control, Gesture gesture) {
 
 std::string flawOf(const Bindings& bindings) {
   Object& control = bindings.object();
-  const bool slides = std::ranges::count(bindings.list(), Gesture::Change, &Binding::gesture) > 0;
+  const bool slides = lists(bindings.list(), Gesture::Change, &Binding::gesture);
   if (!control.shown() || offStage(control) || !(slides || bindings.wants(Gesture::Tap))) return "";
   const Rect grip = gripOf(control, slides ? Gesture::Press : Gesture::Tap);
   const Vec2 size = grip.size();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "data/keys.h"
+#include "engine/core/lookup.h"
 #include "playtest/driver.h"
 #include "screens/inspection.h"
 #include "screens/rich_save.h"
@@ -43,8 +44,11 @@ class Tour {
     constexpr std::pair<std::string_view, void (Tour::*)(std::string_view)> kCommands[] = {
         {"rich", &Tour::rich}, {"look", &Tour::look}, {"fight-until", &Tour::fightUntil}};
     const std::string_view name = line.substr(0, line.find(' '));
-    const auto* own = std::ranges::find(kCommands, name, [](const auto& command) { return command.first; });
-    own == std::end(kCommands) ? driver_.run(line) : (this->*own->second)(trim(line.substr(name.size())));
+    if (const auto* own = findIf(kCommands, [&](const auto& command) { return command.first == name; })) {
+      (this->*own->second)(trim(line.substr(name.size())));
+    } else {
+      driver_.run(line);
+    }
     // Each launch counts afresh, so it cannot be left to the end.
     if (driver_.missingCount() > 0) throw playtest::Failure(fmt::format("something is missing after '{}'", line));
   }
@@ -93,7 +97,7 @@ Request requestOf(const std::vector<std::string>& arguments) {
   for (const std::string& word : arguments) {
     if (word == "--check") {
       request.pictures = false;
-    } else if (std::ranges::count(kLanguageColumns, word) > 0) {
+    } else if (lists(kLanguageColumns, word)) {
       request.languages.push_back(word);
     } else if (const fs::path tour = fs::path(TOUR_FOLDER) / (word + ".play"); fs::exists(tour)) {
       request.tours.push_back(tour);

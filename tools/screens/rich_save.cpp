@@ -51,13 +51,16 @@ class Hoard {
     }
   }
 
+  Item itemInBag(int slot) {
+    if (slot == 1) return piece(ItemKind::GreatSword, 30);
+    if (slot == 2) return piece(ItemKind::Ring, 38);
+    return rolled(*ItemCatalog::draw(catalog_.HS_ItemList, random_, [](const Item&) { return true; }));
+  }
+
   // The first slots hold what the tour picks up: a weapon for A, a locked ring and a box.
   void fillBag() {
     for (int n = 1; n <= kItemsInBag; ++n) {
-      Item item = n == 1 ? piece(ItemKind::GreatSword, 30)
-                  : n == 2
-                      ? piece(ItemKind::Ring, 38)
-                      : rolled(*ItemCatalog::draw(catalog_.HS_ItemList, random_, [](const Item&) { return true; }));
+      Item item = itemInBag(n);
       item.UpgradeLevel = n % 3 == 1 ? item.UpgradeCanCount / 2 : 0;
       item.UpgradeValue = static_cast<float>(item.UpgradeLevel) * std::ceil(item.Value / 10);
       const std::string record = withLock(item.GetItemInfoByString(), n % 5 == 2);

@@ -20,7 +20,8 @@ void pressButton(playtest::Driver& driver, Princess_Cntr& princess, const std::s
   TeamControl_Manager_Cntr& team = princess.team();
   const bool supports = princess.number() == kSupportNo;
   driver.tap(supports ? team.Support.object() : princess.object());
-  const std::string name = button == "0" ? "Attack" : button == "Tag" ? button : "Skill_" + button;
+  std::string name = button == "Tag" ? button : "Skill_" + button;
+  if (button == "0") name = "Attack";
   driver.tap((supports ? team.supportMenu : princess.menu()).object()["Button_" + name]);
   for (Unit* target : {team.enemies().unit(2), team.unit(1)}) {
     Object* mark = target ? &target->marks.panel()["Target_Mark"] : nullptr;

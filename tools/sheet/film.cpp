@@ -29,7 +29,8 @@ void Film::expose(const std::string& caption) {
   cairo_surface_t* source = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(frame.row(0)), CAIRO_FORMAT_RGB24, frame.width, frame.height, frame.width * 4);
   cairo_t* pen = cairo_create(page_.get());
-  cairo_translate(pen, frames_ % columns_ * cell_.x, frames_ / columns_ * cell_.y);
+  const int row = frames_ / columns_, column = frames_ % columns_;
+  cairo_translate(pen, column * cell_.x, row * cell_.y);
   cairo_set_source_surface(pen, source, 0, -std::floor(frameHeight_ * kCutAbove));
   cairo_rectangle(pen, 0, 0, cell_.x - 2, cell_.y - 2);
   cairo_fill(pen);
@@ -51,8 +52,8 @@ void Film::develop() {
   if (!page_) return;
   std::filesystem::path file = png_;
   if (++pages_ > 1) file.replace_filename(fmt::format("{}_{}.png", png_.stem().string(), pages_));
-  cairo_surface_t* used =
-      cairo_surface_create_for_rectangle(page_.get(), 0, 0, kPageWidth, (frames_ + columns_ - 1) / columns_ * cell_.y);
+  const int rows = (frames_ + columns_ - 1) / columns_;
+  cairo_surface_t* used = cairo_surface_create_for_rectangle(page_.get(), 0, 0, kPageWidth, rows * cell_.y);
   const cairo_status_t status = cairo_surface_write_to_png(used, file.c_str());
   cairo_surface_destroy(used);
   page_.reset();

@@ -8,7 +8,8 @@ namespace {
 
 std::string kindOf(const Sortie& sortie, const Prefs& prefs) {
   if (sortie.dungeon == Dungeon::UNLIMITED) return sortie.mode == 0 ? "endless" : fmt::format("timed {}", sortie.mode);
-  return sortie.chapter == 0 ? "chapter 1" : prefs.getString(keys::TeamType) == "B" ? "chapter 2 B" : "chapter 2 A";
+  if (sortie.chapter == 0) return "chapter 1";
+  return prefs.getString(keys::TeamType) == "B" ? "chapter 2 B" : "chapter 2 A";
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ void Belongings::hear(std::string_view operation) {
 void Belongings::check(const Prefs& prefs) {
   checkCards(prefs);
   std::vector<std::string> slots;
+  slots.reserve(kItemKeys.size());
   for (const std::string& key : kItemKeys) slots.push_back(prefs.getString(key));
   if (slots != slots_) checkItems(prefs);
   slots_ = std::move(slots);

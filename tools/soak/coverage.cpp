@@ -5,7 +5,7 @@
 
 namespace qv::soak {
 
-Registry overheardComponents(std::function<void(const std::string&)> hear) {
+Registry overheardComponents(const std::function<void(const std::string&)>& hear) {
   Registry registry = gameComponents();
   // This copy is ours to change; the game itself has no reason to offer that.
   for (auto& [typeName, type] : const_cast<StringMap<ComponentType>&>(registry.types())) {

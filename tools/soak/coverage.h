@@ -10,7 +10,7 @@ namespace qv::soak {
 inline constexpr std::string_view kBoundPrefix = "bound ", kRanPrefix = "ran ";
 
 // The game's components, each of whose calls by name is told to `hear` before it runs.
-Registry overheardComponents(std::function<void(const std::string& operation)> hear);
+Registry overheardComponents(const std::function<void(const std::string& operation)>& hear);
 void tallyBindings(Scene& scene, Tally& tally);
 
 }  // namespace qv::soak

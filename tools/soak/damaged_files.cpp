@@ -75,7 +75,7 @@ void filesTrial(const Options& options, int seed, Tally& tally) {
   driver.quit();
   const auto files = filesIn(ofAService ? driver.device().home() : content.path(), kind);
   if (files.empty()) throw Failure(fmt::format("there is no file like {}", kind));
-  const fs::path file = anyOf(files, driver.random());
+  const fs::path file = driver.random().pick(files);
   damage(file, driver.random());
   decode(file);
 

@@ -57,7 +57,7 @@ void keysTrial(const Options& options, int seed, Tally& tally) {
   session.findTheWayOut();
   const std::map<std::string, Prefs::Value> keys = everyKey(driver.prefs());
   std::map<std::string, bool> families;
-  const int oneIn = anyOf(std::array{2, 6, 20}, random);
+  const int oneIn = random.pick(std::array{2, 6, 20});
   for (const auto& [key, value] : keys) {
     const auto [family, isNew] = families.try_emplace(familyOf(key), false);
     if (isNew) family->second = random.draw(0, oneIn) == 0;

@@ -31,8 +31,8 @@ std::string noise(int size, Random& random) {
 // Leaves the syntax whole, so that the damage gets past the reader.
 void changeAValue(std::string& bytes, Random& random) {
   const size_t opening = bytes.find_first_of(":^\"", placeIn(bytes, random));
-  const size_t start = opening == bytes.npos ? 0 : opening + 1;
-  bytes.replace(start, bytes.find_first_of("|*^\"", start) - start, anyOf(kWords, random));
+  const size_t start = opening == std::string_view::npos ? 0 : opening + 1;
+  bytes.replace(start, bytes.find_first_of("|*^\"", start) - start, random.pick(kWords));
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ std::string spoiled(std::string bytes, Random& random) {
   for (const std::string original = bytes; bytes == original;) {
     switch (random.draw(0, 12)) {
       case 0: bytes.resize(placeIn(bytes, random)); break;
-      case 1: bytes = noise(anyOf(std::array{1, 20, 5000}, random), random); break;
-      case 2: bytes = anyOf(kWords, random); break;
+      case 1: bytes = noise(random.pick(std::array{1, 20, 5000}), random); break;
+      case 2: bytes = random.pick(kWords); break;
       case 3: bytes.replace(placeIn(bytes, random), 64, noise(64, random)); break;
       case 4: bytes.replace(placeIn(bytes, random), 1, noise(1, random)); break;
       case 5: bytes += bytes.substr(placeIn(bytes, random)); break;
@@ -56,8 +56,8 @@ std::string spoiled(std::string bytes, Random& random) {
 
 Prefs::Value spoiledValue(const Prefs::Value& value, Random& random) {
   const size_t type = random.draw(0, 5) == 0 ? static_cast<size_t>(random.draw(0, 3)) : value.index();
-  if (type == 0) return anyOf(kInts, random);
-  if (type == 1) return anyOf(kFloats, random);
+  if (type == 0) return random.pick(kInts);
+  if (type == 1) return random.pick(kFloats);
   const auto* text = std::get_if<std::string>(&value);
   return spoiled(text ? *text : "", random);
 }

@@ -30,6 +30,7 @@ class Process {
     dup2(file, STDOUT_FILENO);
     dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
     execvp(arguments[0], arguments.data());
@@ -79,7 +80,7 @@ std::vector<std::string> clicksTo(const Options& options, std::string_view handl
     driver.wait(1);
     Object* control = driver.control(operation, argument);
     if (!control) throw Failure(fmt::format("no control for {} can be reached", operation));
-    const Vec2 point = driver.reach(*control).value();
+    const Vec2 point = playtest::Driver::reach(*control).value();
     clicks.push_back(
         fmt::format("mousemove {} {} click 1", toInt(point.x - kScreen.min.x), toInt(kScreen.max.y - point.y)));
     driver.tapAt(point);
@@ -99,7 +100,7 @@ class Executioner {
     screen_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x720x24"},
                     display);
     if (!eventually(30s, [&] { return readFile(display).value_or("").ends_with('\n'); })) throw Failure("no Xvfb");
-    setenv("DISPLAY", fmt::format(":{}", trim(*readFile(display))).c_str(), true);
+    setenv("DISPLAY", fmt::format(":{}", trim(readFile(display).value())).c_str(), true);
     setenv("XDG_DATA_HOME", scratch_.path().c_str(), true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
     unsetenv("WAYLAND_DISPLAY");
@@ -158,7 +159,7 @@ class Executioner {
     while (logSize() == before) {
       if (std::chrono::steady_clock::now() > giveUp) return false;
     }
-    std::this_thread::sleep_for(1us * anyOf(std::array{0, 0, 0, 100, 1000, 20'000}, random_));
+    std::this_thread::sleep_for(1us * random_.pick(std::array{0, 0, 0, 100, 1000, 20'000}));
     return true;
   }
 

@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "engine/core/lookup.h"
 #include "engine/core/numbers.h"
 #include "playtest/headless_device.h"
 #include "soak/coverage.h"
@@ -11,9 +12,8 @@ using namespace qv;
 using namespace qv::soak;
 
 constexpr const char* kUsage =
-    "usage: soak play|keys|backup|files|kill [--trials N] [--seed N] [--minutes N] [--jobs N] [--content DIR] [--saves "
-    "DIR] "
-    "[--evidence DIR]";
+    "usage: soak play|keys|backup|files|kill [--trials N] [--seed N] [--minutes N] [--jobs N] [--content DIR] "
+    "[--saves DIR] [--evidence DIR]";
 
 struct Kind {
   std::string_view name;
@@ -33,8 +33,13 @@ bool read(Options& options, const std::string& name, const std::string& value) {
                                                {"--jobs", &options.jobs}};
   const std::map<std::string, std::filesystem::path*> folders = {
       {"--content", &options.content}, {"--saves", &options.saves}, {"--evidence", &options.evidence}};
-  if (folders.contains(name)) return *folders.at(name) = value, true;
-  return numbers.contains(name) && (*numbers.at(name) = parseInt(value).value_or(0)) > 0;
+  if (folders.contains(name)) {
+    *folders.at(name) = value;
+    return true;
+  }
+  if (!numbers.contains(name)) return false;
+  *numbers.at(name) = parseInt(value).value_or(0);
+  return *numbers.at(name) > 0;
 }
 
 void print(const Tally& tally) {
@@ -61,11 +66,14 @@ void print(const Tally& tally) {
 
 int main(int count, char** words) {
   const std::vector<std::string> arguments(words + 1, words + count);
-  const Kind* kind = std::ranges::find(kKinds, arguments.empty() ? "" : arguments[0], &Kind::name);
-  bool readable = kind != std::end(kKinds) && arguments.size() % 2 == 1;
+  const Kind* kind = arguments.size() % 2 == 1 ? findRow(kKinds, arguments[0], &Kind::name) : nullptr;
+  bool readable = kind != nullptr;
   Options options{.minutes = readable ? kind->minutes : 0, .content = playtest::bakedFolder()};
   for (size_t n = 1; readable && n < arguments.size(); n += 2) readable = read(options, arguments[n], arguments[n + 1]);
-  if (!readable) return fmt::print(stderr, "{}\n", kUsage), 2;
+  if (!readable) {
+    fmt::print(stderr, "{}\n", kUsage);
+    return 2;
+  }
   const Tally tally = runTrials(kind->trial, options);
   print(tally);
   return tally.at("faults") == 0 ? 0 : 1;

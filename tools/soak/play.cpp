@@ -7,7 +7,7 @@ namespace qv::soak {
 void playTrial(const Options& options, int seed, Tally& tally) {
   Session session(options, seed, tally);
   playtest::Driver& driver = session.driver();
-  driver.device().locale = anyOf(std::array{"en", "ko", "ja", "zh-CN", "zh-TW", "fr"}, driver.random());
+  driver.device().locale = driver.random().pick(std::array{"en", "ko", "ja", "zh-CN", "zh-TW", "fr"});
   driver.device().servicesAnswer = driver.random().draw(0, 8) > 0;
   const std::string save = takeAnySave(driver, options);
   tally.add("saves: " + save);

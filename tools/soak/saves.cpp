@@ -38,7 +38,7 @@ void progress(Prefs& prefs, const StageRow& row, Random& random) {
     if (dungeon > row.reached) break;
     const int last = rowOf(dungeon).floors - 1;
     // Often just short of a boss, or of a floor on which somebody joins.
-    const int cleared = anyOf(std::array{0, 4, 9, last - 1, last, random.draw(0, last)}, random);
+    const int cleared = random.pick(std::array{0, 4, 9, last - 1, last, random.draw(0, last)});
     prefs.setInt(keys::clearCount(dungeon), dungeon == Dungeon::UNLIMITED ? 0 : cleared);
     prefs.setInt(keys::bestClearCount(dungeon),
                  dungeon == row.reached || dungeon == Dungeon::UNLIMITED ? cleared : last);
@@ -75,7 +75,7 @@ void formTeams(Prefs& prefs, std::vector<PrincessType> roster, int teams, Random
 void furnish(playtest::Driver& driver, const std::vector<PrincessType>& roster, const StageRow& row) {
   Prefs& prefs = driver.prefs();
   Random& random = driver.random();
-  const float blessing = anyOf(kBlessings, random);
+  const float blessing = random.pick(kBlessings);
   const auto drop = [&](Grade grade) {
     Item item = Item_Manager_Cntr::in(driver.scene()).MakeItemByClass(grade, row.reached).value();
     item.Value *= blessing;
@@ -90,7 +90,7 @@ void furnish(playtest::Driver& driver, const std::vector<PrincessType>& roster, 
       }
     }
   }
-  for (int slot = anyOf(std::array{10, 30, 60, InvCommonSize - 4}, random); slot > 0; --slot) {
+  for (int slot = random.pick(std::array{10, 30, 60, InvCommonSize - 4}); slot > 0; --slot) {
     const auto grade = static_cast<Grade>(random.draw(0, static_cast<int>(row.grade) + 1));
     prefs.setString(keys::bag(slot), random.draw(0, 12) == 0 ? boxRecord(grade) : drop(grade).GetItemInfoByString());
   }
@@ -117,13 +117,13 @@ void buildSave(playtest::Driver& driver, Stage stage) {
 
 std::string takeAnySave(playtest::Driver& driver, const Options& options) {
   if (options.saves.empty() || driver.random().draw(0, 2) == 0) {
-    const StageRow& row = anyOf(kStages, driver.random());
+    const StageRow& row = driver.random().pick(kStages);
     buildSave(driver, static_cast<Stage>(&row - kStages));
     return std::string(row.name);
   }
   const std::vector<std::filesystem::path> homes = filesIn(options.saves, Game::kStoreFile);
   if (homes.empty()) throw playtest::Failure("there is no save in " + options.saves.string());
-  const std::filesystem::path home = anyOf(homes, driver.random()).parent_path();
+  const std::filesystem::path home = driver.random().pick(homes).parent_path();
   std::filesystem::copy(home, driver.device().home());
   driver.start();
   return "played " + home.filename().string();

@@ -16,9 +16,4 @@ std::string takeAnySave(playtest::Driver& driver, const Options& options);
 // Those whose path has that piece in it, in a fixed order.
 std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder, std::string_view piece);
 
-template <class Range>
-const auto& anyOf(const Range& range, Random& random) {
-  return *(std::begin(range) + random.draw(0, static_cast<int>(std::size(range))));
-}
-
 }  // namespace qv::soak

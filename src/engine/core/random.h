@@ -26,7 +26,7 @@ class Random {
 
   // One of them, each as likely as the next. There must be one.
   template <class Values>
-  constexpr auto& pick(Values& values) {
+  constexpr const auto& pick(const Values& values) {
     return values[static_cast<size_t>(draw(0, static_cast<int>(std::size(values))))];
   }
 

@@ -29,7 +29,7 @@ void Checksums::write(const std::filesystem::path& baked) {
 Checksums::Checksums(std::filesystem::path baked) : baked_(std::move(baked)) {
   const std::string lines = readFile(baked_ / kFile).value_or("");
   for (const std::string_view line : split(lines, '\n')) {
-    if (const size_t tab = line.find('\t'); tab != line.npos)
+    if (const size_t tab = line.find('\t'); tab != std::string_view::npos)
       unchecked_.emplace(line.substr(0, tab), line.substr(tab + 1));
   }
 }

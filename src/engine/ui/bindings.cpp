@@ -34,6 +34,7 @@ bool isDragging(Gesture gesture) { return gesture >= Gesture::DragBegin && gestu
 
 bool Bindings::givenIn(const Attributes& attributes) {
   const auto all = attributes.element().attributes();
+  // NOLINTNEXTLINE(modernize-use-ranges): the parser's iterators do not meet the concepts
   return std::any_of(all.begin(), all.end(), [](pugi::xml_attribute attribute) {
     const std::string_view name = attribute.name();
     return name.starts_with("on") && *attribute.value() && lists(kAttributes, name);

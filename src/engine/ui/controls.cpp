@@ -39,7 +39,6 @@ void Slider::configure(Attributes& attributes) {
   minimum_ = attributes.number("min");
   maximum_ = attributes.number("max", 1);
   value_ = attributes.number("value");
-  wholeNumbers_ = attributes.flag("whole");
 }
 
 void Slider::setRange(float minimum, float maximum) {
@@ -49,7 +48,7 @@ void Slider::setRange(float minimum, float maximum) {
 }
 
 void Slider::setValue(float value) {
-  value_ = std::max(minimum_, std::min(wholeNumbers_ ? std::round(value) : value, maximum_));
+  value_ = std::max(minimum_, std::min(value, maximum_));
   const float share = maximum_ > minimum_ ? (value_ - minimum_) / (maximum_ - minimum_) : 0;
   const Object* area = object().child("Fill Area");
   if (const Object* fill = (area ? *area : object()).child("Fill")) fill->image().setFill(share);

@@ -43,7 +43,6 @@ class Slider : public Control {
 
  private:
   float value_ = 0, minimum_ = 0, maximum_ = 1;
-  bool wholeNumbers_ = false;
   bool movable_ = false;
 };
 

@@ -207,7 +207,7 @@ TEST_F(Commands, TheLineClosesOverTheFallenAndTheLastFighterLosesTheBattle) {
   driver_.wait(2);
   EXPECT_EQ(line(), "BDEC-");
   EXPECT_TRUE(battle().slot(1).Die_YN);
-  EXPECT_FALSE(driver_.reach(team().Tager.object()));
+  EXPECT_FALSE(playtest::Driver::reach(team().Tager.object()));
 
   kill(2);
   kill(3);
@@ -237,7 +237,8 @@ TEST_F(Commands, NoStormOfTapsAndBlowsJamsTheQueueOrLosesAPrincess) {
         }
       });
     }
-    const auto point = driver_.reach(*controls[static_cast<size_t>(dice.draw(0, static_cast<int>(controls.size())))]);
+    const auto point =
+        playtest::Driver::reach(*controls[static_cast<size_t>(dice.draw(0, static_cast<int>(controls.size())))]);
     if (point) driver_.tapAt(*point);
   };
   const char* teams[] = {"ABDCE", "FGHIJ", "KLGCH", "DEBIL"};
