@@ -30,7 +30,9 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
       std::optional<int>& goal = name == "--day" ? options.plan.day : chapter;
       goal = parseInt(*next++);
       if (!goal) return std::nullopt;
-    } else if (next == arguments.end() || !options.setup.takeOption(name, *next++)) {
+    } else if (next != arguments.end() && options.setup.takeOption(name, *next)) {
+      ++next;
+    } else {
       return std::nullopt;
     }
   }

@@ -106,7 +106,7 @@ void Session::fightItOut() {
   const Handle<Object> battle = sceneRoot_;
   float last = 0, best = 0, lastGain = 0, lastBest = 0;
   for (float fought = 0; !playtest::fightFor(driver_, 1) && battle; ++fought) {
-    const float headway = battle_->headway();
+    const float headway = battle_.value().headway();
     if (headway > std::exchange(last, headway)) lastGain = fought;
     if (headway > std::exchange(best, std::max(best, headway))) lastBest = fought;
     if (fought - lastGain > kLongestStalemate) throw Failure("no blow brings the battle nearer to its end");
