@@ -52,7 +52,7 @@ void Battle_Manager_Cntr::onStart() {
   SetBattleBackGround(dungeonName());
 
   forces_.SetBattleEnemy();
-  warmUp_.ResourcePreLoad_Common(forces_.waves());
+  warmUp_.ResourcePreLoad_Common(forces_.comingWaves());
   CheckPotionBuff();
 
   Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::Battle);

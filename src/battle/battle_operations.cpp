@@ -23,7 +23,8 @@ void Battle_Manager_Cntr::expose(Operations<Battle_Manager_Cntr>& ops) {
     if (const auto type = named<PrincessType>(letter)) self.warmUp_.ResourcePreLoad_Princess(*type);
   });
   ops.add("ResourcePreLoad_Enemy", [](Self& self, std::string_view code) { self.warmUp_.ResourcePreLoad_Enemy(code); });
-  ops.add("ResourcePreLoad_Common", [](Self& self) { self.warmUp_.ResourcePreLoad_Common(self.forces_.waves()); });
+  ops.add("ResourcePreLoad_Common",
+          [](Self& self) { self.warmUp_.ResourcePreLoad_Common(self.forces_.comingWaves()); });
   ops.add("RewardGoldOnOff", &Self::RewardGoldOnOff);
 
   // The waves.

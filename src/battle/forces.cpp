@@ -111,6 +111,12 @@ bool Forces::planWaves() {
          std::ranges::all_of(floor, [&](const Wave& wave) { return std::ranges::all_of(wave, isKnown); });
 }
 
+std::span<const Wave> Forces::comingWaves() const {
+  constexpr size_t kMostWaves = 15;
+  const auto rest = std::span(waves_).subspan(std::min(static_cast<size_t>(battle_.Wave), waves_.size()));
+  return rest.first(std::min(rest.size(), kMostWaves));
+}
+
 void Forces::SetBattleEnemy() {
   if (battle_.Wave >= std::ssize(waves_)) return;
   Scene& scene = owner_.scene();

@@ -1,6 +1,7 @@
 // Puts both sides on the field, for the fight and for story scenes, and ticks them.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "battle/battle_state.h"
@@ -20,7 +21,8 @@ class Forces {
   void SetBattlePrincess(WarmUp& warmUp);
   // Reads the floor's waves. False if there is nothing that could be fought.
   bool planWaves();
-  const std::vector<Wave>& waves() const { return waves_; }
+  // From the current wave on: all of a floor, but only a stretch of the endless dungeon's five hundred.
+  std::span<const Wave> comingWaves() const;
   void SetBattleEnemy();
 
   // Each finds the units of its side and resets their bars.

@@ -75,7 +75,7 @@ void WarmUp::ResourcePreLoad_Enemy(std::string_view code) {
   }
 }
 
-void WarmUp::ResourcePreLoad_Common(const std::vector<Wave>& waves) {
+void WarmUp::ResourcePreLoad_Common(std::span<const Wave> waves) {
   std::set<std::string_view> codes;
   for (const Wave& wave : waves) codes.insert(wave.begin(), wave.end());
   for (const std::string_view code : codes) {

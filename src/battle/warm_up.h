@@ -16,7 +16,7 @@ class WarmUp {
   explicit WarmUp(Component& owner) : owner_(owner) {}
 
   void ResourcePreLoad_Princess(PrincessType type);
-  void ResourcePreLoad_Common(const std::vector<Wave>& waves);
+  void ResourcePreLoad_Common(std::span<const Wave> waves);
   void ResourcePreLoad_Enemy(std::string_view code);
 
  private:

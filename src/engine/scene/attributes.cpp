@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <cstring>
+#include <span>
 
 #include "engine/core/numbers.h"
 #include "engine/core/strings.h"
@@ -10,13 +11,22 @@
 
 namespace qv {
 
+// Each element is asked for dozens of attributes that it lacks, so its few are listed once.
+Attributes::Attributes(pugi::xml_node element, Trouble& trouble) : element_(element), trouble_(trouble) {
+  for (const pugi::xml_attribute attribute : element.attributes()) {
+    if (count_ == given_.size()) {
+      complain("too many attributes");
+      break;
+    }
+    given_[count_++] = {attribute.name(), attribute.value(), false};
+  }
+}
+
 std::string_view Attributes::text(const char* name, std::string_view fallback) {
-  uint64_t bit = 1;
-  for (auto attribute = element_.first_attribute(); attribute; attribute = attribute.next_attribute(), bit <<= 1) {
-    const char* given = attribute.name();
-    if (given[0] != name[0] || std::strcmp(given, name) != 0) continue;
-    read_ |= bit;
-    return *attribute.value() ? attribute.value() : fallback;
+  for (Given& given : std::span(given_).first(count_)) {
+    if (given.name[0] != name[0] || std::strcmp(given.name, name) != 0) continue;
+    given.read = true;
+    return *given.value ? given.value : fallback;
   }
   return fallback;
 }
@@ -61,10 +71,9 @@ void Attributes::complainAbout(const char* name) const {
 }
 
 void Attributes::complainOfUnread() const {
-  uint64_t bit = 1;
-  for (auto attribute = element_.first_attribute(); attribute; attribute = attribute.next_attribute(), bit <<= 1) {
-    if (!(read_ & bit) && attribute.name()[0] != '_' && *attribute.value()) {
-      complain(fmt::format("<{}> has no attribute {}", element_.name(), attribute.name()));
+  for (const Given& given : std::span(given_).first(count_)) {
+    if (!given.read && given.name[0] != '_' && *given.value) {
+      complain(fmt::format("<{}> has no attribute {}", element_.name(), given.name));
     }
   }
 }

@@ -1,7 +1,7 @@
 // Reads the attributes of one element of a content file, and reports those that are wrong or that nobody read.
 #pragma once
 
-#include <cstdint>
+#include <array>
 #include <initializer_list>
 #include <pugixml.hpp>
 #include <string>
@@ -15,7 +15,7 @@ class Trouble;
 
 class Attributes {
  public:
-  Attributes(pugi::xml_node element, Trouble& trouble) : element_(element), trouble_(trouble) {}
+  Attributes(pugi::xml_node element, Trouble& trouble);
 
   bool has(const char* name) const { return !element_.attribute(name).empty(); }
   // An attribute that is absent or empty gives the fallback.
@@ -51,7 +51,13 @@ class Attributes {
 
   pugi::xml_node element_;
   Trouble& trouble_;
-  uint64_t read_ = 0;
+  struct Given {
+    const char* name;
+    const char* value;
+    bool read;
+  };
+  std::array<Given, 40> given_;
+  size_t count_ = 0;
 };
 
 }  // namespace qv
