@@ -9,7 +9,9 @@
 #endif
 #include <utility>
 
+#include "engine/core/device_language.h"
 #include "engine/scene/game.h"
+#include "engine/ui/notice.h"
 
 namespace qv {
 namespace {
@@ -91,7 +93,7 @@ void Desktop::openWebPage(const std::string& address) {
 
 void Desktop::alert(const std::string& message) {
   fmt::print(stderr, "{}\n", message);
-  window_.showMessage(message);
+  window_.showNotice(noticeOf(message, fonts_, languageOfDevice(language())));
 }
 
 void Desktop::releaseUnused() {

@@ -61,9 +61,19 @@ void Window::setIcon(const SpriteArt& sprite) {
 
 void Window::setKeepsScreenAwake(bool wanted) { wanted ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
-void Window::showMessage(const std::string& message) {
-  const std::string lines = replaceAll(message, ". ", ".\n");
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(window_.get()), lines.c_str(), window_.get());
+void Window::showNotice(const DrawList& notice) {
+  constexpr Uint64 kShortestMilliseconds = 1000, kLongestMilliseconds = 10'000;
+  constexpr int kRedrawMilliseconds = 100;
+  for (const Uint64 began = SDL_GetTicks64(); SDL_GetTicks64() - began < kLongestMilliseconds;) {
+    show(notice);
+    SDL_Event event;
+    if (!SDL_WaitEventTimeout(&event, kRedrawMilliseconds)) continue;
+    // Closing the window is still the game's to hear.
+    if (event.type == SDL_QUIT) return void(SDL_PushEvent(&event));
+    // A click that was meant for the game must not wipe it away unread.
+    const bool dismissed = event.type == SDL_MOUSEBUTTONUP || event.type == SDL_KEYDOWN;
+    if (dismissed && SDL_GetTicks64() - began > kShortestMilliseconds) return;
+  }
 }
 
 void Window::deliverEvents(Game& game) {

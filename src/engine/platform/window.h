@@ -19,8 +19,8 @@ class Window {
 
   void setIcon(const SpriteArt& sprite);
   static void setKeepsScreenAwake(bool wanted);
-  // Returns when the player has read it.
-  void showMessage(const std::string& message);
+  // Returns at a click or a key, or when there has been time to read it.
+  void showNotice(const DrawList& notice);
 
   void deliverEvents(Game& game);
   bool inBackground() const { return inBackground_; }

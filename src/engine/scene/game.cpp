@@ -11,8 +11,8 @@ namespace {
 // After a stall the game slows down rather than leaping ahead.
 constexpr float kLongestFrame = 1.0f / 3;
 
-// In the device's language, since the store that holds the player's choice is what failed. English follows, for the
-// system's own windows may lack the letters.
+// In the device's language, since the store that holds the player's choice is what failed. English follows, in
+// case that is not the player's.
 std::string storeAlert(Game& game, std::string_view word, std::string_view detail) {
   Prefs choice;
   Words words(choice, game.trouble());
