@@ -18,6 +18,7 @@ class Enemy_Cntr : public Unit {
   int Enemy_No = 0;
   BattlePosition Enemy_Position = BattlePosition::Front;
   bool Status_Angry = false;
+  float breadth = 0;  // how wide it stands, in world units
   Enemy EnemyClass;  // already scaled for this battle
   ActionChoice mind{*this};
 
