@@ -1,5 +1,7 @@
 #include <set>
 
+#include "data/loaded_table.h"
+#include "tables/enemy_table.h"
 #include "units/enemy/enemy_field.h"
 
 namespace qv {
@@ -44,45 +46,45 @@ TEST_F(EnemySkills, ALungeFromTheBackOfTheLineArrivesWithItsBlowAndComesHome) {
 }
 
 TEST_F(EnemySkills, EveryEnemyUsesItsWholeRowAndAlwaysFreesTheLock) {
-  for (const ActionRow& row : actionTable()) {
-    for (const std::string_view code : splitWords(row.codes)) {
-      SCOPED_TRACE(code);
-      std::set<std::string> unused;
-      for (const Band& band : row.bands) unused.insert(triggerOf(band.skill));
-      for (int round = 0; round < 200 && !unused.empty(); ++round) {
-        // Between them the rounds meet every need: in front and behind, hurt, and before a short or a buffed line.
-        const int who = code == "Boss_Z" ? 1 : 1 + round % 2;
-        if (code == "Boss_Z") {
-          wave({code});
-        } else {
-          wave({code, code});
-        }
-        refreshTeam();
-        Unit& front = *team().at(Front);
-        for (const Mark mark : {Mark::ATKUp, Mark::DEFUp}) front.marks.put(mark, 0);
-        front.object().call("SliderUpdate");
-        Unit& middle = *team().at(Middle);
-        middle.object().setActive(round % 3 != 2);
-        team().regroup();
-        Enemy_Cntr& unit = enemy(who);
-        unit.HP = 400;
-        unit.Behavior = 5;
-        unit.SliderUpdate();
-        middle.object().show();
-        team().regroup();
-
-        driver_.frame();
-        const std::string state(unit.object().animator().state());
-        if (unused.erase(state) == 0 || state == kRaiseGuard) continue;
-        EXPECT_EQ(enemyTeam().EnemyTeamAttack_No, who) << state;
-        EXPECT_LT(unit.Behavior, 5) << state;
-        unit.Behavior = 0;
-        EXPECT_TRUE(driver_.until(6, [&] { return unit.SliderUpdate(), !enemyTeam().attacking(); })) << state;
-        EXPECT_TRUE(driver_.until(3, [&] { return unit.object().animator().state() != state; })) << state;
-        EXPECT_TRUE(enemyTeam().at(Front)) << state;
+  const EnemyTable& enemies = loadedTable<EnemyTable>(driver_.game().resources(), EnemyTable::kPath);
+  EXPECT_EQ(enemies.codes().size(), 59u);
+  for (const std::string& code : enemies.codes()) {
+    SCOPED_TRACE(code);
+    std::set<std::string> unused;
+    for (const Band& band : enemies.MakeEnemyClass(code)->actions.bands) unused.insert(triggerOf(band.skill));
+    for (int round = 0; round < 200 && !unused.empty(); ++round) {
+      // Between them the rounds meet every need: in front and behind, hurt, and before a short or a buffed line.
+      const int who = code == "Boss_Z" ? 1 : 1 + round % 2;
+      if (code == "Boss_Z") {
+        wave({code});
+      } else {
+        wave({code, code});
       }
-      EXPECT_EQ(unused, std::set<std::string>{});
+      refreshTeam();
+      Unit& front = *team().at(Front);
+      for (const Mark mark : {Mark::ATKUp, Mark::DEFUp}) front.marks.put(mark, 0);
+      front.object().call("SliderUpdate");
+      Unit& middle = *team().at(Middle);
+      middle.object().setActive(round % 3 != 2);
+      team().regroup();
+      Enemy_Cntr& unit = enemy(who);
+      unit.HP = 400;
+      unit.Behavior = 5;
+      unit.SliderUpdate();
+      middle.object().show();
+      team().regroup();
+
+      driver_.frame();
+      const std::string state(unit.object().animator().state());
+      if (unused.erase(state) == 0 || state == kRaiseGuard) continue;
+      EXPECT_EQ(enemyTeam().EnemyTeamAttack_No, who) << state;
+      EXPECT_LT(unit.Behavior, 5) << state;
+      unit.Behavior = 0;
+      EXPECT_TRUE(driver_.until(6, [&] { return unit.SliderUpdate(), !enemyTeam().attacking(); })) << state;
+      EXPECT_TRUE(driver_.until(3, [&] { return unit.object().animator().state() != state; })) << state;
+      EXPECT_TRUE(enemyTeam().at(Front)) << state;
     }
+    EXPECT_EQ(unused, std::set<std::string>{});
   }
 }
 
