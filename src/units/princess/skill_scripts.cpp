@@ -9,7 +9,8 @@ namespace {
 using namespace cue;
 using enum SkillType;
 
-// The stand points of one side and, in the same place, those of the other.
+// The stand points of one side and, in the same place, those of the other: what a turned skill aims at. A point that
+// a Reflection's skill begins to use needs its pair here.
 constexpr std::pair<std::string_view, std::string_view> kAcross[] = {
     {"Princess_1", "Enemy_1"},
     {"Princess_2", "Enemy_2"},
@@ -31,6 +32,8 @@ class Writer {
  public:
   explicit Writer(const Facing& facing) : facing_(facing) {}
 
+  // Turned about, an effect goes to the other side and is mirrored: its offset, its width and its turns about the
+  // upright axes change sign.
   Timeline effect(Effect look, Spot spot, Vec2 scale, glm::vec3 angle = glm::vec3{0}) const {
     if (facing_.turned) {
       if (auto* point = std::get_if<std::string_view>(&spot.from)) *point = across(*point);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/effects/ani_manager_cntr.h"
 #include "data/loaded_table.h"
 #include "tables/enemy_table.h"
 #include "units/enemy/enemy_field.h"
@@ -198,6 +199,35 @@ TEST_F(EnemySkills, KeysAndScriptsReachWhomTheyShould) {
     for (int n = 0; n < 15; ++n) enemy().AniEvent("StunRandom");
   });
   EXPECT_EQ(stunned.back(), '0') << "the reserve is spared";
+}
+
+TEST_F(EnemySkills, AReflectionPlaysAPrincessSkillTurnedAbout) {
+  // Where the lasers that are up stand, and which way they face.
+  const auto lasers = [&] {
+    std::vector<std::pair<Vec2, float>> shown;
+    scene().root().each<Animator>([&](const Animator& animator) {
+      const Object& laser = animator.object();
+      if (laser.active() && laser.name == nameOf(pictureOf(Effect::Laser))) {
+        shown.emplace_back(laser.worldPosition(), laser.scale.x);
+      }
+    });
+    return shown;
+  };
+  wave({"Boss_PA"});
+  team().princessAt(Front)->AniEffect("Thunder");
+  driver_.frame();
+  const auto hers = lasers();
+  ASSERT_TRUE(driver_.until(2, [&] { return lasers().empty(); }));
+  enemyTeam().takeLock(1);
+  enemy().AniEffect("Thunder");
+  driver_.frame();
+  const auto theirs = lasers();
+
+  ASSERT_EQ(std::pair(hers.size(), theirs.size()), std::pair(size_t{1}, size_t{1}));
+  EXPECT_EQ(hers[0].first, standPoint(scene(), "Enemy_1"));
+  EXPECT_EQ(theirs[0].first, standPoint(scene(), "Princess_1"));
+  EXPECT_EQ(theirs[0].second, -hers[0].second);
+  EXPECT_GT(hers[0].second, 0);
 }
 
 TEST_F(EnemySkills, ABlowAddsTheMarkAndTheCriticalBonus) {
