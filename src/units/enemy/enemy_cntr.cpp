@@ -69,6 +69,7 @@ void Enemy_Cntr::expose(Operations<Enemy_Cntr>& ops) {
 void Enemy_Cntr::configure(Attributes& attributes) {
   Enemy_Type = attributes.text("Enemy_Type");
   bulk = attributes.number("bulk");
+  breadth = attributes.number("breadth");
 }
 
 void Enemy_Cntr::onCreate() {
