@@ -155,8 +155,8 @@ void Princess_Cntr::Die() {
   if (team().Selected_Princess_No == Princess_No) ClosePrincessActionMenu();
   Status = UnitStatus::Die;
   if (Princess_No != 0) battle().slot(Princess_No).Die_YN = true;
+  // Her collapse plays out while she turns black; nothing waits on it but the fade below.
   animator().enter("fallen");
-  animator().speed = 0;
   cancelFlash();
 
   Sprite& figure = body().sprite();
