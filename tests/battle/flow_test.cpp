@@ -209,6 +209,9 @@ TEST_F(Flow, AFallenPrincessCollapsesWhileSheFades) {
   run("wait 0.45");
   EXPECT_EQ(falling.animator().state(), "fallen");
   EXPECT_GT(std::abs(falling.animator().travel().x - standing.x), 0.2f);
+  EXPECT_NE(falling.animator().speed, 0);
+  run("wait 0.25");
+  EXPECT_EQ(falling.animator().speed, 0) << "once she lies still, her animation freezes";
 }
 
 TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
