@@ -31,9 +31,10 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
        "耐力蓄满后会变成1点行动力。攒下行动力来施放|强力技能吧。"},
       {"JP", "center", 30, "スタミナが満タンになると行動力が1増えます。行動力をためて強力なスキルを使いましょう。",
        "スタミナが満タンになると行動力が1増えます。行動力をためて強|力なスキルを使いましょう。"},
-      // A katakana word stays whole, and no line starts with the long-vowel mark.
+      // A katakana word stays whole, unless it is longer than a line, and no line starts with the long-vowel mark.
       {"JP", "left", 10, "初代女王のルーンの大剣", "初代女王のルーン|の大剣"},
       {"JP", "left", 4, "のダメージを与え、30秒間、防御力を", "の|ダメージ|を与え、|30秒間、|防御力を"},
+      {"JP", "center", 5, "カーテンコール", "カーテン|コール"},
       {"JP", "left", 7, "攻撃力+1、会心ダメージとボス特効+0.1%。", "攻撃力+1、会心|ダメージとボス|特効+0.1%。"},
       // A number keeps its per cent, even across a blank.
       {"CH1", "left", 9, "对前排敌人造成 100 % 的伤害。", "对前排敌人造成|100 % 的伤害。"},

@@ -101,6 +101,8 @@ void TextLayout::findBreaks(Language face) {
     letter.breakAfter = breaks_[n] == LINEBREAK_MUSTBREAK ||
                         (breaks_[n] == LINEBREAK_ALLOWBREAK && (n + 1 == letters_.size() || letter.code == U' ' ||
                                                                 !heldTogether(letter.code, letters_[n + 1].code)));
+    letter.breakInWord = !letter.breakAfter && breaks_[n] == LINEBREAK_ALLOWBREAK && n + 1 < letters_.size() &&
+                         isKatakana(letter.code) && !among(kNoStart, letters_[n + 1].code);
   }
   // A number keeps the unit that follows it whole, such as the seconds of "30秒間", and its per cent even after a
   // blank.
@@ -123,8 +125,9 @@ bool TextLayout::wrap(float width) {
     used += letter.advance;
     const bool tooLong = used > width && letter.code > U' ' && n > begin;
     if (letter.code == U'\n' || tooLong) {
-      wordsWhole = wordsWhole && (!tooLong || lastBreak > begin);
-      const size_t wrapAt = lastBreak > begin ? lastBreak : n;
+      const size_t inWord = lastBreak > begin ? lastBreak : breakInWord(begin, n);
+      wordsWhole = wordsWhole && (!tooLong || inWord > begin);
+      const size_t wrapAt = inWord > begin ? inWord : n;
       const size_t end = tooLong ? wrapAt : n + 1;
       addLine(begin, end);
       begin = end;
@@ -137,6 +140,20 @@ bool TextLayout::wrap(float width) {
   if (begin < letters_.size()) addLine(begin, letters_.size());
   if (unspaced_) leaveNoStub(width);
   return wordsWhole;
+}
+
+// A katakana word too long for a line of its own is parted where its halves are nearest in length, such as the
+// curtain and the call of "カーテンコール". Gives `begin` if it cannot be parted before `end`.
+size_t TextLayout::breakInWord(size_t begin, size_t end) const {
+  size_t wordEnd = begin;
+  while (wordEnd + 1 < letters_.size() && !letters_[wordEnd].breakAfter) ++wordEnd;
+  const size_t middle = begin + (wordEnd + 2 - begin) / 2;
+  size_t best = begin;
+  for (size_t n = begin + 1; n <= end; ++n) {
+    const auto distance = [&](size_t at) { return at > middle ? at - middle : middle - at; };
+    if (letters_[n - 1].breakInWord && (best == begin || distance(n) < distance(best))) best = n;
+  }
+  return best;
 }
 
 // Japanese and Chinese may break between almost any two letters, so their lines are filled to the end, unless that

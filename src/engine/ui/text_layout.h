@@ -17,6 +17,8 @@ class TextLayout {
     std::optional<Color> color;
     float advance;  // in ems
     bool breakAfter = false;
+    // Between two letters of a katakana word, where a line breaks only if the word cannot fit a line of its own.
+    bool breakInWord = false;
   };
   struct Line {
     size_t begin, end;
@@ -39,6 +41,7 @@ class TextLayout {
   void findBreaks(Language face);
   void addLine(size_t begin, size_t end);
   void leaveNoStub(float width);
+  size_t breakInWord(size_t begin, size_t end) const;
 
   std::vector<Letter> letters_;
   std::vector<Line> lines_;
