@@ -26,6 +26,8 @@ class Text : public Graphic {
   bool overflows();
   // The font size after shrinking to fit.
   float fittedSize();
+  // Where each line's letters stand, an em tall, in the object's units.
+  std::vector<Rect> lineRects();
 
   void draw(const Brush& brush) override;
 
