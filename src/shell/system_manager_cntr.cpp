@@ -9,11 +9,12 @@ namespace {
 // In the order of TextColor.
 constexpr Color kTextColors[] = {kWhite, kBlack, Color::bytes(255, 235, 4), Color::bytes(255, 0, 0)};
 constexpr float kToastMargin = 52;
+constexpr Vec2 kToastAt{0, 216};
 
 }  // namespace
 
-void toast(Scene& scene, std::string_view text, float seconds, TextColor color) {
-  System_Manager_Cntr::in(scene).BattleMessage(text, seconds, color);
+void toast(Scene& scene, std::string_view text, float seconds, TextColor color, std::optional<Vec2> at) {
+  System_Manager_Cntr::in(scene).BattleMessage(text, seconds, color, at);
 }
 
 void askToConfirm(Scene& scene, Confirmation type) { System_Manager_Cntr::in(scene).OpenConfirmCommon(type); }
@@ -41,9 +42,11 @@ System_Manager_Cntr& System_Manager_Cntr::in(Scene& scene) {
 
 Object& System_Manager_Cntr::canvas() const { return scene()["CanvasSystem"]; }
 
-void System_Manager_Cntr::BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color) {
+void System_Manager_Cntr::BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color,
+                                        std::optional<Vec2> at) {
   cancel("CloseMessage");
   Object& panel = canvas()["Message"];
+  panel.position = at.value_or(kToastAt);
   if (color) panel["Txt_Message"].text().color = kTextColors[static_cast<size_t>(*color)];
   showFor(panel, Message, Duration);
   const float width = panel["Txt_Message"].text().extent().x + 2 * kToastMargin;
