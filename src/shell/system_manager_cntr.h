@@ -9,7 +9,8 @@ namespace qv {
 
 enum class TextColor { White, Black, Yellow, Red };
 
-// The toast stands high in the middle unless a screen gives it a place that covers nothing it speaks of.
+// The toast stands where its scene puts it (low in the lobby, under the windows, and high in battle, over the pad),
+// unless a screen gives it a place that covers nothing it speaks of.
 void toast(Scene& scene, std::string_view text, float seconds, TextColor color = TextColor::White,
            std::optional<Vec2> at = std::nullopt);
 // Plays no click: the asker plays its own.
@@ -38,12 +39,14 @@ class System_Manager_Cntr : public Component {
   void ExitGame();
 
  private:
+  void onCreate() override;
   void onBack() override;
   void showFor(Object& panel, std::string_view message, float duration);
   void showExitDialog(bool open);
   Object& canvas() const;
 
   std::optional<Confirmation> ConfirmCommonType;
+  Vec2 toastAt_{0};
 };
 
 }  // namespace qv
