@@ -7,6 +7,11 @@ namespace qv::Common {
 
 int getSkillBehaviorCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).skillCost[slot] : 0; }
 
+int getSkillChargedCount(PrincessType type, int slot) {
+  constexpr int kStripSlot = 1, kStripCastSlot = 3;
+  return getSkillBehaviorCount(type, type == PrincessType::J && slot == kStripSlot ? kStripCastSlot : slot);
+}
+
 float getSkillFillFactor(PrincessType type, int slot) {
   constexpr float kFillByCost[] = {0, 1, 0.5f, 0.33f, 0.25f, 0.2f};
   return kFillByCost[getSkillBehaviorCount(type, slot)];

@@ -37,7 +37,7 @@ TEST_F(EnemySkills, ALungeFromTheBackOfTheLineArrivesWithItsBlowAndComesHome) {
   const float frontX = front.object().position.x;
   enemy(3).Skill("1");
   ASSERT_TRUE(driver_.until(1, [&] { return front.HP < kEndless; }));
-  const float snout = enemy(3).object().position.x + figure.travel().x - 2.6f;
+  const float snout = enemy(3).object().position.x + figure.travel().x - 3.5f;  // half the ram's width
   EXPECT_NEAR(snout, frontX, 1);
   driver_.wait(1);
   EXPECT_EQ(figure.travel().x, 0);

@@ -65,6 +65,9 @@ TEST_P(Buttons, DoWhatTheySayForTheirPriceAndFreeTheLock) {
   enemy(2).marks.inflict(StaminaRegenUp);
   enemy(2).Behavior = 3;
 
+  const int charged = Common::getSkillChargedCount(type, slot);
+  const std::string button = slot == 0 ? "Button_Attack" : fmt::format("Button_Skill_{}", slot);
+  EXPECT_EQ(menuOf(number)[button + "/NeedBehavior/Txt"].text().get(), std::to_string(charged));
   pressButton(number, slot);
   for (Unit* target : std::array<Unit*, 2>{&enemy(2), &ally}) {
     if (targetMark(*target).shown()) driver_.tap(targetMark(*target));
@@ -73,7 +76,7 @@ TEST_P(Buttons, DoWhatTheySayForTheirPriceAndFreeTheLock) {
   ASSERT_TRUE(driver_.until(5, [&] { return !team().TeamAttack_Status; }));
   driver_.wait(0.5f);
 
-  EXPECT_EQ(actor.Behavior, kPoints - static_cast<float>(Common::getSkillBehaviorCount(type, slot)));
+  EXPECT_EQ(actor.Behavior, kPoints - static_cast<float>(charged));
   const auto expectAbout = [](float dealt, float power) { EXPECT_NEAR(dealt, power, power * 0.11f); };
   if (expected.scattered) expectAbout(damageTo(1) + damageTo(2) + damageTo(3), expected.damage[0]);
   for (int n = 1; n <= 3 && !expected.scattered; ++n) expectAbout(damageTo(n), expected.damage[n - 1]);
