@@ -313,9 +313,9 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
   run("press ButtonClick_OpenItemInven SkillBook\nexpect text SkillBook/Product_12/Txt_Count = 3\n"
       "press ShowSkillBookInfo Lancer\nexpect shown ItemInfoWindow/Button_SetInfo = no\n"
       "expect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = no\n"
-      "press ButtonClick_CloseItemInven\nexpect shown ItemInfoWindow = yes\n"
+      "press ButtonClick_OpenItemInven SkillBook\nexpect shown InvItem = no\nexpect shown ItemInfoWindow = yes\n"
       "press ButtonClick_OpenItemInven Material\npress ShowMaterialInfo 7\n"
-      "press ButtonClick_CloseItemInven\nexpect shown ItemInfoWindow = no");
+      "press ButtonClick_OpenItemInven Material\nexpect shown ItemInfoWindow = no");
 }
 
 TEST_F(Inventory, WornBonusesFollowTheEquipment) {
