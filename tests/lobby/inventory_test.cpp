@@ -51,7 +51,9 @@ TEST_F(Inventory, TheBagShowsItsItemsOverABlurredLobby) {
   tapItem("Inv_100");
   EXPECT_EQ(at("Inv_100").Class, Grade::Rare);
   EXPECT_EQ(iconOn("Inv_100")["Img_Item"].image().spritePath(), at("Inv_100").spritePath());
-  EXPECT_FALSE(shown("ItemInfoWindow"));
+  // What came out of the box is shown at once.
+  EXPECT_TRUE(shown("ItemInfoWindow"));
+  EXPECT_EQ(text("ItemInfoWindow/Txt_ItemName"), at("Inv_100").Name);
 
   tapItem("Inv_4");
   run("tap InvCommon/Button_Close");
