@@ -62,6 +62,7 @@ void ItemWindows::open(Slot_Cntr& slot, ItemView view) {
   if (equipment) info_.object().position.x = onTheLeft ? kBesideEquipment : kBesideBag;
   const bool wearable = slot.isIn(SlotPlace::Bag) && equipment && equipment->princessShown();
   info_.object()["Button_Equip"].setActive(wearable);
+  info_.showHint();
   if (!wearable) return;
   ShowEquipSlot(&slot);
   Slot_Cntr* worn = equipment->slotFor(slot.GetItemInfo().Type1);

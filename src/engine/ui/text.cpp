@@ -120,6 +120,22 @@ const TextLayout& Text::layout() {
   return layout_;
 }
 
+std::vector<Rect> Text::lineRects() {
+  layOut();
+  const Rect box = object().rect();
+  const float pitch = lineHeight_ * fittedSize_;
+  const float height = static_cast<float>(layout_.lines().size()) * pitch;
+  float middle = box.max.y - (box.size().y - height) * alignment_.y - pitch / 2;
+  std::vector<Rect> rects;
+  for (const TextLayout::Line& line : layout_.lines()) {
+    const float left = box.min.x + (box.size().x - line.width * fittedSize_) * alignment_.x;
+    if (line.width > 0)
+      rects.push_back({{left, middle - fittedSize_ / 2}, {left + line.width * fittedSize_, middle + fittedSize_ / 2}});
+    middle -= pitch;
+  }
+  return rects;
+}
+
 void Text::draw(const Brush& brush) {
   layOut();
   if (outline > 0) drawLetters(brush, outline);

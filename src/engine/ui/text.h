@@ -34,6 +34,8 @@ class Text : public Graphic {
   // From the left and from the top: 0, 0.5 or 1.
   Vec2 alignment() const { return alignment_; }
   float lineHeight() const { return lineHeight_; }
+  // Where each line's letters stand, an em tall, in the object's units.
+  std::vector<Rect> lineRects();
 
   void draw(const Brush& brush) override;
 
