@@ -42,6 +42,13 @@ struct BattleState {
   EnumArray<PrincessType, Caster> casters;
   std::array<SlotStatistics, kTeamSize> slots;
 
+  // What a floor is worth now, at its caster's level.
+  float floorEffect(Floor floor, float onto = 0) const {
+    const FloorRow& row = rowOf(floor);
+    return row.worth(casters[row.caster].Skill_Level.at(static_cast<size_t>(row.slot)), onto);
+  }
+  const Handle<Object>& casterOf(Floor floor) const { return casters[rowOf(floor).caster].unit; }
+
   // By a princess's number, 1 to 5.
   SlotStatistics& slot(int number) { return slots.at(static_cast<size_t>(number - 1)); }
   bool lastWave() const { return Wave == TotalWaveCount - 1; }

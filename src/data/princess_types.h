@@ -10,6 +10,13 @@ namespace qv {
 
 enum class PrincessType { A, B, C, D, E, F, G, H, I, J, K, L };
 
+// What her buttons on the pad do when she stands in the support position.
+enum class SupportMenu {
+  None,
+  Aims,   // each goes through the team's queue, which asks for a target; she calls out her shots
+  Casts,  // each is cast at once
+};
+
 struct PrincessRow {
   std::string_view name;  // her letter
   std::string_view weaponClass;
@@ -19,27 +26,37 @@ struct PrincessRow {
   int maxBehavior;
   std::array<int, kSkillSlots> skillCost;  // in behaviour points
   std::array<int, kSkillSlots> bookCost;   // of one skill-up
+  // Her ways in battle.
+  SupportMenu support;
+  int pointsPerAction;     // that an action without a target costs
+  bool stepsToStrike;      // she walks up to the front for a plain attack
+  bool stunsHard;          // her stunning skills leave the enemy no resistance to the next
+  bool fromTheStart;       // she is in a new player's team
+  std::string_view skins;  // the numbers of the skins made for her, besides her own dress (0)
 };
 
 // clang-format off
 inline constexpr PrincessRow kPrincesses[] = {
-    //    class          weapon                sub-weapon           ranged max  skill cost       book cost
-    {"A", "BigSword",    ItemKind::GreatSword, ItemKind::None,      false, 5,   {1, 1, 2, 3, 2}, {3, 3, 4, 5, 4}},
-    {"B", "Sword",       ItemKind::Sword,      ItemKind::None,      false, 5,   {1, 1, 3, 2, 4}, {3, 3, 5, 4, 6}},
-    {"C", "Sniper",      ItemKind::SniperGun,  ItemKind::None,      true,  5,   {1, 1, 2, 2, 3}, {3, 3, 4, 4, 5}},
-    {"D", "Scythe",      ItemKind::Scythe,     ItemKind::None,      false, 5,   {1, 2, 2, 4, 3}, {3, 4, 4, 6, 5}},
-    {"E", "Axe",         ItemKind::Axe,        ItemKind::None,      false, 5,   {1, 1, 3, 2, 4}, {3, 3, 5, 4, 7}},
-    {"F", "Hammer",      ItemKind::Hammer,     ItemKind::None,      false, 6,   {1, 2, 2, 3, 4}, {3, 3, 4, 5, 7}},
-    {"G", "Shield",      ItemKind::Sword,      ItemKind::Shield,    false, 6,   {1, 0, 2, 3, 5}, {3, 3, 4, 5, 8}},
-    {"H", "Staff",       ItemKind::Staff,      ItemKind::None,      false, 6,   {1, 2, 2, 3, 2}, {3, 3, 4, 5, 4}},
-    {"I", "WhiteMagic",  ItemKind::Staff,      ItemKind::None,      true,  6,   {3, 3, 3, 3, 3}, {6, 4, 6, 4, 5}},
-    {"J", "DoubleSword", ItemKind::Sword,      ItemKind::Sword,     false, 6,   {1, 1, 3, 2, 3}, {3, 4, 7, 5, 5}},
-    {"K", "DoubleGun",   ItemKind::SniperGun,  ItemKind::SniperGun, false, 6,   {2, 3, 2, 3, 3}, {4, 7, 4, 5, 4}},
-    {"L", "Lancer",      ItemKind::Spear,      ItemKind::Shield,    false, 6,   {1, 0, 2, 3, 2}, {3, 3, 7, 7, 5}},
+    //    class          weapon                sub-weapon           ranged  max  skill cost       book cost        support             points  steps  stuns  first  skins
+    {"A", "BigSword",    ItemKind::GreatSword, ItemKind::None,      false,  5,   {1, 1, 2, 3, 2}, {3, 3, 4, 5, 4}, SupportMenu::None,  1,      true,  false, true,  "12"},
+    {"B", "Sword",       ItemKind::Sword,      ItemKind::None,      false,  5,   {1, 1, 3, 2, 4}, {3, 3, 5, 4, 6}, SupportMenu::None,  1,      true,  false, false, "12"},
+    {"C", "Sniper",      ItemKind::SniperGun,  ItemKind::None,      true,   5,   {1, 1, 2, 2, 3}, {3, 3, 4, 4, 5}, SupportMenu::Aims,  1,      true,  true,  true,  "12"},
+    {"D", "Scythe",      ItemKind::Scythe,     ItemKind::None,      false,  5,   {1, 2, 2, 4, 3}, {3, 4, 4, 6, 5}, SupportMenu::None,  1,      true,  false, false, "12"},
+    {"E", "Axe",         ItemKind::Axe,        ItemKind::None,      false,  5,   {1, 1, 3, 2, 4}, {3, 3, 5, 4, 7}, SupportMenu::None,  1,      true,  true,  false, "12"},
+    {"F", "Hammer",      ItemKind::Hammer,     ItemKind::None,      false,  6,   {1, 2, 2, 3, 4}, {3, 3, 4, 5, 7}, SupportMenu::None,  1,      true,  false, false, "12"},
+    {"G", "Shield",      ItemKind::Sword,      ItemKind::Shield,    false,  6,   {1, 0, 2, 3, 5}, {3, 3, 4, 5, 8}, SupportMenu::None,  1,      true,  false, false, "12"},
+    {"H", "Staff",       ItemKind::Staff,      ItemKind::None,      false,  6,   {1, 2, 2, 3, 2}, {3, 3, 4, 5, 4}, SupportMenu::None,  1,      true,  false, false, "12"},
+    {"I", "WhiteMagic",  ItemKind::Staff,      ItemKind::None,      true,   6,   {3, 3, 3, 3, 3}, {6, 4, 6, 4, 5}, SupportMenu::Casts, 1,      true,  false, false, "2"},
+    {"J", "DoubleSword", ItemKind::Sword,      ItemKind::Sword,     false,  6,   {1, 1, 3, 2, 3}, {3, 4, 7, 5, 5}, SupportMenu::None,  1,      true,  false, false, "2"},
+    {"K", "DoubleGun",   ItemKind::SniperGun,  ItemKind::SniperGun, false,  6,   {2, 3, 2, 3, 3}, {4, 7, 4, 5, 4}, SupportMenu::None,  2,      false, false, false, "2"},
+    {"L", "Lancer",      ItemKind::Spear,      ItemKind::Shield,    false,  6,   {1, 0, 2, 3, 2}, {3, 3, 7, 7, 5}, SupportMenu::None,  1,      true,  false, false, ""},
 };
 // clang-format on
 constexpr const auto& rowsOf(PrincessType) { return kPrincesses; }
 static_assert(kCountOf<PrincessType> == TotalPrincessCount);
+
+// Who leads a new player's team.
+inline constexpr PrincessType kFirstLeader = PrincessType::A;
 
 inline constexpr auto PrincessTypes = allOf<PrincessType>();
 

@@ -15,7 +15,7 @@ constexpr BattlePosition kFirstPlaces[] = {BattlePosition::Front, BattlePosition
 // Chapter 1 never drops the books of those who join after it.
 constexpr int kLatecomerBooks = 100;
 
-bool isThereFromTheStart(PrincessType type) { return type == PrincessType::A || type == PrincessType::C; }
+bool isThereFromTheStart(PrincessType type) { return rowOf(type).fromTheStart; }
 
 void markOwned(Prefs& prefs, PrincessType type) {
   prefs.setFlag(keys::owned(type), true);

@@ -56,7 +56,7 @@ void Enemy_Cntr::Hurt(const AttackList& DamageArr) {
 float Enemy_Cntr::avoidThreshold() const {
   const float avoid = stats[Stat::Avoid_Percent];
   if (!battle().floors.on(Floor::Target)) return avoid;
-  return std::max(0.0f, avoid - (5 + 0.5f * casterLevel(PrincessType::K, 4)));
+  return std::max(0.0f, avoid - battle().floorEffect(Floor::Target));
 }
 
 void Enemy_Cntr::takeSideEffects(const AttackList& list) {
@@ -91,7 +91,7 @@ void Enemy_Cntr::flinch() {
   if (!holdsLock() && !braced) AnimatorEnemy->trigger("hit_1");
 
   const bool frozen = battle().floors.on(Floor::Ice);
-  if (frozen) ST = std::max(0.0f, ST - (10 + 2 * casterLevel(PrincessType::J, 3)));
+  if (frozen) ST = std::max(0.0f, ST - battle().floorEffect(Floor::Ice));
   flash(frozen ? kFrostTint : kHurtTint);
 }
 

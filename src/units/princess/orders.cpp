@@ -35,7 +35,7 @@ constexpr SkillRow kSkills[] = {
 }  // namespace
 
 void Princess_Cntr::OpenPrincessActionMenu() {
-  if (prefs().getInt(keys::Day) == 1 && Princess_Type == A) canvas()["Txt_Click"].hide();
+  if (prefs().getInt(keys::Day) == 1) canvas()["Txt_Click"].hide();
   // She would take an open menu with her as she walks off the screen.
   if (Princess_Position == BattlePosition::Tag) return clickOpen(scene());
   if (!team().select(Princess_No)) return;
@@ -84,7 +84,7 @@ void Princess_Cntr::Attack() {
   }
   if (Princess_No == kSupportNo) return;
   Camera_Cntr::in(scene()).ShortZoom({{object().worldPosition().x + 6, -0.95f}, 3, 0.1f, 0.1f});
-  if (Princess_Type != K) team().stepForward(team().Selected_Princess_No, kWholeLine);
+  if (rowOf(Princess_Type).stepsToStrike) team().stepForward(team().Selected_Princess_No, kWholeLine);
   takeAim();
   animator().trigger("Attack");
 }

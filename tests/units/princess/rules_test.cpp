@@ -1,4 +1,5 @@
 // A princess's numbers: what she deals and takes, her tick, her marks and her experience.
+#include "units/princess/buff_kinds.h"
 #include "units/princess/squad.h"
 
 namespace qv::test {
@@ -219,6 +220,15 @@ TEST_F(PrincessRules, EachGainRaisesOneLevelAtMostAndIsSavedAtOnce) {
   avren.StoryLevelUp();
   avren.StoryLevelUp();
   EXPECT_EQ(stored().first, MaxPrincessLevel + 1) << "one practice a day, without a cap";
+}
+
+// A floor is as strong as the skill that lays it, so its row and its cast must name the same slot.
+TEST(FloorRows, TakeTheLevelOfTheSkillThatLaysThem) {
+  for (const Floor floor : allOf<Floor>()) {
+    const BuffKind* cast = buffKind(rowOf(floor).name);
+    ASSERT_NE(cast, nullptr) << nameOf(floor);
+    EXPECT_EQ(cast->slot, rowOf(floor).slot) << nameOf(floor);
+  }
 }
 
 }  // namespace
