@@ -156,8 +156,7 @@ void Enemy_Cntr::Angry() {
 void Enemy_Cntr::Die() {
   if (dead()) return;
   HP = std::min(HP, 0.0f);
-  battle().CheckEnemyBabyCount();
-  if (battle().EnemyBabyCount == 1) battle().EnemyLastBaby->require<Enemy_Cntr>().Angry();
+  battle().enemyFell();
   if (battle().lastWave() && std::ranges::none_of(ETCM->everyone(), [](const Unit* unit) { return unit->HP > 0; })) {
     DeleteStopSecond();
     start("IE_SlowMotion", IE_SlowMotion());
@@ -199,9 +198,7 @@ Routine Enemy_Cntr::IE_SlowMotion() {
 
 void Enemy_Cntr::Callback_Die() {
   ETCM->stepBack(Enemy_No, 2);
-  if (std::ranges::all_of(ETCM->everyone(), &Unit::dead) && !std::exchange(battle().NextWave_YN, true)) {
-    battle().NextWave();
-  }
+  battle().enemyGone();
   object().destroy();
 }
 

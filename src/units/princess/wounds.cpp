@@ -155,7 +155,7 @@ void Princess_Cntr::Die() {
   if (Princess_No < kSupportNo) team().TagEnd_YN = true;
   if (team().Selected_Princess_No == Princess_No) ClosePrincessActionMenu();
   Status = UnitStatus::Die;
-  if (Princess_No != 0) battle().slot(Princess_No).Die_YN = true;
+  battle().princessFell(Princess_No);
   animator().enter("fallen");
   animator().speed = 0;
   cancelFlash();
@@ -183,11 +183,7 @@ void Princess_Cntr::Callback_Die() {
   team().CheckPrincessPosition();
   if (!panel() && team().at(BattlePosition::Tag)) return team().CallTagPrincess(false);
 
-  const auto fights = [](const Unit* each) { return each->number() != kSupportNo && !each->dead(); };
-  if (std::ranges::none_of(team().everyone(), fights) && !battle().BattleEnd_YN) {
-    battle().BattleEnd_YN = true;
-    battle().BattleEnd();
-  }
+  battle().princessGone();
   if (panel()) team().play(panel()->slideAway());
 }
 
