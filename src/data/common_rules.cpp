@@ -5,14 +5,16 @@
 
 namespace qv::Common {
 
-int getSkillBehaviorCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).skillCost[slot] : 0; }
+int getSkillBehaviorCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).skills[slot].cost : 0; }
 
 float getSkillFillFactor(PrincessType type, int slot) {
   constexpr float kFillByCost[] = {0, 1, 0.5f, 0.33f, 0.25f, 0.2f};
   return kFillByCost[getSkillBehaviorCount(type, slot)];
 }
 
-int getSkillBookCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).bookCost[slot] : 100; }
+int getSkillBookCount(PrincessType type, int slot) {
+  return isSkillSlot(slot) ? rowOf(type).skills[slot].bookCost : 100;
+}
 
 int getExpMaxValue(int level) { return saturated(int64_t{saturated(int64_t{level} * level)} * 25 + 25); }
 

@@ -6,11 +6,6 @@
 namespace qv {
 namespace {
 
-// The support menu's buttons, for who aims hers through the queue and for who casts hers at once.
-constexpr std::array<std::string_view, kSkillSlots> kAimedActions{
-    "AttackTargetEnemy", "TargetHeal", "TargetConcentration", "AttackTarget3Shot", "AttackTargetPowerShot"};
-constexpr std::array<std::string_view, kSkillSlots> kCastFloors{"BloodFloor", "SmokeFloor", "EnergyFloor",
-                                                                "YellowSmokeFloor", "HealFloor"};
 constexpr float kAimSeconds = 0.2f;
 
 }  // namespace
@@ -95,10 +90,12 @@ void TeamControl_Manager_Cntr::SelectPrincessAction(std::string_view name) {
 void TeamControl_Manager_Cntr::SelectSupportPrincessAction(int ActionNo) {
   Princess_Cntr* support = princessAt(BattlePosition::Support);
   if (!support || !isSkillSlot(ActionNo)) return;
-  switch (rowOf(support->Princess_Type).support) {
+  const PrincessRow& row = rowOf(support->Princess_Type);
+  const std::string_view action = row.skills[ActionNo].supportAction;
+  switch (row.support) {
     case SupportMenu::None: return;
-    case SupportMenu::Aims: return SelectPrincessAction(kAimedActions[ActionNo]);
-    case SupportMenu::Casts: support->Buff(kCastFloors[ActionNo]); return;
+    case SupportMenu::Aims: return SelectPrincessAction(action);
+    case SupportMenu::Casts: support->Buff(action); return;
   }
 }
 

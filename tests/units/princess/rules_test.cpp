@@ -231,5 +231,20 @@ TEST(FloorRows, TakeTheLevelOfTheSkillThatLaysThem) {
   }
 }
 
+// A button of the support menu does what her own button in that slot does, and so costs what that slot costs.
+TEST(SupportMenus, AskForTheSlotOfTheirButton) {
+  for (const PrincessType type : PrincessTypes) {
+    for (int slot = 0; slot < kSkillSlots; ++slot) {
+      SCOPED_TRACE(nameOf(type) + std::to_string(slot));
+      const std::string_view action = rowOf(type).skills.at(static_cast<size_t>(slot)).supportAction;
+      switch (rowOf(type).support) {
+        case SupportMenu::None: EXPECT_EQ(action, ""); break;
+        case SupportMenu::Aims: EXPECT_EQ(rowOf(named<Command>(action).value()).slot, slot); break;
+        case SupportMenu::Casts: EXPECT_EQ(buffKind(action)->slot, slot); break;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace qv::test
