@@ -3,7 +3,6 @@
 
 #include "data/keys.h"
 #include "data/skill_icons.h"
-#include "engine/core/lookup.h"
 #include "shell/shell.h"
 #include "units/princess/princess_cntr.h"
 #include "units/princess/skill_cut_in.h"
