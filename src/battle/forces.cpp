@@ -133,7 +133,7 @@ void Forces::SetBattleEnemy() {
     enemy.EnemyClass = Enemy_Manager_Cntr::in(scene).getStat_Enemy(code, battle_.Wave);
     enemy.GetBattleStat();
   }
-  EnemyTeamControl_Manager_Cntr::in(scene).CheckEnemyPosition();
+  EnemyTeamControl_Manager_Cntr::in(scene).settle();
 }
 
 void Forces::musterPrincesses() { Princesses = muster<Princess_Cntr>(owner_.scene(), "Princess"); }

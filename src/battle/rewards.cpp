@@ -6,6 +6,7 @@
 #include "data/common.h"
 #include "data/item.h"
 #include "data/keys.h"
+#include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/store/prefs.h"
 
@@ -30,6 +31,13 @@ void payRewards(Prefs& prefs, const Sortie& sortie) {
   const auto material = [&](int slot) {
     return Item::stored(prefs, keys::rewardMaterial(slot, *sortie.dungeon, sortie.difficulty));
   };
+  // Any set number that is given counts, 0 too; a stone without one adds nothing.
+  const auto stoneSet = [&](int slot) -> std::optional<int> {
+    std::string setNo;
+    RecordReader(prefs.getString(keys::rewardMaterial(slot, *sortie.dungeon, sortie.difficulty)),
+                 RecordReader::EmptyValues::Skipped)("SetNo", setNo);
+    return parseInt(setNo);
+  };
   for (const int slot : {1, 2}) {
     if (const int free = firstEmptyBagSlot(prefs)) {
       prefs.setString(keys::bag(free), prefs.getString(keys::rewardItem(slot, *sortie.dungeon, sortie.difficulty)));
@@ -38,7 +46,7 @@ void payRewards(Prefs& prefs, const Sortie& sortie) {
     for (const PrincessType type : PrincessTypes) {
       if (book == skillBookCode(type)) prefs.addInt(keys::skillBooks(type), booksEarned(sortie));
     }
-    if (const int set = material(slot + 2).SetNo) prefs.addInt(keys::stones(set), stonesEarned(sortie));
+    if (const std::optional<int> set = stoneSet(slot + 2)) prefs.addInt(keys::stones(*set), stonesEarned(sortie));
   }
 }
 

@@ -19,6 +19,9 @@ namespace qv::Common {
 
 // What a skill slot costs in behaviour points; 0 outside the five slots.
 int getSkillBehaviorCount(PrincessType type, int slot);
+// What the skill of that slot charges when it is cast, as its button shows. Her strip (J's first skill) is chosen at
+// the price of its slot but cast at that of her third.
+int getSkillChargedCount(PrincessType type, int slot);
 // How much of the slot's button one behaviour point fills.
 float getSkillFillFactor(PrincessType type, int slot);
 // The books that one skill-up costs; 100 outside the five slots.
@@ -32,7 +35,6 @@ int getMaxStage(std::optional<Dungeon> dungeon);
 bool getDungeonOpenYN(const Prefs& prefs, Dungeon dungeon);
 int getEnemyBehaviorCountByDungeonType(const Sortie& sortie);
 
-Grade getClassBySetNo(int setNo);
 // 1 for Normal (or no grade) to 6 for Artifact.
 int getUpgradeNo(std::optional<Grade> grade);
 

@@ -7,6 +7,11 @@ namespace qv::Common {
 
 int getSkillBehaviorCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).skills[slot].cost : 0; }
 
+int getSkillChargedCount(PrincessType type, int slot) {
+  constexpr int kStripSlot = 1, kStripCastSlot = 3;
+  return getSkillBehaviorCount(type, type == PrincessType::J && slot == kStripSlot ? kStripCastSlot : slot);
+}
+
 float getSkillFillFactor(PrincessType type, int slot) {
   constexpr float kFillByCost[] = {0, 1, 0.5f, 0.33f, 0.25f, 0.2f};
   return kFillByCost[getSkillBehaviorCount(type, slot)];
@@ -40,13 +45,6 @@ int getEnemyBehaviorCountByDungeonType(const Sortie& sortie) {
   const auto [easy, usual, hardest] = rowOf(*sortie.dungeon).startBehavior;
   if (sortie.difficulty <= 1) return easy;
   return sortie.difficulty <= 4 ? usual : hardest;
-}
-
-Grade getClassBySetNo(int setNo) {
-  for (const Grade grade : allOf<Grade>()) {
-    if (setNo <= rowOf(grade).lastSet) return grade;
-  }
-  return Grade::Normal;
 }
 
 int getUpgradeNo(std::optional<Grade> grade) { return static_cast<int>(indexOf(grade.value_or(Grade::Normal))) + 1; }

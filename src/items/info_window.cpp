@@ -109,9 +109,12 @@ void InfoWindow::clearNumbers() {
 
 void InfoWindow::showButtons(const Item& item) {
   const bool owned = view_ == ItemView::Item;
-  (*this)["Button_Lock_On"].setActive(owned && item.Lock_YN);
-  (*this)["Button_Lock_Off"].setActive(owned && !item.Lock_YN);
-  (*this)["Button_ThrowItem"].setActive(owned && !item.Lock_YN);
+  // Of an item whose lock was never set the lock buttons stay as they were, and it cannot be discarded from here.
+  if (!owned || item.Lock_YN.isSet()) {
+    (*this)["Button_Lock_On"].setActive(owned && item.Lock_YN);
+    (*this)["Button_Lock_Off"].setActive(owned && !item.Lock_YN);
+  }
+  (*this)["Button_ThrowItem"].setActive(owned && item.Lock_YN.isSet() && !item.Lock_YN);
   (*this)["Img_Arrow_Upgrade"].setActive(owned);
   (*this)["Button_Upgrade"].setActive(owned && item.UpgradeCanCount > 0);
   (*this)["Button_SetInfo"].setActive(item.SetNo != 0);

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "items/drag_state.h"
 #include "items/item_cntr.h"
+#include "items/item_manager_cntr.h"
 #include "items/set_windows.h"
 #include "shell/shell.h"
 
@@ -76,7 +77,8 @@ void ItemWindows::showGoods(const Goods& goods) {
 void ItemWindows::showStone(int setNo) {
   const std::string set = Common::getSetItemFirstNameForSetApply(words(), setNo);
   showGoods({stoneSprite(setNo), set + words().text("FOR_STONE"), set + words().text("USE_STONE_FOR"),
-             Common::getItemClassColorTextAndBorder(Common::getClassBySetNo(setNo)), setNo});
+             Common::getItemClassColorTextAndBorder(Item_Manager_Cntr::in(scene()).catalog().gradeOfSet(setNo)),
+             setNo});
 }
 
 void ItemWindows::refresh(Slot_Cntr& slot) {

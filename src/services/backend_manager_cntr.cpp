@@ -1,7 +1,5 @@
 #include "services/backend_manager_cntr.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/keys.h"
 #include "engine/engine.h"
 #include "services/providers.h"
@@ -11,23 +9,8 @@
 namespace qv {
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr const char* kTable = "total";
 constexpr const char* kColumn = "UserData";
-
-// Newest first; none if the read fails or its reply holds no list.
-std::optional<Json> readRows(GameServer& server) {
-  const Json reply = Json::parse(server.readRows(kTable).value_or(""), nullptr, false);
-  if (!reply.contains("rows") || !reply["rows"].is_array()) return std::nullopt;
-  return std::make_optional<Json>(reply["rows"]);
-}
-
-// A column's entry is a container that holds the value first.
-std::string valueOf(const Json& row, const char* column) {
-  if (!row.contains(column) || row[column].empty() || !row[column].front().is_string()) return {};
-  return row[column].front();
-}
 
 }  // namespace
 
@@ -61,17 +44,20 @@ void Backend_Manager_Cntr::backendCallback(Purpose purpose) {
 
 bool Backend_Manager_Cntr::saveUserData() {
   GameServer& server = gameServer(game());
-  const std::optional<Json> rows = readRows(server);
+  const auto rows = server.readRows(kTable);
   if (!rows) return false;
   const GameServer::Columns columns = {{kColumn, getDataString(prefs())}};
   if (rows->empty()) return server.insertRow(kTable, columns);
-  return server.updateRow(kTable, valueOf(rows->front(), "inDate"), columns);
+  return server.updateRow(kTable, rows->front().inDate, columns);
 }
 
+// Of several rows, the newest is the backup.
 std::optional<std::string> Backend_Manager_Cntr::loadUserData() {
-  const std::optional<Json> rows = readRows(gameServer(game()));
-  const std::string text = rows && !rows->empty() ? valueOf(rows->front(), kColumn) : "";
-  return text.empty() ? std::nullopt : std::optional(text);
+  const auto rows = gameServer(game()).readRows(kTable);
+  if (!rows || rows->empty()) return std::nullopt;
+  const auto found = rows->front().columns.find(kColumn);
+  if (found == rows->front().columns.end() || found->second.empty()) return std::nullopt;
+  return found->second;
 }
 
 void Backend_Manager_Cntr::getOut() { System_Manager_Cntr::in(scene()).ExitGame(); }

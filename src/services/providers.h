@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -47,6 +48,12 @@ class GamePlatform {
 class GameServer {
  public:
   using Columns = std::map<std::string, std::string>;
+  struct Row {
+    std::string inDate;  // the row's key
+    Columns columns;
+
+    bool operator==(const Row&) const = default;
+  };
 
   virtual ~GameServer() = default;
 
@@ -57,8 +64,8 @@ class GameServer {
   virtual bool signIn(std::string_view id, std::string_view password) = 0;
   virtual bool signUp(std::string_view id, std::string_view password) = 0;
 
-  // JSON, newest row first: {"rows": [{"inDate": ["key"], "Column": ["value"]}]}. None on failure.
-  virtual std::optional<std::string> readRows(std::string_view table) = 0;
+  // Newest row first; none on failure. A value comes back byte for byte as it was given, whatever bytes it holds.
+  virtual std::optional<std::vector<Row>> readRows(std::string_view table) = 0;
   virtual bool updateRow(std::string_view table, std::string_view inDate, const Columns& columns) = 0;
   virtual bool insertRow(std::string_view table, const Columns& columns) = 0;
 };

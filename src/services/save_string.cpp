@@ -97,6 +97,22 @@ bool isCutOff(std::string_view rest) {
   });
 }
 
+// Line breaks and blanks between records, as a text pasted or sent by mail may have gained.
+std::string_view pastBlanks(std::string_view piece) {
+  const size_t first = piece.find_first_not_of(" \t\r\n");
+  return first == std::string_view::npos ? "" : piece.substr(first);
+}
+
+// Every writer has ended with this record, so a text that lacks it was cut short.
+const std::pair<Tag, std::string>& lastRecord() {
+  static const std::pair<Tag, std::string> last = [] {
+    std::pair<Tag, std::string> record;
+    forEachRecord([&](Tag tag, std::string_view key) { record = {tag, std::string(key)}; });
+    return record;
+  }();
+  return last;
+}
+
 }  // namespace
 
 std::string getDataString(const Prefs& prefs) {
@@ -108,20 +124,25 @@ std::string getDataString(const Prefs& prefs) {
 }
 
 LoadResult loadDataString(Prefs& prefs, std::string_view text) {
-  const std::vector<std::string_view> pieces = split(text, '*');
+  std::vector<std::string_view> pieces = split(text, '*');
+  for (std::string_view& piece : pieces) piece = pastBlanks(piece);
   if (isCutOff(pieces.back())) return LoadResult::Damaged;
 
   std::vector<std::pair<std::string_view, Prefs::Value>> records;
+  bool whole = false;
   for (const std::string_view piece : pieces) {
     const std::vector<std::string_view> fields = split(piece, '^');
     const std::optional<Tag> tag = named<Tag>(fields[0]);
     if (!tag) continue;
     std::optional<Prefs::Value> value = fields.size() < 3 ? std::nullopt : parseValue(*tag, fields[2]);
     if (!value) return LoadResult::Damaged;
+    whole = whole || (*tag == lastRecord().first && fields[1] == lastRecord().second);
     records.emplace_back(fields[1], std::move(*value));
   }
+  if (records.empty()) return LoadResult::Empty;
+  if (!whole) return LoadResult::Damaged;
   for (auto& [key, value] : records) prefs.set(key, std::move(value));
-  return records.empty() ? LoadResult::Empty : LoadResult::Loaded;
+  return LoadResult::Loaded;
 }
 
 }  // namespace qv

@@ -13,7 +13,9 @@ std::string getDataString(const Prefs& prefs);
 
 enum class LoadResult { Loaded, Empty, Damaged };
 
-// Writes every record of the text, or none unless it is Loaded. Keys that the text does not carry are left alone.
+// Writes every record of the text, or none unless it is Loaded: a text cut short anywhere, so that it lacks the record
+// that every writer puts last, is Damaged. Blanks and line breaks between records are read past. Keys that the text
+// does not carry are left alone.
 LoadResult loadDataString(Prefs& prefs, std::string_view text);
 
 }  // namespace qv

@@ -13,7 +13,13 @@ void speakText(Scene& scene, PrincessType speaker, std::string_view text) {
 }
 
 void speakWord(Scene& scene, PrincessType speaker, std::string_view wordKey) {
-  speakText(scene, speaker, scene.game().words().text(wordKey));
+  speakWords(scene, speaker, std::span(&wordKey, 1));
+}
+
+void speakWords(Scene& scene, PrincessType speaker, std::span<const std::string_view> wordKeys) {
+  std::vector<std::string> script;
+  for (const std::string_view key : wordKeys) script.push_back(speakerEntry(speaker, scene.game().words().text(key)));
+  scene.call("Chat_Manager", "Say", script);
 }
 
 }  // namespace qv

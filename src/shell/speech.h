@@ -1,6 +1,7 @@
 // A princess says one line, as for a refusal. The dialogue player lies above the shell, so it is called by name.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,7 @@ std::string speakerEntry(PrincessType speaker, std::string_view text, std::strin
 
 void speakText(Scene& scene, PrincessType speaker, std::string_view text);
 void speakWord(Scene& scene, PrincessType speaker, std::string_view wordKey);
+// One line after the other, each waiting for its tap.
+void speakWords(Scene& scene, PrincessType speaker, std::span<const std::string_view> wordKeys);
 
 }  // namespace qv

@@ -45,7 +45,7 @@ TEST_F(Flow, AWinPaysTheRolledRewardsTimesTheMultiplierAndMovesOn) {
     set InvRewardMeterial_1_A_2 text Code:SkillBook_Sword|Type1:SkillBook|
     set InvRewardMeterial_2_A_2 text Code:SkillBook_Sword|Type1:SkillBook|
     set InvRewardMeterial_3_A_2 text Code:Set07_material|SetNo:7|Type1:Material|
-    unset InvRewardMeterial_4_A_2
+    set InvRewardMeterial_4_A_2 text Code:Set07_material|SetNo:0|Type1:Material|
     set SkillBook_Count_Sword int 0
     set Inv_2 text Code:Kept|
     start Battle)");
@@ -57,6 +57,7 @@ TEST_F(Flow, AWinPaysTheRolledRewardsTimesTheMultiplierAndMovesOn) {
   EXPECT_EQ(prefs().getString("Inv_3"), second);
   run(R"(expect pref SkillBook_Count_Sword = 4
     expect pref Material_Count_7 = 6
+    expect pref Material_Count_0 = 6
     expect pref Day = 1001
     expect pref DungeonClearCount_A_Max = 1
     expect shown Button_Restart = no

@@ -27,7 +27,7 @@ class Bestiary : public test::ContentTest {
 
 TEST_F(Bestiary, EveryEnemyHasItsMotionsAtTheAgreedLengths) {
   const std::map<std::string, float> lengths = {{"attack", 0.9f}, {"heavy", 1.3f}, {"flurry", 1.4f},
-                                                {"cast", 1.2f},   {"hit", 0.35f},  {"death", 0.7f}};
+                                                {"cast", 1.2f},   {"hit", 0.35f},  {"death", 0.8f}};
   forEveryEnemy([&](pugi::xml_node, const Controller& motions) {
     ASSERT_TRUE(motions.find("idle"));
     EXPECT_TRUE(motions.find("idle")->clip->loops);

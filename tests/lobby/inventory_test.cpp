@@ -262,6 +262,31 @@ TEST_F(Inventory, AnUpgradeSpendsStonesUntilEitherRunsOut) {
   run("send Inventory_Manager Upgrade\nsend Inventory_Manager Upgrade\nuntil 3 text Txt_Chat = @MASTER_UPGRADE");
   EXPECT_EQ(at(kRingKey).UpgradeLevel, 2);
   EXPECT_EQ(prefs().getInt(stones), 47);
+  // Both reasons are told, one after the other.
+  prefs().setInt(stones, 1);
+  run("send Inventory_Manager Upgrade\nuntil 3 text Txt_Chat = @NEED_MORE_STON\nuntil 8 text Txt_Chat = "
+      "@MASTER_UPGRADE");
+}
+
+// Its lock buttons stay as the item before left them.
+TEST_F(Inventory, AnItemWhoseLockWasNeverSetCannotBeDiscardedFromItsWindow) {
+  const std::pair<Flag, std::string> locks[] = {{true, "Button_Lock_On"}, {false, "Button_Lock_Off"}};
+  for (int slot = 1; const auto& [lock, button] : locks) {
+    Item known = piece(Sword, 3), unknown = piece(Sword, 4);
+    known.Lock_YN = lock;
+    unknown.Lock_YN = Flag();
+    put(keys::bag(slot++), known);
+    put(keys::bag(slot++), unknown);
+  }
+  run("press ButtonClick_OpenInventory");
+  for (int slot = 1; const auto& [lock, button] : locks) {
+    tapItem(keys::bag(slot++));
+    ASSERT_TRUE(shown("ItemInfoWindow/" + button));
+    EXPECT_EQ(shown("ItemInfoWindow/Button_ThrowItem"), !lock);
+    tapItem(keys::bag(slot++));
+    EXPECT_TRUE(shown("ItemInfoWindow/" + button)) << button;
+    EXPECT_FALSE(shown("ItemInfoWindow/Button_ThrowItem")) << button;
+  }
 }
 
 TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {

@@ -55,8 +55,36 @@ TEST(SaveString, CarriesItsKeysAndLeavesTheOthers) {
 
 TEST(SaveString, TakesAnyTaggedRecordAndPassesOverTheRest) {
   Prefs prefs;
-  EXPECT_EQ(loadDataString(prefs, "Int^New^1**INT^Gold^x*Int^New^2^more*\n"), LoadResult::Loaded);
-  EXPECT_THAT(prefs.all(), testing::ElementsAre(testing::Pair("New", Prefs::Value(2))));
+  EXPECT_EQ(loadDataString(prefs, "Int^New^1**INT^Gold^x*Int^New^2^more*Int^Boss_Z_KillCount^3*\n"),
+            LoadResult::Loaded);
+  EXPECT_THAT(prefs.all(), testing::UnorderedElementsAre(testing::Pair("Boss_Z_KillCount", Prefs::Value(3)),
+                                                         testing::Pair("New", Prefs::Value(2))));
+}
+
+TEST(SaveString, ReadsPastLineBreaksAndBlanksBetweenRecords) {
+  Prefs from;
+  from.setInt("Gold", 150);
+  from.setString("Nickname", " Avren\t");
+  const std::string text = getDataString(from);
+  for (const char* gap : {"\n", "\r\n", " \t \n\n"}) {
+    Prefs to;
+    EXPECT_EQ(loadDataString(to, gap + replaceAll(text, "*", std::string("*") + gap)), LoadResult::Loaded) << gap;
+    EXPECT_EQ(getDataString(to), text);
+  }
+}
+
+// A text cut where a record ends reads as sound records; only the missing last one gives the cut away.
+TEST(SaveString, RefusesATextCutShortAtAnyRecord) {
+  Prefs from;
+  from.setInt("Gold", 150);
+  const std::string text = getDataString(from);
+  Prefs to;
+  to.setInt("Gold", 3);
+  for (size_t end = text.find('*'); end + 1 < text.size(); end = text.find('*', end + 1)) {
+    ASSERT_EQ(loadDataString(to, text.substr(0, end + 1)), LoadResult::Damaged) << end;
+    ASSERT_EQ(loadDataString(to, text.substr(0, end + 1) + "\n"), LoadResult::Damaged) << end;
+  }
+  EXPECT_THAT(to.all(), testing::ElementsAre(testing::Pair("Gold", Prefs::Value(3))));
 }
 
 TEST(SaveString, WritesNothingOfAnEmptyOrDamagedText) {
@@ -64,9 +92,13 @@ TEST(SaveString, WritesNothingOfAnEmptyOrDamagedText) {
   for (const char* text : {"", "false", "**", "string^Lang^KO*"}) {
     EXPECT_EQ(loadDataString(prefs, text), LoadResult::Empty) << text;
   }
+  const std::string last = "Int^Boss_Z_KillCount^0*";
   for (const char* damage : {"String^Lang*", "Int*", "Int^Gold^*", "Int^Gold^1.5*", "Int^Gold^2147483648*",
-                             "Float^ZoomVolume^NaN*", "Float^ZoomVolume^1E+99*", "Int^Gold^15", "String^La", "Str"}) {
-    EXPECT_EQ(loadDataString(prefs, std::string("Int^Day^4*") + damage), LoadResult::Damaged) << damage;
+                             "Float^ZoomVolume^NaN*", "Float^ZoomVolume^1E+99*"}) {
+    EXPECT_EQ(loadDataString(prefs, "Int^Day^4*" + (damage + last)), LoadResult::Damaged) << damage;
+  }
+  for (const char* cut : {"Int^Gold^15", "String^La", "Str", "\nInt^"}) {
+    EXPECT_EQ(loadDataString(prefs, "Int^Day^4*" + last + cut), LoadResult::Damaged) << cut;
   }
   EXPECT_TRUE(prefs.all().empty());
 }

@@ -1,10 +1,10 @@
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
 #include "services/gpgs.h"
 #include "services/local/local_platform.h"
 #include "services/local/local_server.h"
+#include "services/save_string.h"
 #include "support/main_scene.h"
 
 namespace qv {
@@ -150,29 +150,58 @@ TEST_F(Services, AStoredAccountIdIsNeverReplaced) {
 TEST_F(Services, OfSeveralRowsTheNewestIsTheBackup) {
   prefs().setString(keys::BackendId, "123456789");
   ASSERT_TRUE(server().initialise() && server().signUp("123456789", "123456789"));
-  for (const char* save : {"Int^Gold^1*", "Int^Gold^2*"}) server().insertRow("total", {{"UserData", save}});
+  for (const char* save : {"Int^Gold^1*Int^Boss_Z_KillCount^0*", "Int^Gold^2*Int^Boss_Z_KillCount^0*"}) {
+    server().insertRow("total", {{"UserData", save}});
+  }
   expectEnding(serverLoad_, "LOAD_COMPLETE");
   EXPECT_EQ(prefs().getInt(keys::Gold), 2);
 
   prefs().setInt(keys::Gold, 3);
   expectEnding(serverSave_, "DATA_SEND_COMPLETE");
-  const auto rows = nlohmann::json::parse(server().readRows("total").value()).at("rows");
+  const auto rows = server().readRows("total").value();
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_THAT(rows[0]["UserData"][0].get<std::string>(), testing::HasSubstr("*Int^Gold^3*"));
+  EXPECT_THAT(rows[0].columns.at("UserData"), testing::HasSubstr("*Int^Gold^3*"));
+}
+
+// Whatever a value holds, it comes back as it went, and a save string cut short is refused on both paths.
+TEST_F(Services, ABackupComesBackWholeOrNotAtAll) {
+  const std::string odd = std::string("Av\xffren\xc3 ") + '\0' + "\xe2\x82";
+  prefs().setString("Nickname", odd);
+  prefs().setInt(keys::Gold, 150);
+  expectEnding(serverSave_, "DATA_SEND_COMPLETE");
+  signIn();
+  expectEnding(cloudSave_, "SAVE_COMPLETE");
+  const std::string whole = getDataString(prefs());
+  prefs().setString("Nickname", "");
+  expectEnding(serverLoad_, "LOAD_COMPLETE");
+  EXPECT_EQ(prefs().getString("Nickname"), odd);
+
+  prefs().setInt(keys::Gold, 7);
+  // Cut where a record ends: every record but the last is there.
+  const std::string cut = whole.substr(0, whole.rfind('*', whole.size() - 2) + 1);
+  ASSERT_TRUE(server().initialise() &&
+              server().signIn(prefs().getString(keys::BackendId), prefs().getString(keys::BackendId)));
+  ASSERT_TRUE(server().insertRow("total", {{"UserData", cut}}));
+  expectEnding(serverLoad_, "LOAD_FAIL");
+  signIn();
+  gamePlatform(driver_.game()).commit({"quorvane"}, {}, cut, [](bool) {});
+  expectEnding(cloudLoad_, "LOAD_FAIL");
+  EXPECT_EQ(prefs().getInt(keys::Gold), 7);
+  EXPECT_EQ(prefs().getString("Nickname"), odd);
 }
 
 TEST_F(Services, RowsAreReachedOnlyByTheirOwnAccount) {
   ASSERT_TRUE(server().initialise() && server().signUp("avren", "thunder-vane"));
   ASSERT_TRUE(server().insertRow("total", {{"UserData", "hers"}}));
-  const std::string hers = server().readRows("total").value();
-  const std::string key = nlohmann::json::parse(hers)["rows"][0]["inDate"][0];
+  const auto hers = server().readRows("total").value();
+  const std::string key = hers.at(0).inDate;
 
   EXPECT_FALSE(server().signIn("avren", "guess"));
   EXPECT_FALSE(server().readRows("total"));
   EXPECT_FALSE(server().signUp("avren", "guess"));
   EXPECT_FALSE(server().insertRow("total", {}));
   ASSERT_TRUE(server().signUp("cressi", "scope"));
-  EXPECT_EQ(server().readRows("total"), R"({"rows":[]})");
+  EXPECT_THAT(server().readRows("total"), testing::Optional(testing::IsEmpty()));
   EXPECT_FALSE(server().updateRow("total", key, {{"UserData", "mine"}}));
   ASSERT_TRUE(server().signIn("avren", "thunder-vane"));
   EXPECT_EQ(server().readRows("total"), hers);

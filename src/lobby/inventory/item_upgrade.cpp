@@ -85,9 +85,10 @@ void ItemUpgrade::Upgrade() {
   Item item = slot->GetItemInfo();
   const int held = prefs().getInt(keys::stones(item.SetNo));
   const int cost = upgradeCost(item);
-  if (held < cost) speakWord(scene(), PrincessType::A, "NEED_MORE_STON");
-  if (item.UpgradeCanCount <= 0) speakWord(scene(), PrincessType::A, "MASTER_UPGRADE");
-  if (held < cost || item.UpgradeCanCount <= 0) return;
+  std::vector<std::string_view> refusals;
+  if (held < cost) refusals.emplace_back("NEED_MORE_STON");
+  if (item.UpgradeCanCount <= 0) refusals.emplace_back("MASTER_UPGRADE");
+  if (!refusals.empty()) return speakWords(scene(), PrincessType::A, refusals);
 
   playInterfaceSound(scene(), "Upgrade");
   play(tween::shake(*scene().camera(), Vec2(0.5f), 0.1f));

@@ -38,7 +38,7 @@ void SkillWindow::ButtonClick_OpenSkillWindow() {
 
 void SkillWindow::describe(const Object& card, std::optional<PrincessType> type, int slot, int plusLevels) const {
   const int64_t level = type ? Princess::getAllStat(prefs(), *type).Skill_Level.at(static_cast<size_t>(slot)) : 0;
-  card["NeedBehavior/Txt"].text().set(std::to_string(type ? Common::getSkillBehaviorCount(*type, slot) : 0));
+  card["NeedBehavior/Txt"].text().set(std::to_string(type ? Common::getSkillChargedCount(*type, slot) : 0));
   if (type) card["Img_Skill"].image().setSprite(skillIcon(*type, slot));
   card["Txt_SkillLevel"].text().set(fmt::format("LV {}", level + plusLevels + 1));
   card["Txt_SkillName"].text().set(type ? Common::getSkillName(words(), *type, slot) : "");

@@ -18,9 +18,39 @@ std::string saltedHash(std::string_view password) {
   return hash;
 }
 
+// A JSON text holds only UTF-8, so a value with other bytes is kept in base64, in a form that plain values never take.
+Json storedValue(const std::string& value) {
+  try {
+    (void)Json(value).dump();
+    return Json::array({value});
+  } catch (const Json::type_error&) {
+    std::string text(sodium_base64_ENCODED_LEN(value.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(value.data()), value.size(),
+                      sodium_base64_VARIANT_ORIGINAL);
+    text.pop_back();
+    return Json::array({Json::object({{"base64", text}})});
+  }
+}
+
+std::string valueOf(const Json& entry) {
+  if (!entry.is_array() || entry.empty()) return {};
+  const Json& first = entry.front();
+  if (first.is_string()) return first;
+  if (!first.is_object() || !first.contains("base64") || !first["base64"].is_string()) return {};
+  const std::string& text = first["base64"].get_ref<const std::string&>();
+  std::string bytes(text.size(), '\0');
+  size_t length = 0;
+  if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(), nullptr,
+                        &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
+    return {};
+  }
+  bytes.resize(length);
+  return bytes;
+}
+
 std::string asJson(const GameServer::Columns& columns) {
   Json row = Json::object();
-  for (const auto& [name, value] : columns) row[name] = Json::array({value});
+  for (const auto& [name, value] : columns) row[name] = storedValue(value);
   return row.dump();
 }
 
@@ -57,18 +87,18 @@ bool LocalServer::signUp(std::string_view id, std::string_view password) {
   return made;
 }
 
-std::optional<std::string> LocalServer::readRows(std::string_view table) {
-  std::string reply;
+std::optional<std::vector<GameServer::Row>> LocalServer::readRows(std::string_view table) {
+  std::vector<Row> rows;
   const auto read = [&](Database& database) {
-    Json rows = Json::array();
     for (const Database::Row& stored :
          database.run("SELECT in_date, columns FROM private_rows WHERE account = ? AND table_name = ? ORDER BY 1 DESC",
                       {*account_, table})) {
-      rows.emplace_back(Json::parse(stored[1]))["inDate"] = Json::array({stored[0]});
+      Row& row = rows.emplace_back(Row{stored[0], {}});
+      const Json columns = Json::parse(stored[1]);
+      for (const auto& [name, entry] : columns.items()) row.columns[name] = valueOf(entry);
     }
-    reply = Json{{"rows", rows}}.dump();
   };
-  return account_ && file_.attempt(read) ? std::optional(reply) : std::nullopt;
+  return account_ && file_.attempt(read) ? std::optional(rows) : std::nullopt;
 }
 
 bool LocalServer::updateRow(std::string_view table, std::string_view inDate, const Columns& columns) {

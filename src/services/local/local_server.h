@@ -19,7 +19,7 @@ class LocalServer : public Service, public GameServer {
   bool signIn(std::string_view id, std::string_view password) override;
   bool signUp(std::string_view id, std::string_view password) override;
 
-  std::optional<std::string> readRows(std::string_view table) override;
+  std::optional<std::vector<Row>> readRows(std::string_view table) override;
   bool updateRow(std::string_view table, std::string_view inDate, const Columns& columns) override;
   bool insertRow(std::string_view table, const Columns& columns) override;
 

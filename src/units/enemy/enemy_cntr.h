@@ -18,7 +18,8 @@ class Enemy_Cntr : public Unit {
   int Enemy_No = 0;
   BattlePosition Enemy_Position = BattlePosition::Front;
   bool Status_Angry = false;
-  Enemy EnemyClass;  // already scaled for this battle
+  float breadth = 0;  // how wide it stands, in world units
+  Enemy EnemyClass;   // already scaled for this battle
   ActionChoice mind{*this};
 
   Enemy_Cntr() : Unit(-1, 3) {}

@@ -21,8 +21,11 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   std::vector<Enemy_Cntr*> enemies() const;
 
   void regroup() override;
-  // Where it comes to rest: a boss who is left alone at the front backs away, out of the princess's face.
+  // Where it comes to rest: at its place, unless a wide neighbour would cover it; a boss who is left alone at the front
+  // backs away, out of the princess's face.
   float restingX(const Enemy_Cntr& member) const;
+  // Puts everyone where they rest at once, as a wave appears.
+  void settle();
   void CheckEnemyPosition() { regroup(); }
   void MoveRight() { stepBack(Selected_Enemy_No); }
   void MoveLeft() { stepForward(Selected_Enemy_No); }

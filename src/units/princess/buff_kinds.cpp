@@ -131,7 +131,7 @@ const BuffKind* buffKind(std::string_view name) {
 
       {"StunTargetEnemy",     1, "",   onEnemy([](Enemy_Cntr& enemy, int level) { enemy.StunSkill(level); })},
       {"RemoveBehavior",      3, "_2", onEnemy([](Enemy_Cntr& enemy, int level) { enemy.RemoveBehavior(level + 1); })},
-      {"RemoveBuff",          1, "_3", onEnemy([](Enemy_Cntr& enemy, int) { enemy.RemoveBuff(); })},
+      {"RemoveBuff",          3, "_3", onEnemy([](Enemy_Cntr& enemy, int) { enemy.RemoveBuff(); })},
       {"TargetConcentration", 2, "_2", onEnemy([](Enemy_Cntr& enemy, int level) { enemy.Concentration(level); })},
 
       {"ShockWave",           3, "_2"},

@@ -37,7 +37,7 @@ inline constexpr CommandRow kCommands[] = {
     {"AttackTargetPowerShot", CommandRow::Enemy, 4, Shot{"skill_2", "Princess_Power_Attack_Cry_C_2", true, 0.4f}},
     {"StunTargetEnemy", CommandRow::Enemy, 1},
     {"RemoveBehavior", CommandRow::Enemy, 3},
-    {"RemoveBuff", CommandRow::Enemy, 1},
+    {"RemoveBuff", CommandRow::Enemy, 1},  // cast at the price of slot 3
     {"TargetConcentration", CommandRow::Enemy, 2},
     {"BuffTargetPhygicsDamageUp", CommandRow::Ally, 1},
     {"BuffTargetPhygicsDefenceUp", CommandRow::Ally, 1},

@@ -94,7 +94,7 @@ void ActionMenu::reset(PrincessType type) {
   menu_->hide();
   for (int slot = 0; SlotButton & each : buttons_) {
     each.image->setFill(0);
-    each.image->object()["NeedBehavior/Txt"].text().set(std::to_string(Common::getSkillBehaviorCount(type, slot++)));
+    each.image->object()["NeedBehavior/Txt"].text().set(std::to_string(Common::getSkillChargedCount(type, slot++)));
     each.showAffordable(false);
   }
 }

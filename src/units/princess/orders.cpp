@@ -142,10 +142,12 @@ void Princess_Cntr::setGuard(bool on) {
   if (std::exchange(Status_Guard, on) != on) menu_.setIcon(kGuardSlot, skillIcon(on ? "DefenceEnd" : "DefenceStart"));
 }
 
+// She lowers her shield only if she holds it up; a pose that was asked for and not yet taken is called off.
 void Princess_Cntr::DefensiveEnd() {
   if (!Status_Guard) return;
   setGuard(false);
-  animator().trigger("defensive_end");
+  animator().resetTrigger(kGuardStart);
+  if (animator().state() == "defensive") animator().trigger("defensive_end");
 }
 
 void Princess_Cntr::AniEffect(std::string_view type) {

@@ -134,8 +134,8 @@ void Princess_Cntr::Recovery() {
   marks.emptyDebuffs();
 }
 
-void Princess_Cntr::Heal(int HealAmountPercent, bool SoundYN) {
-  if (SoundYN) AniSound("Heal");
+void Princess_Cntr::Heal(int HealAmountPercent, bool withSound) {
+  if (withSound) AniSound("Heal");
   if (dead() || HP <= 0) return;
   const float amount = static_cast<float>(HealAmountPercent) * 0.01f * HP_MAX;
   gainHealth(amount);

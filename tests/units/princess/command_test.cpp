@@ -152,6 +152,36 @@ TEST_F(Commands, TheGuardEndsByItsButtonAnActionOrAPush) {
   }
 }
 
+// Lowered before it was ever raised, the shield is never shown; raised, it is lowered with its own motion.
+TEST_F(Commands, TheGuardPoseEndsOnlyWhereItWasTaken) {
+  muster("L----");
+  princess(1).Skill("defensive_start");
+  princess(1).DefensiveEnd();
+  driver_.frame();
+  EXPECT_TRUE(princess(1).animator().isIn("Standing")) << princess(1).animator().state();
+
+  pressButton(1, 1);
+  driver_.wait(0.5f);
+  ASSERT_EQ(princess(1).animator().state(), "defensive");
+  princess(1).DefensiveEnd();
+  driver_.frame();
+  EXPECT_EQ(princess(1).animator().state(), "defensive_end");
+}
+
+// Her strip is chosen at the price of her first skill, but the cast charges that of her third.
+TEST_F(Commands, TheStripIsChosenAtOnePriceAndCastAtAnother) {
+  muster("J----");
+  for (const float points : {1.0f, 2.5f}) {
+    princess(1).Behavior = points;
+    pressButton(1, 1);
+    ASSERT_TRUE(targetMark(enemy(1)).shown()) << points;
+    driver_.tap(targetMark(enemy(1)));
+    driver_.wait(1);
+    EXPECT_FALSE(locked()) << points;
+    EXPECT_EQ(princess(1).Behavior, points < 2 ? points : points - 2);
+  }
+}
+
 TEST_F(Commands, ASwapWaitsForItsCoolDownAndHandsOverThePanel) {
   muster("ABDCE");
   pressButton(1, "Button_Tag");

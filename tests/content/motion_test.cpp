@@ -1,0 +1,185 @@
+// How figures move: a turn is drawn as a turn, never as a cut-out flipping through no width, and a dying enemy has
+// landed before it has turned black.
+#include <fmt/core.h>
+
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "engine/anim/clip.h"
+#include "support/content.h"
+
+namespace qv {
+namespace {
+
+// The parts that carry a whole figure.
+constexpr std::array<std::string_view, 3> kFrames{"root", "hips", "body"};
+// Thinner than this, a figure reads as paper seen edge-on.
+constexpr float kThinnest = 0.15f;
+// A dying enemy turns black over its first quarter second of real time, and clear over the next.
+constexpr float kBlackBy = 0.25f;
+// Landed: each large move within this much of the way it still has to go.
+constexpr float kLanded = 0.15f;
+
+struct Measure {
+  std::string_view name;
+  std::array<Channel, 2> channels;
+  bool multiplies;
+  float large;  // smaller moves may settle as they like
+};
+constexpr Measure kMeasures[] = {
+    {"x", {Channel::X, Channel::X}, false, 16},
+    {"y", {Channel::Y, Channel::Y}, false, 16},
+    {"turn", {Channel::Rotate, Channel::Rotate}, false, 12},
+    {"width", {Channel::Scale, Channel::ScaleX}, true, 0.12f},
+    {"height", {Channel::Scale, Channel::ScaleY}, true, 0.12f},
+};
+
+// What the clip makes of the part at that time: its tracks add up, and their scales multiply.
+float valueOf(const Clip& clip, std::string_view part, const Measure& measure, float time) {
+  float value = measure.multiplies ? 1 : 0;
+  for (const Curve& curve : clip.partCurves) {
+    if (curve.target != part) continue;
+    const bool counts = curve.channel == measure.channels[0] ||
+                        (measure.channels[1] != measure.channels[0] && curve.channel == measure.channels[1]);
+    if (!counts) continue;
+    value = measure.multiplies ? value * curve.number(time) : value + curve.number(time);
+  }
+  return value;
+}
+
+// Every key of the part, and a fine step between them.
+std::vector<float> moments(const Clip& clip, std::string_view part) {
+  std::vector<float> times;
+  for (float time = 0; time < clip.length; time += 1 / 240.f) times.push_back(time);
+  times.push_back(clip.length);
+  for (const Curve& curve : clip.partCurves) {
+    if (curve.target != part) continue;
+    for (const Curve::Key& key : curve.keys) {
+      if (key.time > clip.length) continue;
+      times.push_back(key.time);
+      times.push_back(std::max(0.f, key.time - 0.001f));  // the last moment of a step's old value
+    }
+  }
+  std::ranges::sort(times);
+  return times;
+}
+
+std::vector<std::string> widthFaults(const Clip& clip, std::string_view named) {
+  std::vector<std::string> faults;
+  for (const std::string_view part : kFrames) {
+    for (const float time : moments(clip, part)) {
+      const float width = valueOf(clip, part, kMeasures[3], time);
+      if (width >= kThinnest) continue;
+      faults.push_back(fmt::format("{}: the {}'s width comes to {:.2f} at {:.3f} s; draw a turn as a turn", named, part,
+                                   width, time));
+      break;
+    }
+  }
+  return faults;
+}
+
+// The fall must have landed by the time the figure is black, and lie there until it has faded.
+std::vector<std::string> fallFaults(const Clip& clip, float speed, std::string_view named) {
+  std::vector<std::string> faults;
+  const float landed = kBlackBy * speed;
+  for (const std::string_view part : kFrames) {
+    for (const Measure& measure : kMeasures) {
+      const std::vector<float> times = moments(clip, part);
+      const float end = valueOf(clip, part, measure, clip.length);
+      float size = 0;
+      for (const float time : times) size = std::max(size, std::abs(valueOf(clip, part, measure, time) - end));
+      if (size < measure.large) continue;
+      for (const float time : times) {
+        if (time < landed) continue;
+        const float left = std::abs(valueOf(clip, part, measure, time) - end);
+        if (left <= kLanded * size + 1e-4f) continue;
+        faults.push_back(fmt::format("{}: the {}'s {} is {:.0f}% of its move from where it lies at {:.2f} s real time",
+                                     named, part, measure.name, 100 * left / size, time / speed));
+        break;
+      }
+    }
+  }
+  return faults;
+}
+
+class Motion : public test::ContentTest {
+ protected:
+  // Every clip that a set of clips or a controller holds, once each, with the name to blame.
+  std::vector<std::pair<const Clip*, std::string>> allClips() {
+    std::vector<std::pair<const Clip*, std::string>> all;
+    std::set<const Clip*> seen;
+    auto take = [&](const Controller* controller, const std::string& path) {
+      if (!controller) return;
+      for (const AnimationState& state : controller->states) {
+        if (seen.insert(state.clip).second) all.emplace_back(state.clip, path + " " + state.clip->name);
+      }
+    };
+    for (const std::string& path : documents("clips"))
+      take(Controller::inlined(resources(), resources().document(path)), path);
+    for (const std::string& path : documents("controller")) take(Controller::load(resources(), path), path);
+    return all;
+  }
+};
+
+TEST_F(Motion, TheCheckCatchesAFlipAndALateFall) {
+  pugi::xml_document fixture;
+  ASSERT_TRUE(fixture.load_string(R"(<clips>
+      <clip name="flip" length="1"><track part="hips" scaleX="0:1 .5:-1 1:1"/></clip>
+      <clip name="stepped" length="1"><track part="body" scaleX="0:1 .4:.5 .41:-.5:step 1:1"/></clip>
+      <clip name="squeezed" length="1"><track part="root" scale="0:1 .5:.5 1:1"/><track part="root" scaleX="0:1 .5:.25 1:1"/></clip>
+      <clip name="turned" length="1"><track part="root" scaleX="0:1 .5:.5 1:1"/><track part="arm" scaleX="0:1 .5:-1 1:1"/></clip>
+      <clip name="late" length=".8"><track part="root" rotate="0:0 .6:-80"/></clip>
+      <clip name="lands" length=".8"><track part="body" y="0:0 .3:-60 .45:-54 .8:-60"/><track part="root" x="0:0 .7:6"/></clip>
+      <clip name="leaves" length=".8"><track part="body" y="0:0 .3:-60 .6:-20 .8:-60"/></clip>
+      <clip name="adds" length=".8"><track part="body" y="0:0 .3:-60"/><track part="body" y="0:0 .3:0 .7:-50"/></clip>
+    </clips>)"));
+  const Controller* clips = Controller::inlined(resources(), fixture.document_element());
+  ASSERT_TRUE(clips);
+  // Each is looked at as a turn or as a death played at 1.5 times.
+  const struct {
+    std::string_view clip;
+    bool death, faulty;
+  } kCases[] = {{"flip", false, true}, {"stepped", false, true}, {"squeezed", false, true}, {"turned", false, false},
+                {"late", true, true},  {"lands", true, false},   {"leaves", true, true},    {"adds", true, true}};
+  for (const auto& [name, death, faulty] : kCases) {
+    SCOPED_TRACE(name);
+    const AnimationState* state = clips->find(name);
+    ASSERT_TRUE(state);
+    const std::vector<std::string> faults =
+        death ? fallFaults(*state->clip, 1.5f, name) : widthFaults(*state->clip, name);
+    EXPECT_EQ(!faults.empty(), faulty);
+    for (const std::string& fault : faults) EXPECT_TRUE(fault.starts_with(name)) << fault;
+  }
+}
+
+TEST_F(Motion, NoFigureTurnsThroughNoWidth) {
+  const auto all = allClips();
+  std::set<std::string> sets;
+  for (const auto& [clip, named] : all) {
+    sets.insert(named.substr(0, named.find(' ')));
+    for (const std::string& fault : widthFaults(*clip, named)) ADD_FAILURE() << fault;
+  }
+  // Both sides' figures are looked at, not an empty list.
+  for (const char* set :
+       {"Clips/Enemy/A", "Clips/Enemy/Boss_Z", "Clips/Enemy/Boss_PA", "Clips/Princess/A", "Clips/Princess/L"}) {
+    EXPECT_TRUE(sets.contains(set)) << set;
+  }
+}
+
+TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
+  int deaths = 0;
+  for (const std::string& path : documents("controller")) {
+    if (!path.starts_with("Controller/Enemy/")) continue;
+    const Controller* controller = Controller::load(resources(), path);
+    ASSERT_TRUE(controller) << path;
+    const AnimationState* death = controller->find("death");
+    ASSERT_TRUE(death) << path;
+    ++deaths;
+    for (const std::string& fault : fallFaults(*death->clip, death->speed, path + " death")) ADD_FAILURE() << fault;
+  }
+  EXPECT_EQ(deaths, 59);
+}
+
+}  // namespace
+}  // namespace qv
