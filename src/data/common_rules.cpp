@@ -8,8 +8,8 @@ namespace qv::Common {
 int getSkillBehaviorCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).skills[slot].cost : 0; }
 
 int getSkillChargedCount(PrincessType type, int slot) {
-  constexpr int kStripSlot = 1, kStripCastSlot = 3;
-  return getSkillBehaviorCount(type, type == PrincessType::J && slot == kStripSlot ? kStripCastSlot : slot);
+  if (!isSkillSlot(slot)) return 0;
+  return getSkillBehaviorCount(type, rowOf(type).skills[slot].chargedAs.value_or(slot));
 }
 
 float getSkillFillFactor(PrincessType type, int slot) {

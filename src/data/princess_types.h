@@ -55,6 +55,7 @@ struct SkillSlot {
   SkillText text;
   SkillClip clip = {};
   std::string_view supportAction = {};  // of her button on the support menu: a command, or what she casts
+  std::optional<int> chargedAs = {};    // the slot whose cost her button takes, when it is not its own
 };
 
 struct PrincessRow {
@@ -80,7 +81,7 @@ struct PrincessRow {
 // clang-format off
 inline constexpr PrincessRow kPrincesses[] = {
     // class, weapon, sub-weapon, ranged, most points; support menu, points an action, steps to strike, stuns hard;
-    // from the start, skins, chapter, first place; and each slot: cost, book cost, icon, description, clip, support action
+    // from the start, skins, chapter, first place; and each slot: cost, book cost, icon, description, clip, support action, cost taken
     {"A", "BigSword", ItemKind::GreatSword, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, true, "12", 1, BattlePosition::Front, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {1, 3, "Skill_162", {"ww N% w", {1, 20}}},
@@ -146,7 +147,7 @@ inline constexpr PrincessRow kPrincesses[] = {
      }}},
     {"J", "DoubleSword", ItemKind::Sword, ItemKind::Sword, false, 6, SupportMenu::None, 1, true, false, false, "2", 2, std::nullopt, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
-         {1, 4, "Skill_172", {"w"}},
+         {1, 4, "Skill_172", {"w"}, {}, {}, 3},
          {3, 7, "Skill_155", {"ww N% w", damage(10, 100)}, {1, true}},
          {2, 5, "Skill_045", {"w N w", {2, 10}}},
          {3, 5, "Skill_015", {"w N% w", {0.1f, 3}}},
