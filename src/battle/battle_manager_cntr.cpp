@@ -10,6 +10,8 @@
 #include "services/gpgs.h"
 #include "shell/shell.h"
 #include "story/chat_manager_cntr.h"
+#include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
 
 namespace qv {
 namespace {
@@ -125,6 +127,25 @@ Routine Battle_Manager_Cntr::IE_BossAppear() {
   if (Enemy_Cntr* boss = forces_.boss()) announce(*boss);
   co_await seconds(2.5f);
   changeMusic(scene(), "Blader_Loop");
+}
+
+void Battle_Manager_Cntr::princessFell(int number) {
+  if (number != 0) slot(number).Die_YN = true;
+}
+
+void Battle_Manager_Cntr::princessGone() {
+  const auto fights = [](const Unit* each) { return each->number() != kSupportNo && !each->dead(); };
+  if (std::ranges::none_of(TeamControl_Manager_Cntr::in(scene()).everyone(), fights) && !BattleEnd_YN) BattleEnd();
+}
+
+void Battle_Manager_Cntr::enemyFell() {
+  CheckEnemyBabyCount();
+  if (EnemyBabyCount == 1) EnemyLastBaby->require<Enemy_Cntr>().Angry();
+}
+
+void Battle_Manager_Cntr::enemyGone() {
+  const std::vector<Unit*> enemies = EnemyTeamControl_Manager_Cntr::in(scene()).everyone();
+  if (std::ranges::all_of(enemies, &Unit::dead) && !std::exchange(NextWave_YN, true)) NextWave();
 }
 
 void Battle_Manager_Cntr::NextWave() {

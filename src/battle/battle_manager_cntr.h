@@ -23,11 +23,17 @@ class Battle_Manager_Cntr : public Component, public BattleState, public BattleE
   // The end of the opening story: the princesses begin to tick, and the first wave follows after that time.
   void BattleStart_Slow(float SlowTime);
   void CheckEnemyBabyCount() { forces_.CheckEnemyBabyCount(); }
+  // What units report. A princess who falls is counted, and once she has gone the battle is lost if no fighter is left;
+  // a fallen enemy may leave one last that grows angry, and the wave is over when all have gone.
+  void princessFell(int number);
+  void princessGone();
+  void enemyFell();
+  void enemyGone();
   // The wave is cleared.
   void NextWave();
   // No fighting princess is left.
   void BattleEnd();
-  bool battleEnded() const override { return BattleEnd_YN; }
+  bool battleEnded() const override { return BattleState::battleEnded(); }
   // Runs once a battle; Type is "Win" or "Lose".
   Routine IE_ShowResult(std::string Type);
 

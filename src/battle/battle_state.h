@@ -1,4 +1,5 @@
-// What everyone in a battle may read and write: its flow, its floors and the deeds of each princess.
+// A battle as its units see it: its flow, its floors and the deeds of each princess. Its course is the manager's: a
+// unit reports a fall, and the manager decides whether a wave or the battle is over.
 #pragma once
 
 #include <optional>
@@ -28,23 +29,37 @@ struct Caster {
   std::array<int, kSkillSlots> Skill_Level{};
 };
 
-struct BattleState {
+class BattleState {
+ public:
   Sortie sortie;  // as stored; read when the battle begins and again for its result
   int Wave = 0;   // from 0
   int TotalWaveCount = 0;
-  bool NextWave_YN = false;   // this wave has been reported cleared
-  bool BattleEnd_YN = false;  // never goes back
   DateTime BattleStartTime, BattleEndTime;
-  int EnemyBabyCount = 0;  // living enemies that are no bosses, and the last of them
-  Handle<Object> EnemyLastBaby;
 
   Floors floors;
   EnumArray<PrincessType, Caster> casters;
   std::array<SlotStatistics, kTeamSize> slots;
 
+  // What a floor is worth now, at its caster's level.
+  float floorEffect(Floor floor, float onto = 0) const {
+    const FloorRow& row = rowOf(floor);
+    return row.worth(casters[row.caster].Skill_Level.at(static_cast<size_t>(row.slot)), onto);
+  }
+  const Handle<Object>& casterOf(Floor floor) const { return casters[rowOf(floor).caster].unit; }
+
   // By a princess's number, 1 to 5.
   SlotStatistics& slot(int number) { return slots.at(static_cast<size_t>(number - 1)); }
   bool lastWave() const { return Wave == TotalWaveCount - 1; }
+  bool battleEnded() const { return BattleEnd_YN; }
+
+ private:
+  friend class Battle_Manager_Cntr;
+  friend class Forces;
+
+  bool NextWave_YN = false;   // this wave has been reported cleared
+  bool BattleEnd_YN = false;  // never goes back
+  int EnemyBabyCount = 0;     // living enemies that are no bosses, and the last of them
+  Handle<Object> EnemyLastBaby;
 };
 
 }  // namespace qv

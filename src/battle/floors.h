@@ -1,7 +1,8 @@
-// The nine floor effects: which of them lie on the field, and their draining marks on the battle pad.
+// The nine floor effects: who lays each and what it is worth, which of them lie on the field, and their draining marks
+// on the battle pad.
 #pragma once
 
-#include "data/enums.h"
+#include "data/princess_types.h"
 #include "engine/core/geometry.h"
 
 namespace qv {
@@ -10,9 +11,35 @@ class Image;
 class Object;
 
 enum class Floor { Blood, Smoke, Energy, YellowSmoke, Ice, Black, Target, Heal, HurtBy };
-inline constexpr NameRow kFloors[] = {{"BloodFloor"},       {"SmokeFloor"}, {"EnergyFloor"},
-                                      {"YellowSmokeFloor"}, {"IceFloor"},   {"BlackFloor"},
-                                      {"TargetFloor"},      {"HealFloor"},  {"HurtByFloor"}};
+
+// A floor is worth base + perLevel x its caster's level in that skill slot, even after she has fallen. A floor that
+// reaches the whole field acts on everyone in the battle; the others only on the princesses who stand in the line.
+struct FloorRow {
+  std::string_view name;  // of its mark under "FloorBuff", and of the buff that lays it
+  PrincessType caster;
+  int slot;
+  float base;
+  float perLevel;
+  bool wholeField;
+
+  // What it is worth at that level: onto + base + perLevel x level, summed in that order.
+  constexpr float worth(int level, float onto = 0) const { return onto + base + perLevel * static_cast<float>(level); }
+};
+
+// clang-format off
+inline constexpr FloorRow kFloors[] = {
+    //                        caster            slot  base   per level  whole field
+    {"BloodFloor",            PrincessType::I,  0,    10,    0.5f,      false},  // chances of blood and bleeding, +
+    {"SmokeFloor",            PrincessType::I,  1,    10,    0.5f,      false},  // evasion, +
+    {"EnergyFloor",           PrincessType::I,  2,    10,    1,         false},  // critical damage, +%
+    {"YellowSmokeFloor",      PrincessType::I,  3,    0.1f,  0.01f,     false},  // share of a blow that the sand stops
+    {"IceFloor",              PrincessType::J,  3,    10,    2,         true},   // enemy stamina, - on each hit
+    {"BlackFloor",            PrincessType::J,  4,    3,     0.1f,      true},   // chance of a direct death, +
+    {"TargetFloor",           PrincessType::K,  4,    5,     0.5f,      true},   // enemy evasion, -
+    {"HealFloor",             PrincessType::I,  4,    5,     0.5f,      false},  // health, +% every ten ticks
+    {"HurtByFloor",           PrincessType::L,  4,    0.5f,  0.01f,     true},   // she takes every blow, with more defence
+};
+// clang-format on
 constexpr const auto& rowsOf(Floor) { return kFloors; }
 
 class Floors {

@@ -11,20 +11,26 @@ namespace {
 
 using enum Effect;
 
+// What each princess needs warm, in the order of PrincessType.
+struct PrincessWarmUp {
+  std::vector<Effect> effects;
+  bool padNumbers = false;  // the numbers that her pad panel shows
+};
+
 // clang-format off
-const EnumArray<PrincessType, std::vector<Effect>> kPrincessEffects = {{{
-    {Laser, Mine, Attack_Up, CriticalUp_Blue},
-    {Attack_Up_Red, Slash, Damage_Bounce, RedFlame},
-    {PowerShot, Treatment, Weakness_Analysis},
-    {Speed_Up, Speed_Up_Pink, Slash_2},
-    {EarthQuake, FlameBall, Damage_Bounce_Pink},
-    {Attack_Up_White, Cyclone, Recovery, Shock_Blue},
-    {WindAttack, DefenceByShield, Orbital_No_Sound, Invincible},
-    {Attack_Up_Black, CriticalUp_Black, ShockWave, Shock, PoisonSnake},
-    {BloodFloor, SmokeFloor, EnergyFloor, YellowSmokeFloor, HealFloor, DefenceBySand},
-    {IceFloor, BlackFloor, RemoveBuff, WindBlade},
-    {RemoveBehavior, BloodShot, TargetFloor},
-    {HurtByFloor, ColdWind, IceSpear},
+const EnumArray<PrincessType, PrincessWarmUp> kPrincessWarmUps = {{{
+    {{Laser, Mine, Attack_Up, CriticalUp_Blue}},
+    {{Attack_Up_Red, Slash, Damage_Bounce, RedFlame}},
+    {{PowerShot, Treatment, Weakness_Analysis}, true},
+    {{Speed_Up, Speed_Up_Pink, Slash_2}},
+    {{EarthQuake, FlameBall, Damage_Bounce_Pink}},
+    {{Attack_Up_White, Cyclone, Recovery, Shock_Blue}},
+    {{WindAttack, DefenceByShield, Orbital_No_Sound, Invincible}},
+    {{Attack_Up_Black, CriticalUp_Black, ShockWave, Shock, PoisonSnake}},
+    {{BloodFloor, SmokeFloor, EnergyFloor, YellowSmokeFloor, HealFloor, DefenceBySand}},
+    {{IceFloor, BlackFloor, RemoveBuff, WindBlade}},
+    {{RemoveBehavior, BloodShot, TargetFloor}},
+    {{HurtByFloor, ColdWind, IceSpear}},
 }}};
 
 // Each effect with the enemies that use it.
@@ -62,8 +68,8 @@ void WarmUp::warm(std::span<const Effect> effects) {
 }
 
 void WarmUp::ResourcePreLoad_Princess(PrincessType type) {
-  warm(kPrincessEffects[type]);
-  if (type != PrincessType::C) return;
+  warm(kPrincessWarmUps[type].effects);
+  if (!kPrincessWarmUps[type].padNumbers) return;
   for (const NumberKind kind : kCommonNumbers) {
     if (kind != NumberKind::Invincible) DamageValue_Manager_Cntr::in(owner_.scene()).warmUp(onPanel(kind));
   }

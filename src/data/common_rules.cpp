@@ -5,11 +5,11 @@
 
 namespace qv::Common {
 
-int getSkillBehaviorCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).skillCost[slot] : 0; }
+int getSkillBehaviorCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).skills[slot].cost : 0; }
 
 int getSkillChargedCount(PrincessType type, int slot) {
-  constexpr int kStripSlot = 1, kStripCastSlot = 3;
-  return getSkillBehaviorCount(type, type == PrincessType::J && slot == kStripSlot ? kStripCastSlot : slot);
+  if (!isSkillSlot(slot)) return 0;
+  return getSkillBehaviorCount(type, rowOf(type).skills[slot].chargedAs.value_or(slot));
 }
 
 float getSkillFillFactor(PrincessType type, int slot) {
@@ -17,7 +17,9 @@ float getSkillFillFactor(PrincessType type, int slot) {
   return kFillByCost[getSkillBehaviorCount(type, slot)];
 }
 
-int getSkillBookCount(PrincessType type, int slot) { return isSkillSlot(slot) ? rowOf(type).bookCost[slot] : 100; }
+int getSkillBookCount(PrincessType type, int slot) {
+  return isSkillSlot(slot) ? rowOf(type).skills[slot].bookCost : 100;
+}
 
 int getExpMaxValue(int level) { return saturated(int64_t{saturated(int64_t{level} * level)} * 25 + 25); }
 

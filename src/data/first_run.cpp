@@ -10,7 +10,14 @@ namespace {
 
 constexpr int kFirstGold = 100;
 constexpr int kWelcomeGift = 50;
-constexpr int kFloorsOfMForLancer = 10;
+
+// Who joins once the best clear of a dungeon reaches a count.
+struct JoinByClearing {
+  PrincessType type;
+  Dungeon dungeon;
+  int floors;
+};
+constexpr JoinByClearing kJoinByClearing[] = {{PrincessType::L, Dungeon::M, 10}};
 
 // In the order of Language.
 constexpr std::string_view kAnnouncedLanguages[] = {"ko", "en-US", "ja", "zh-CN", "zh-TW"};
@@ -22,14 +29,15 @@ void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant) 
     if (!prefs.has(key)) prefs.set(key, std::move(value));
   };
 
-  // L has no other skin to wear.
-  prefs.setInt(keys::skin(PrincessType::L), 0);
+  for (const PrincessType type : PrincessTypes) {
+    if (rowOf(type).skins.empty()) prefs.setInt(keys::skin(type), 0);
+  }
   for (const PrincessType type : PrincessTypes) byDefault(keys::princess(type), freshPrincessRecord(type, 1));
   byDefault(keys::DungeonType, nameOf(Dungeon::A));
   byDefault(keys::Multy_Count, 1);
-  byDefault(keys::Start_Princess, nameOf(PrincessType::A));
-  for (const PrincessType type : {PrincessType::A, PrincessType::C}) {
-    if (!prefs.has(keys::owned(type))) grant(type);
+  byDefault(keys::Start_Princess, nameOf(kFirstLeader));
+  for (const PrincessType type : PrincessTypes) {
+    if (rowOf(type).fromTheStart && !prefs.has(keys::owned(type))) grant(type);
   }
   byDefault(keys::Day, 1);
   byDefault(keys::MusicVolume, 0.5f);
@@ -45,7 +53,9 @@ void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant) 
     prefs.addInt(keys::Gold, kWelcomeGift);
     prefs.setFlag(keys::FreeReward, true);
   }
-  if (prefs.getInt(keys::bestClearCount(Dungeon::M)) >= kFloorsOfMForLancer) grant(PrincessType::L);
+  for (const JoinByClearing& join : kJoinByClearing) {
+    if (prefs.getInt(keys::bestClearCount(join.dungeon)) >= join.floors) grant(join.type);
+  }
 }
 
 FirstLanguage firstLanguage(std::string_view deviceLanguage) {

@@ -87,7 +87,7 @@ void Princess::PlusPrincessSkill(Prefs& prefs, int skillNo) {
 }
 
 PrincessType spokeswoman(const Prefs& prefs) {
-  return named<PrincessType>(prefs.getString(keys::Start_Princess)).value_or(PrincessType::A);
+  return named<PrincessType>(prefs.getString(keys::Start_Princess)).value_or(kFirstLeader);
 }
 
 std::string freshPrincessRecord(PrincessType type, int level) {

@@ -1,6 +1,8 @@
-// The twelve princesses, one row each, and where a princess can stand in a team.
+// The twelve princesses, one row each with a row for each of her skill slots, and where a princess can stand in a team.
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <span>
 
 #include "data/constants.h"
@@ -10,6 +12,52 @@ namespace qv {
 
 enum class PrincessType { A, B, C, D, E, F, G, H, I, J, K, L };
 
+// The five places of a team, in the order of its stored slots. Enemies use the first four.
+enum class BattlePosition { Front, Middle, Back, Support, Tag };
+inline constexpr NameRow kBattlePositions[] = {{"Front"}, {"Middle"}, {"Back"}, {"Support"}, {"Tag"}};
+constexpr const auto& rowsOf(BattlePosition) { return kBattlePositions; }
+
+// What her buttons on the pad do when she stands in the support position.
+enum class SupportMenu {
+  None,
+  Aims,   // each goes through the team's queue, which asks for a target; she calls out her shots
+  Casts,  // each is cast at once
+};
+
+// A number in a skill's description, which grows with its level.
+struct Figure {
+  float perLevel;
+  float base;
+};
+
+// The percentage of an attack that gains the usual damage per level `times` over.
+constexpr Figure damage(float times, float base) { return {DamageUpBySkillLevel * 100 * times, base}; }
+
+// In the pattern, "w" is the description's next word, "N" and "M" are the two figures, and the rest stands as it is.
+struct SkillText {
+  std::string_view pattern;
+  Figure n = {};
+  Figure m = {};
+};
+
+// The skill clip that a button plays through `Skill`, if it plays one.
+struct SkillClip {
+  int number = 0;         // of "skill_1" or "skill_2"; 0 for none
+  bool staysPut = false;  // she plays it where she stands, instead of stepping to the front
+  float lockSeconds = 0;  // after which she gives the lock back; 0 for when she stands again
+};
+
+// One skill slot of a princess. Slot 0 is her plain attack; the buttons are bound in her template.
+struct SkillSlot {
+  int cost;               // in behaviour points
+  int bookCost;           // of one skill-up
+  std::string_view icon;  // under "Sprite/Item/Skill/"
+  SkillText text;
+  SkillClip clip = {};
+  std::string_view supportAction = {};  // of her button on the support menu: a command, or what she casts
+  std::optional<int> chargedAs = {};    // the slot whose cost her button takes, when it is not its own
+};
+
 struct PrincessRow {
   std::string_view name;  // her letter
   std::string_view weaponClass;
@@ -17,29 +65,114 @@ struct PrincessRow {
   ItemKind subWeapon;
   bool ranged;  // she fights from the support position
   int maxBehavior;
-  std::array<int, kSkillSlots> skillCost;  // in behaviour points
-  std::array<int, kSkillSlots> bookCost;   // of one skill-up
+  // Her ways in battle.
+  SupportMenu support;
+  int pointsPerAction;  // that an action without a target costs
+  bool stepsToStrike;   // she walks up to the front for a plain attack
+  bool stunsHard;       // her stunning skills leave the enemy no resistance to the next
+  // Her place in the game.
+  bool fromTheStart;       // she is in a new player's team
+  std::string_view skins;  // the numbers of the skins made for her, besides her own dress (0)
+  int chapter;             // that she joins in; the drops of chapter 1 bring no books for chapter 2's princesses
+  std::optional<BattlePosition> firstPlace;  // waiting for her in team A, unless the player has filled or emptied it
+  std::array<SkillSlot, kSkillSlots> skills;
 };
 
 // clang-format off
 inline constexpr PrincessRow kPrincesses[] = {
-    //    class          weapon                sub-weapon           ranged max  skill cost       book cost
-    {"A", "BigSword",    ItemKind::GreatSword, ItemKind::None,      false, 5,   {1, 1, 2, 3, 2}, {3, 3, 4, 5, 4}},
-    {"B", "Sword",       ItemKind::Sword,      ItemKind::None,      false, 5,   {1, 1, 3, 2, 4}, {3, 3, 5, 4, 6}},
-    {"C", "Sniper",      ItemKind::SniperGun,  ItemKind::None,      true,  5,   {1, 1, 2, 2, 3}, {3, 3, 4, 4, 5}},
-    {"D", "Scythe",      ItemKind::Scythe,     ItemKind::None,      false, 5,   {1, 2, 2, 4, 3}, {3, 4, 4, 6, 5}},
-    {"E", "Axe",         ItemKind::Axe,        ItemKind::None,      false, 5,   {1, 1, 3, 2, 4}, {3, 3, 5, 4, 7}},
-    {"F", "Hammer",      ItemKind::Hammer,     ItemKind::None,      false, 6,   {1, 2, 2, 3, 4}, {3, 3, 4, 5, 7}},
-    {"G", "Shield",      ItemKind::Sword,      ItemKind::Shield,    false, 6,   {1, 0, 2, 3, 5}, {3, 3, 4, 5, 8}},
-    {"H", "Staff",       ItemKind::Staff,      ItemKind::None,      false, 6,   {1, 2, 2, 3, 2}, {3, 3, 4, 5, 4}},
-    {"I", "WhiteMagic",  ItemKind::Staff,      ItemKind::None,      true,  6,   {3, 3, 3, 3, 3}, {6, 4, 6, 4, 5}},
-    {"J", "DoubleSword", ItemKind::Sword,      ItemKind::Sword,     false, 6,   {1, 1, 3, 2, 3}, {3, 4, 7, 5, 5}},
-    {"K", "DoubleGun",   ItemKind::SniperGun,  ItemKind::SniperGun, false, 6,   {2, 3, 2, 3, 3}, {4, 7, 4, 5, 4}},
-    {"L", "Lancer",      ItemKind::Spear,      ItemKind::Shield,    false, 6,   {1, 0, 2, 3, 2}, {3, 3, 7, 7, 5}},
+    // class, weapon, sub-weapon, ranged, most points; support menu, points an action, steps to strike, stuns hard;
+    // from the start, skins, chapter, first place; and each slot: cost, book cost, icon, description, clip, support action, cost taken
+    {"A", "BigSword", ItemKind::GreatSword, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, true, "12", 1, BattlePosition::Front, {{
+         {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
+         {1, 3, "Skill_162", {"ww N% w", {1, 20}}},
+         {2, 4, "Skill_104", {"ww N% w", damage(1, 120)}, {1}},
+         {3, 5, "Skill_035", {"wN% w M% w", damage(1, 100), {1, 50}}, {2}},
+         {2, 4, "Skill_121", {"ww N% w", {1, 20}}},
+     }}},
+    {"B", "Sword", ItemKind::Sword, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, false, "12", 1, BattlePosition::Middle, {{
+         {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
+         {1, 3, "Skill_034", {"ww N% w", {1, 50}}},
+         {3, 5, "Skill_046", {"ww N% w", damage(3, 150)}, {1}},
+         {2, 4, "Skill_156", {"ww N% w", {1, 20}}},
+         {4, 6, "Skill_085", {"ww N%,M% w", damage(5, 400), damage(5, 200)}},
+     }}},
+    {"C", "Sniper", ItemKind::SniperGun, ItemKind::None, true, 5, SupportMenu::Aims, 1, true, true, true, "12", 1, BattlePosition::Support, {{
+         {1, 3, "Skill_154", {"wN% w", damage(1, 100), {}}, {}, "AttackTargetEnemy"},
+         {1, 3, "Skill_020", {"ww N% w", {1, 20}, {}}, {}, "TargetHeal"},
+         {2, 4, "Skill_153", {"ww N% w", {1, 30}, {}}, {}, "TargetConcentration"},
+         {2, 4, "Skill_161", {"wN% w", damage(3, 240), {}}, {}, "AttackTarget3Shot"},
+         {3, 5, "Skill_029", {"ww N% w N% w", damage(1, 100), {}}, {}, "AttackTargetPowerShot"},
+     }}},
+    {"D", "Scythe", ItemKind::Scythe, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, false, "12", 1, BattlePosition::Back, {{
+         {1, 3, "Skill_164", {"wN % w", damage(1, 100)}},
+         {2, 4, "Skill_140", {"ww N% w", {1, 20}}},
+         {2, 4, "Skill_049", {"ww N% w", damage(1, 100)}, {1}},
+         {4, 6, "Skill_039", {"ww N% w", {1, 20}}},
+         {3, 5, "Skill_163", {"wN% w", damage(5, 500)}, {2, false, 0.7f}},
+     }}},
+    {"E", "Axe", ItemKind::Axe, ItemKind::None, false, 5, SupportMenu::None, 1, true, true, false, "12", 1, BattlePosition::Tag, {{
+         {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
+         {1, 3, "Skill_044", {"w N% w", {-1, 40}}},
+         {3, 5, "Skill_069", {"ww N% w", damage(1, 150)}, {1}},
+         {2, 4, "DEFUP", {"ww N% w", {1, 50}}},
+         {4, 7, "Skill_081", {"ww N% w", damage(5, 300)}},
+     }}},
+    {"F", "Hammer", ItemKind::Hammer, ItemKind::None, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt, {{
+         {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
+         {2, 3, "Skill_053", {"wN% w", damage(1, 200)}, {1}},
+         {2, 4, "Skill_134", {"ww N% w", {1, 30}}},
+         {3, 5, "Skill_165", {"ww N % w N% w", {1, 20}}},
+         {4, 7, "Skill_100", {"ww N%,M% w", damage(5, 250), damage(5, 500)}, {2}},
+     }}},
+    {"G", "Shield", ItemKind::Sword, ItemKind::Shield, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt, {{
+         {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
+         {0, 3, "DefenceStart", {"ww N% w", {1, 30}}},
+         {2, 4, "Skill_096", {"ww N% w", damage(2, 120)}, {1}},
+         {3, 5, "Skill_034_2", {"w Nw", {1, 2}}},
+         {5, 8, "Skill_098", {"ww N% w", damage(7, 420)}},
+     }}},
+    {"H", "Staff", ItemKind::Staff, ItemKind::None, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt, {{
+         {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
+         {2, 3, "Skill_053", {"wN% w", damage(1, 200)}, {1}},
+         {2, 4, "Skill_144", {"wN% w", damage(5, 100)}},
+         {3, 5, "Skill_102", {"ww N% w", damage(5, 150)}},
+         {2, 4, "Skill_126", {"ww N% w", {1, 30}}},
+     }}},
+    {"I", "WhiteMagic", ItemKind::Staff, ItemKind::None, true, 6, SupportMenu::Casts, 1, true, false, false, "2", 2, std::nullopt, {{
+         {3, 6, "Skill_048", {"w N% w", {0.5f, 10}, {}}, {}, "BloodFloor"},
+         {3, 4, "Skill_097", {"w N% w", {0.5f, 5}, {}}, {}, "SmokeFloor"},
+         {3, 6, "Skill_070", {"w N% w", {1, 10}, {}}, {}, "EnergyFloor"},
+         {3, 4, "Skill_042", {"w N% w", {1, 10}, {}}, {}, "YellowSmokeFloor"},
+         {3, 5, "Skill_018", {"ww N% w", {0.5f, 5}, {}}, {}, "HealFloor"},
+     }}},
+    {"J", "DoubleSword", ItemKind::Sword, ItemKind::Sword, false, 6, SupportMenu::None, 1, true, false, false, "2", 2, std::nullopt, {{
+         {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
+         {1, 4, "Skill_172", {"w"}, {}, {}, 3},
+         {3, 7, "Skill_155", {"ww N% w", damage(10, 100)}, {1, true}},
+         {2, 5, "Skill_045", {"w N w", {2, 10}}},
+         {3, 5, "Skill_015", {"w N% w", {0.1f, 3}}},
+     }}},
+    {"K", "DoubleGun", ItemKind::SniperGun, ItemKind::SniperGun, false, 6, SupportMenu::None, 2, false, false, false, "2", 2, std::nullopt, {{
+         {2, 4, "Skill_154", {"wN% w", damage(4, 80)}},
+         {3, 7, "Skill_092", {"ww N% w", damage(12, 240)}, {1, true}},
+         {2, 4, "Skill_076", {"ww N% w", damage(1, 100)}, {2, true}},
+         {3, 5, "Skill_171", {"w N w", {1, 1}}},
+         {3, 4, "Skill_173", {"ww N% w", {0.5f, 5}}},
+     }}},
+    {"L", "Lancer", ItemKind::Spear, ItemKind::Shield, false, 6, SupportMenu::None, 1, true, false, false, "", 2, std::nullopt, {{
+         {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
+         {0, 3, "DefenceStart", {"ww N% w", {1, 30}}},
+         {2, 7, "Skill_212", {"wN% w", damage(10, 100)}, {1}},
+         {3, 7, "Skill_213", {"ww N% w", damage(10, 100)}},
+         {2, 5, "HurtBy", {"ww N% w", {1, 50}}},
+     }}},
 };
 // clang-format on
 constexpr const auto& rowsOf(PrincessType) { return kPrincesses; }
 static_assert(kCountOf<PrincessType> == TotalPrincessCount);
+
+// Who leads a new player's team.
+inline constexpr PrincessType kFirstLeader = PrincessType::A;
 
 inline constexpr auto PrincessTypes = allOf<PrincessType>();
 
@@ -50,7 +183,13 @@ inline constexpr auto PrincesSClassTypes = [] {
 }();
 
 // Each class belongs to one princess, so her type also stands for her class and her skill books.
-inline constexpr std::span<const PrincessType> Chapter1SkillBookTypes{PrincessTypes.data(), 8};
+inline constexpr auto kChapter1Princesses = [] {
+  constexpr auto joinsInChapter1 = [](PrincessType type) { return rowOf(type).chapter == 1; };
+  std::array<PrincessType, std::ranges::count_if(PrincessTypes, joinsInChapter1)> types{};
+  std::ranges::copy_if(PrincessTypes, types.begin(), joinsInChapter1);
+  return types;
+}();
+inline constexpr std::span<const PrincessType> Chapter1SkillBookTypes{kChapter1Princesses};
 inline constexpr std::span<const PrincessType> Chapter2SkillBookTypes{PrincessTypes};
 
 inline std::string classOf(PrincessType type) { return std::string(rowOf(type).weaponClass); }
@@ -69,11 +208,6 @@ constexpr ItemKind kindWorn(PrincessType type, EquipSlot slot) {
 }
 
 constexpr bool isSkillSlot(int slot) { return slot >= 0 && slot < kSkillSlots; }
-
-// The five places of a team, in the order of its stored slots. Enemies use the first four.
-enum class BattlePosition { Front, Middle, Back, Support, Tag };
-inline constexpr NameRow kBattlePositions[] = {{"Front"}, {"Middle"}, {"Back"}, {"Support"}, {"Tag"}};
-constexpr const auto& rowsOf(BattlePosition) { return kBattlePositions; }
 
 // In chapter 2 every floor is fought by team A and then by team B.
 enum class TeamType { A, B };

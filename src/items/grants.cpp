@@ -9,13 +9,10 @@
 namespace qv {
 namespace {
 
-// A to E each have a place waiting in team A.
-constexpr BattlePosition kFirstPlaces[] = {BattlePosition::Front, BattlePosition::Middle, BattlePosition::Support,
-                                           BattlePosition::Back, BattlePosition::Tag};
 // Chapter 1 never drops the books of those who join after it.
 constexpr int kLatecomerBooks = 100;
 
-bool isThereFromTheStart(PrincessType type) { return type == PrincessType::A || type == PrincessType::C; }
+bool isThereFromTheStart(PrincessType type) { return rowOf(type).fromTheStart; }
 
 void markOwned(Prefs& prefs, PrincessType type) {
   prefs.setFlag(keys::owned(type), true);
@@ -24,8 +21,8 @@ void markOwned(Prefs& prefs, PrincessType type) {
 
 // A slot that the player has emptied herself stays empty.
 std::string placeFor(const Prefs& prefs, PrincessType type) {
-  if (indexOf(type) < std::size(kFirstPlaces)) {
-    std::string place = keys::teamSlot(TeamType::A, kFirstPlaces[indexOf(type)]);
+  if (const std::optional<BattlePosition> first = rowOf(type).firstPlace) {
+    std::string place = keys::teamSlot(TeamType::A, *first);
     if (isThereFromTheStart(type) || !prefs.has(place)) return place;
   }
   return keys::bench(firstEmptyBenchSlot(prefs));
@@ -44,7 +41,7 @@ void GetPrincess(Prefs& prefs, PrincessType type) {
   markOwned(prefs, type);
   prefs.setString(placeFor(prefs, type), teamToken(type));
   if (!isThereFromTheStart(type)) prefs.setString(keys::princess(type), freshPrincessRecord(type, topLevel(prefs)));
-  if (indexOf(type) >= Chapter1SkillBookTypes.size()) {
+  if (rowOf(type).chapter > 1) {
     prefs.addInt(keys::skillBooks(type), kLatecomerBooks);
   }
 }

@@ -12,7 +12,6 @@ namespace {
 constexpr ZoomRequest kIntoTheGate{.Position = {0, 0}, .InSize = 0.5f, .InTime = 5, .OutTime = 1};
 constexpr float kLobbyCameraSize = 6.5f;
 constexpr float kDoorSwing = 1.5f;
-constexpr int kOrderOfPlace[TotalPrincessCount] = {50, 40, 60, 51, 41, 61, 52, 62, 49, 50, 49, 51};
 
 constexpr std::string_view kLeaderboardButton = "CanvasMain/MenuObject/Button_LearderBoard";
 constexpr std::string_view kAchievementButton = "CanvasMain/MenuObject/Button_Achievement";
@@ -171,9 +170,11 @@ void Title_Manager_Cntr::LobbyPositionSetting() {
     Object& princess = lobbyPrincess(scene(), type);
     princess.setActive(prefs().getFlag(keys::owned(type)) && prefs().getFlag(keys::online(type)));
     if (!princess.active()) continue;
-    princess.setWorldPosition(scene()[fmt::format("PositionPoint/PrincessPosition_{}", place + 1)].worldPosition());
+    // Each place is drawn in its own order, which the princess who stands there takes.
+    const Object& point = scene()[fmt::format("PositionPoint/PrincessPosition_{}", ++place)];
+    princess.setWorldPosition(point.worldPosition());
     princess.scale = Vec2{1};
-    princess.order = kOrderOfPlace[place++];
+    princess.order = point.order;
   }
 }
 

@@ -32,10 +32,6 @@ void Unit::bindParts(Object& holder, std::string_view anchorsName) {
   marks.bind(canvas()["Status_Mark"]);
 }
 
-float Unit::casterLevel(PrincessType caster, int slot) const {
-  return static_cast<float>(battle().casters[caster].Skill_Level.at(static_cast<size_t>(slot)));
-}
-
 void Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {
   Ani_Manager->CallAni({effect, position, scale, {0, 0, turn}, &object()});
 }

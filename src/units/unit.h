@@ -74,8 +74,6 @@ class Unit : public Component {
 
   bool dead() const { return Status == UnitStatus::Die; }
   Battle_Manager_Cntr& battle() const { return *BMC; }
-  // A floor has the strength of the princess who can lay it.
-  float casterLevel(PrincessType caster, int slot) const;
   Object& canvas() const { return *CanvasUI; }
   Vec2 anchor(Anchor point) const { return (*anchors_)[rowOf(point).name].worldPosition(); }
 

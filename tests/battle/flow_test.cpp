@@ -17,7 +17,7 @@ class Flow : public test::BattleTest {
     driver_.wait(0.8f);
   }
   void win() {
-    while (!battle().BattleEnd_YN && !HasFatalFailure()) clearWave();
+    while (!battle().battleEnded() && !HasFatalFailure()) clearWave();
     run("fight 20\nwait 0.5");
   }
   void lose() {
@@ -130,7 +130,7 @@ TEST_F(Flow, LevelsBossKillsAndRecordsReachTheTitlesScreens) {
   battle().slot(1).DealAmount = 4321;
   ASSERT_TRUE(driver_.until(90, [&] {
     princess(1).HP = princess(1).HP_MAX = 1e9f;
-    return battle().BattleEnd_YN;
+    return battle().battleEnded();
   }));
 
   run(R"(start Main
@@ -156,7 +156,7 @@ TEST_F(Flow, ATimedModeLastsItsTimeKeepsTheRecordAndStopsThePotions) {
   battle().slot(1).DealAmount = 1234.2f;
   ASSERT_TRUE(driver_.until(90, [&] {
     princess(1).HP = princess(1).HP_MAX = 1e9f;
-    return battle().BattleEnd_YN;
+    return battle().battleEnded();
   }));
   EXPECT_NEAR(scene().clock().now - began, 30, 0.05);
   run(R"(wait 10

@@ -14,7 +14,7 @@ class Fighter {
   void takeTurn() {
     if (dismissDialogue(driver_)) return;
     if (driver_.scene().timeScale() == 0 && pressIfThere("ButtonClick_CloseOptionWindow")) return;
-    const bool mayAct = !Battle_Manager_Cntr::in(driver_.scene()).BattleEnd_YN && !team().TeamAttack_Status;
+    const bool mayAct = !Battle_Manager_Cntr::in(driver_.scene()).battleEnded() && !team().TeamAttack_Status;
     const std::optional<Order> order = mayAct ? nextOrder(team()) : std::nullopt;
     if (!order) return driver_.wait(reaction_);
     if (give(*order) || pressIfThere("CancelTarget") || pressIfThere("ClosePrincessActionMenu")) return;

@@ -77,7 +77,7 @@ const std::vector<Move>& movesOf(PrincessType type) {
 
 float health(const Unit* unit) { return unit->HP / unit->HP_MAX; }
 float costOf(const Princess_Cntr& her, const Move& move) {
-  return static_cast<float>(rowOf(her.Princess_Type).skillCost.at(static_cast<size_t>(move.slot)));
+  return static_cast<float>(rowOf(her.Princess_Type).skills.at(static_cast<size_t>(move.slot)).cost);
 }
 
 struct Plan {

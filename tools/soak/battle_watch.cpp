@@ -34,10 +34,10 @@ void BattleWatch::look(bool blowsMustTell) {
     tally_.add(kind_ + (stands ? ": won" : ": lost"));
   }
   const bool playing = !ended_ && !dialogue_.shown() && !question_.shown();
-  const bool fighting = playing && !battle_.BattleEnd_YN;
+  const bool fighting = playing && !battle_.battleEnded();
   watch(teamLock_, team_.TeamAttack_No, fighting && team_.TeamAttack_Status);
   watch(enemyLock_, enemies_.EnemyTeamAttack_No, fighting && enemies_.attacking());
-  watch(ending_, 0, playing && battle_.BattleEnd_YN);
+  watch(ending_, 0, playing && battle_.battleEnded());
   if (scene_.clock().frame % 30 == 0) watch(standstill_, health(), fighting && blowsMustTell);
 }
 

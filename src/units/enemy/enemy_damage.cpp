@@ -56,7 +56,7 @@ void Enemy_Cntr::Hurt(const AttackList& DamageArr) {
 float Enemy_Cntr::avoidThreshold() const {
   const float avoid = stats[Stat::Avoid_Percent];
   if (!battle().floors.on(Floor::Target)) return avoid;
-  return std::max(0.0f, avoid - (5 + 0.5f * casterLevel(PrincessType::K, 4)));
+  return std::max(0.0f, avoid - battle().floorEffect(Floor::Target));
 }
 
 void Enemy_Cntr::takeSideEffects(const AttackList& list) {
@@ -91,7 +91,7 @@ void Enemy_Cntr::flinch() {
   if (!holdsLock() && !braced) AnimatorEnemy->trigger("hit_1");
 
   const bool frozen = battle().floors.on(Floor::Ice);
-  if (frozen) ST = std::max(0.0f, ST - (10 + 2 * casterLevel(PrincessType::J, 3)));
+  if (frozen) ST = std::max(0.0f, ST - battle().floorEffect(Floor::Ice));
   flash(frozen ? kFrostTint : kHurtTint);
 }
 
@@ -156,8 +156,7 @@ void Enemy_Cntr::Angry() {
 void Enemy_Cntr::Die() {
   if (dead()) return;
   HP = std::min(HP, 0.0f);
-  battle().CheckEnemyBabyCount();
-  if (battle().EnemyBabyCount == 1) battle().EnemyLastBaby->require<Enemy_Cntr>().Angry();
+  battle().enemyFell();
   if (battle().lastWave() && std::ranges::none_of(ETCM->everyone(), [](const Unit* unit) { return unit->HP > 0; })) {
     DeleteStopSecond();
     start("IE_SlowMotion", IE_SlowMotion());
@@ -199,9 +198,7 @@ Routine Enemy_Cntr::IE_SlowMotion() {
 
 void Enemy_Cntr::Callback_Die() {
   ETCM->stepBack(Enemy_No, 2);
-  if (std::ranges::all_of(ETCM->everyone(), &Unit::dead) && !std::exchange(battle().NextWave_YN, true)) {
-    battle().NextWave();
-  }
+  battle().enemyGone();
   object().destroy();
 }
 

@@ -16,7 +16,7 @@ constexpr int kAttackerOrder = 400;
 }  // namespace
 
 void Enemy_Cntr::Action() {
-  if (ETCM->attacking() || Status != UnitStatus::Idle || battle().BattleEnd_YN) return;
+  if (ETCM->attacking() || Status != UnitStatus::Idle || battle().battleEnded()) return;
   mind.choose(random().draw(0, 101));
 }
 

@@ -80,22 +80,22 @@ void deal(Princess_Cntr& attacker, Blow blow, int level, float power) {
 
 Stats chancesOf(const Princess_Cntr& attacker) {
   Stats chances = attacker.stats;
-  if (attacker.battle().floors.on(Floor::Black)) {
+  const BattleState& battle = attacker.battle();
+  if (attacker.standsOn(Floor::Black)) {
     float& death = chances[Stat::Direct_Die_Percent];
-    death = std::min(death + 3 + 0.1f * attacker.casterLevel(PrincessType::J, 4), 10.0f);
+    death = std::min(battle.floorEffect(Floor::Black, death), 10.0f);
   }
   if (attacker.standsOn(Floor::Blood)) {
     for (const Stat stat : {Stat::Blood_Percent, Stat::Bleeding_Percent}) {
-      chances[stat] = chances[stat] + 10 + 0.5f * attacker.casterLevel(PrincessType::I, 0);
+      chances[stat] = battle.floorEffect(Floor::Blood, chances[stat]);
     }
   }
   return chances;
 }
 
 float extraOf(const Princess_Cntr& attacker, HitKind kind, float damage) {
-  const bool stunsHard = attacker.Princess_Type == PrincessType::C || attacker.Princess_Type == PrincessType::E;
   switch (kind) {
-    case HitKind::StunSkill: return stunsHard ? -1 : 0;
+    case HitKind::StunSkill: return rowOf(attacker.Princess_Type).stunsHard ? -1 : 0;
     case HitKind::DEFDown: return static_cast<float>(attacker.skillLevel(3));
     case HitKind::Bleeding: return attacker.stats[Stat::Bleeding_Damage];
     case HitKind::Poison: return 0.1f * damage;
@@ -115,7 +115,7 @@ AttackList getAttackArr(const Princess_Cntr& attacker, HitKind AttackType, const
   }
   if (list.critical) {
     bonus += stats[Stat::Critical_Damage] + 100;
-    if (attacker.standsOn(Floor::Energy)) bonus += 10 + attacker.casterLevel(PrincessType::I, 2);
+    if (attacker.standsOn(Floor::Energy)) bonus += attacker.battle().floorEffect(Floor::Energy);
   }
   const float damage = stats[Stat::Physics_Damage] * (static_cast<float>(SkillLevel) * DamageUpBySkillLevel + Power);
   list.physical = damage + damage * bonus * 0.01f;

@@ -3,7 +3,6 @@
 
 #include "data/keys.h"
 #include "data/skill_icons.h"
-#include "engine/core/lookup.h"
 #include "shell/shell.h"
 #include "units/princess/princess_cntr.h"
 #include "units/princess/skill_cut_in.h"
@@ -17,25 +16,10 @@ constexpr std::string_view kGuardStart = "defensive_start";
 // Where she would stand to strike him, which her lunges and bullets are measured from.
 float markBefore(const Unit& foe) { return foe.object().position.x - kStrikingDistance - foe.bulk; }
 
-struct SkillRow {
-  PrincessType type;
-  std::string_view No;
-  int slot;
-  int steps = kWholeLine;  // toward the front
-  std::optional<float> lockSeconds = {};
-};
-
-using enum PrincessType;
-constexpr SkillRow kSkills[] = {
-    {A, "1", 2}, {A, "2", 3},    {B, "1", 2},    {D, "1", 2},    {D, "2", 4, kWholeLine, 0.7f},
-    {E, "1", 2}, {F, "1", 1},    {F, "2", 4},    {G, "1", 2},    {H, "1", 1},
-    {L, "1", 2}, {J, "1", 2, 0}, {K, "1", 1, 0}, {K, "2", 2, 0},
-};
-
 }  // namespace
 
 void Princess_Cntr::OpenPrincessActionMenu() {
-  if (prefs().getInt(keys::Day) == 1 && Princess_Type == A) canvas()["Txt_Click"].hide();
+  if (prefs().getInt(keys::Day) == 1) canvas()["Txt_Click"].hide();
   // She would take an open menu with her as she walks off the screen.
   if (Princess_Position == BattlePosition::Tag) return clickOpen(scene());
   if (!team().select(Princess_No)) return;
@@ -84,7 +68,7 @@ void Princess_Cntr::Attack() {
   }
   if (Princess_No == kSupportNo) return;
   Camera_Cntr::in(scene()).ShortZoom({{object().worldPosition().x + 6, -0.95f}, 3, 0.1f, 0.1f});
-  if (Princess_Type != K) team().stepForward(team().Selected_Princess_No, kWholeLine);
+  if (rowOf(Princess_Type).stepsToStrike) team().stepForward(team().Selected_Princess_No, kWholeLine);
   takeAim();
   animator().trigger("Attack");
 }
@@ -112,14 +96,18 @@ void Princess_Cntr::Skill(std::string_view No) {
   clickOpen(scene());
   if (No == kGuardStart) return toggleGuard();
 
-  const auto isAsked = [&](const SkillRow& each) { return each.type == Princess_Type && each.No == No; };
-  if (const SkillRow* row = findIf(kSkills, isAsked)) {
-    if (!affords(row->slot)) return;
-    spend(row->slot);
-    skillInUse_ = row->slot;
-    team().stepForward(team().Selected_Princess_No, row->steps);
+  const auto& skills = rowOf(Princess_Type).skills;
+  const auto plays = [&](const SkillSlot& each) {
+    return each.clip.number != 0 && std::to_string(each.clip.number) == No;
+  };
+  if (const auto found = std::ranges::find_if(skills, plays); found != skills.end()) {
+    const auto slot = static_cast<int>(found - skills.begin());
+    if (!affords(slot)) return;
+    spend(slot);
+    skillInUse_ = slot;
+    team().stepForward(team().Selected_Princess_No, found->clip.staysPut ? 0 : kWholeLine);
     setGuard(false);
-    if (row->lockSeconds) releaseLockAfter(*row->lockSeconds);
+    if (found->clip.lockSeconds > 0) releaseLockAfter(found->clip.lockSeconds);
   }
   menu_.object().hide();
   team().takeLock(Princess_No);

@@ -102,7 +102,11 @@ float Princess_Cntr::cost(int slot) const {
   return static_cast<float>(Common::getSkillBehaviorCount(Princess_Type, slot));
 }
 
-bool Princess_Cntr::standsOn(Floor floor) const { return battle().floors.on(floor) && inLine(Princess_Position); }
+bool Princess_Cntr::standsOn(Floor floor) const {
+  return battle().floors.on(floor) && (rowOf(floor).wholeField || inLine(Princess_Position));
+}
+
+bool Princess_Cntr::laid(Floor floor) const { return rowOf(floor).caster == Princess_Type; }
 
 void Princess_Cntr::voice(std::string_view stem, std::string_view ending) {
   AniSound(fmt::format("{}{}{}", stem, nameOf(Princess_Type), ending));

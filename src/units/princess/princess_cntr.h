@@ -36,8 +36,11 @@ class Princess_Cntr : public Unit {
   int skillLevel(int slot) const { return PrincessClass.Skill_Level.at(static_cast<size_t>(slot)); }
   bool affords(int slot) const { return Behavior >= cost(slot); }
   void spend(int slot) { Behavior -= cost(slot); }
-  // Whether that floor lies under her: the support and the reserve stand off it.
+  // Whether that floor acts on her: one that covers the whole field reaches everyone, the others miss the support and
+  // the reserve.
   bool standsOn(Floor floor) const;
+  // Whether she is the one who lays that floor.
+  bool laid(Floor floor) const;
   // The folder of her controller and her casting pose, in the skin she wears.
   std::string skinFolder() const;
   // The sound "<stem><her letter><ending>".

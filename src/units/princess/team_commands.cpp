@@ -6,11 +6,6 @@
 namespace qv {
 namespace {
 
-// The support menu's buttons: C aims hers through the queue, I casts hers at once.
-constexpr std::array<std::string_view, kSkillSlots> kSniperActions{
-    "AttackTargetEnemy", "TargetHeal", "TargetConcentration", "AttackTarget3Shot", "AttackTargetPowerShot"};
-constexpr std::array<std::string_view, kSkillSlots> kHealerFloors{"BloodFloor", "SmokeFloor", "EnergyFloor",
-                                                                  "YellowSmokeFloor", "HealFloor"};
 constexpr float kAimSeconds = 0.2f;
 
 }  // namespace
@@ -87,7 +82,7 @@ void TeamControl_Manager_Cntr::SelectPrincessAction(std::string_view name) {
     }
   } else if (!TeamAttack_Status) {
     takeLock(Selected_Princess_No);
-    actor->Behavior -= actor->Princess_Type == PrincessType::K ? 2 : 1;
+    actor->Behavior -= rowOf(actor->Princess_Type).pointsPerAction;
     Attack(Selected_Princess_No);
   }
 }
@@ -95,8 +90,13 @@ void TeamControl_Manager_Cntr::SelectPrincessAction(std::string_view name) {
 void TeamControl_Manager_Cntr::SelectSupportPrincessAction(int ActionNo) {
   Princess_Cntr* support = princessAt(BattlePosition::Support);
   if (!support || !isSkillSlot(ActionNo)) return;
-  if (support->Princess_Type == PrincessType::C) SelectPrincessAction(kSniperActions[ActionNo]);
-  if (support->Princess_Type == PrincessType::I) support->Buff(kHealerFloors[ActionNo]);
+  const PrincessRow& row = rowOf(support->Princess_Type);
+  const std::string_view action = row.skills[ActionNo].supportAction;
+  switch (row.support) {
+    case SupportMenu::None: return;
+    case SupportMenu::Aims: return SelectPrincessAction(action);
+    case SupportMenu::Casts: support->Buff(action); return;
+  }
 }
 
 void TeamControl_Manager_Cntr::SetSupportPrincessActionMenu(PrincessType SupportPrincessType) {
@@ -151,7 +151,7 @@ Routine TeamControl_Manager_Cntr::IE_Attack(int PrincessNo) {
     if (Unit* target = enemies().unit(targetEnemyNo)) {
       target->showEffect(Effect::Weakness_Analysis, target->anchor(Anchor::Weakness_Analysis), {2, 2});
     }
-    if (selected() && selected()->Princess_Type == PrincessType::C) selected()->AniSound(shot->cry);
+    if (selected() && rowOf(selected()->Princess_Type).support == SupportMenu::Aims) selected()->AniSound(shot->cry);
     co_await seconds(kAimSeconds);
     // A stun or a new wave has called the shot off.
     if (Selected_Princess_No != PrincessNo || Selected_Princess_Action != action) co_return;

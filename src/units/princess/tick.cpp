@@ -67,7 +67,7 @@ void Princess_Cntr::SliderUpdate() {
   gauges_.showDanger(inDanger());
   if (panel()) panel()->gauges.showDanger(inDanger());
   if (standsOn(Floor::Heal) && TicCount % kHealFloorTicks == 0) {
-    Heal(toInt(std::ceil(casterLevel(PrincessType::I, 4) * 0.5f)) + 5, false);
+    Heal(toInt(std::ceil(battle().floorEffect(Floor::Heal))), false);
   }
   marks.decay();
   showButtons();

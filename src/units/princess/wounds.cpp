@@ -18,8 +18,8 @@ constexpr float kCollapseSeconds = 0.6f;
 
 void Princess_Cntr::Hurt(const AttackList& DamageArr) {
   if (dead()) return;
-  const Handle<Object>& tank = battle().casters[PrincessType::L].unit;
-  if (Princess_Type != PrincessType::L && tank && battle().floors.on(Floor::HurtBy)) {
+  const Handle<Object>& tank = battle().casterOf(Floor::HurtBy);
+  if (!laid(Floor::HurtBy) && tank && standsOn(Floor::HurtBy)) {
     return tank->require<Princess_Cntr>().Hurt(DamageArr);
   }
   if (marks.on(Mark::Invincible) && Gaurd_Count >= 1) {
@@ -54,7 +54,7 @@ void Princess_Cntr::Hurt(const AttackList& DamageArr) {
 
 float Princess_Cntr::evasion() const {
   const float own = stats[Stat::Avoid_Percent];
-  return standsOn(Floor::Smoke) ? std::min(own + 10 + 0.5f * casterLevel(PrincessType::I, 1), kMostEvasion) : own;
+  return standsOn(Floor::Smoke) ? std::min(battle().floorEffect(Floor::Smoke, own), kMostEvasion) : own;
 }
 
 float Princess_Cntr::damageFrom(float incoming) {
@@ -65,11 +65,12 @@ float Princess_Cntr::damageFrom(float incoming) {
     AniSound("DefenceByShield");
   };
   if (Status_Guard) block(Effect::DefenceByShield, 0.3f + 0.01f * static_cast<float>(skillLevel(kGuardSlot)));
-  if (standsOn(Floor::YellowSmoke)) block(Effect::DefenceBySand, 0.1f + 0.01f * casterLevel(PrincessType::I, 3));
+  if (standsOn(Floor::YellowSmoke)) block(Effect::DefenceBySand, battle().floorEffect(Floor::YellowSmoke));
 
   float defence = stats[Stat::Physics_Defence];
-  if (Princess_Type == PrincessType::L && battle().floors.on(Floor::HurtBy)) {
-    defence += defence * (0.5f + 0.01f * static_cast<float>(skillLevel(4)));
+  // The one who lays it holds out by her own skill.
+  if (laid(Floor::HurtBy) && standsOn(Floor::HurtBy)) {
+    defence += defence * rowOf(Floor::HurtBy).worth(skillLevel(rowOf(Floor::HurtBy).slot));
   }
   return damageThrough(damage, 0.8f, 0.15f * defence);
 }
@@ -156,7 +157,7 @@ void Princess_Cntr::Die() {
   if (Princess_No < kSupportNo) team().TagEnd_YN = true;
   if (team().Selected_Princess_No == Princess_No) ClosePrincessActionMenu();
   Status = UnitStatus::Die;
-  if (Princess_No != 0) battle().slot(Princess_No).Die_YN = true;
+  battle().princessFell(Princess_No);
   // Her collapse plays out while she turns black, and her animation freezes where it has laid her; nothing waits on it
   // but the fade below.
   animator().enter("fallen");
@@ -186,11 +187,7 @@ void Princess_Cntr::Callback_Die() {
   team().CheckPrincessPosition();
   if (!panel() && team().at(BattlePosition::Tag)) return team().CallTagPrincess(false);
 
-  const auto fights = [](const Unit* each) { return each->number() != kSupportNo && !each->dead(); };
-  if (std::ranges::none_of(team().everyone(), fights) && !battle().BattleEnd_YN) {
-    battle().BattleEnd_YN = true;
-    battle().BattleEnd();
-  }
+  battle().princessGone();
   if (panel()) team().play(panel()->slideAway());
 }
 

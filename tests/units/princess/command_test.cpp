@@ -243,7 +243,7 @@ TEST_F(Commands, TheLineClosesOverTheFallenAndTheLastFighterLosesTheBattle) {
   kill(3);
   driver_.wait(2);
   EXPECT_EQ(line(), "E--C-");
-  EXPECT_FALSE(battle().BattleEnd_YN);
+  EXPECT_FALSE(battle().battleEnded());
   kill(5);
   run("until 10 shown DungeonResultWindow = yes");
 }

@@ -1,4 +1,5 @@
 // A princess's numbers: what she deals and takes, her tick, her marks and her experience.
+#include "units/princess/buff_kinds.h"
 #include "units/princess/squad.h"
 
 namespace qv::test {
@@ -219,6 +220,30 @@ TEST_F(PrincessRules, EachGainRaisesOneLevelAtMostAndIsSavedAtOnce) {
   avren.StoryLevelUp();
   avren.StoryLevelUp();
   EXPECT_EQ(stored().first, MaxPrincessLevel + 1) << "one practice a day, without a cap";
+}
+
+// A floor is as strong as the skill that lays it, so its row and its cast must name the same slot.
+TEST(FloorRows, TakeTheLevelOfTheSkillThatLaysThem) {
+  for (const Floor floor : allOf<Floor>()) {
+    const BuffKind* cast = buffKind(rowOf(floor).name);
+    ASSERT_NE(cast, nullptr) << nameOf(floor);
+    EXPECT_EQ(cast->slot, rowOf(floor).slot) << nameOf(floor);
+  }
+}
+
+// A button of the support menu does what her own button in that slot does, and so costs what that slot costs.
+TEST(SupportMenus, AskForTheSlotOfTheirButton) {
+  for (const PrincessType type : PrincessTypes) {
+    for (int slot = 0; slot < kSkillSlots; ++slot) {
+      SCOPED_TRACE(nameOf(type) + std::to_string(slot));
+      const std::string_view action = rowOf(type).skills.at(static_cast<size_t>(slot)).supportAction;
+      switch (rowOf(type).support) {
+        case SupportMenu::None: EXPECT_EQ(action, ""); break;
+        case SupportMenu::Aims: EXPECT_EQ(rowOf(named<Command>(action).value()).slot, slot); break;
+        case SupportMenu::Casts: EXPECT_EQ(buffKind(action)->slot, slot); break;
+      }
+    }
+  }
 }
 
 }  // namespace
