@@ -42,7 +42,8 @@ class BattleTest : public GameTest {
       unit.EnemyClass.stats = stats;
       unit.GetBattleStat();
     }
-    enemyTeam().CheckEnemyPosition();
+    // As a wave does when it appears: everyone where they rest.
+    enemyTeam().settle();
   }
 
   template <class Side>
