@@ -19,7 +19,7 @@ class Enemy_Cntr : public Unit {
   BattlePosition Enemy_Position = BattlePosition::Front;
   bool Status_Angry = false;
   float breadth = 0;  // how wide it stands, in world units
-  Enemy EnemyClass;  // already scaled for this battle
+  Enemy EnemyClass;   // already scaled for this battle
   ActionChoice mind{*this};
 
   Enemy_Cntr() : Unit(-1, 3) {}
