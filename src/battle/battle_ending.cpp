@@ -17,7 +17,9 @@ Routine Battle_Manager_Cntr::IE_ShowResult(std::string Type) {
   readSortie();
   result_.open(*this);
   scene().camera()->blur = true;
-  for (const char* part : {"Tager", "Support", "Stage", "Buff"}) scene()["CanvasPad"][part].hide();
+  // The timed counters too: the result says what they said.
+  for (const char* part : {"Tager", "Support", "Stage", "Buff", "TimeLimit", "TotalDamage"})
+    scene()["CanvasPad"][part].hide();
   if (BattleWinOrLoss == Outcome::Lose) {
     showLoss();
   } else if (sortie.chapter == 1 && prefs().getString(keys::TeamType) != "B") {
@@ -43,8 +45,9 @@ void Battle_Manager_Cntr::showLoss() {
 
 void Battle_Manager_Cntr::showWin() {
   const bool goesOn = hasNextFloor(sortie);
-  result_.setRewardSlotsShown(true);
+  result_.setRewardSlotsShown(!endless());
   if (!endless()) GiveReward();
+  if (endless()) result_.showScore(rank_.damageTotal());
   recordWin(prefs(), sortie);
   gold_.ClickRewardGold(prefs());
 

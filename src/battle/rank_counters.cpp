@@ -34,7 +34,9 @@ void RankCounters::TimeLimitMinus() {
   if (timed()) takeRecord();
 }
 
-void RankCounters::TotalDamagePlus() { write("TotalDamage", std::to_string(damageTotal())); }
+void RankCounters::TotalDamagePlus() {
+  write("TotalDamage", Common::ChangeToMoney(static_cast<double>(damageTotal())));
+}
 
 Object& RankCounters::write(std::string_view counter, std::string_view value) {
   Object& found = owner_.scene()["CanvasPad"][counter];

@@ -21,12 +21,14 @@ class RankCounters {
   void TimeLimitMinus();
   void TotalDamagePlus();
 
+  // What the team has dealt so far.
+  int damageTotal() const;
+
  private:
   bool timed() const { return battle_.sortie.mode >= 1 && battle_.sortie.mode <= Max_Rank_Dungeon_Mode; }
   // Gives the counter.
   Object& write(std::string_view counter, std::string_view value);
   void takeRecord();
-  int damageTotal() const;
 
   Component& owner_;
   const BattleState& battle_;

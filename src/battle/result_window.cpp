@@ -26,6 +26,7 @@ void showCard(Object& portrait, PrincessType type, bool fallen) {
 void ResultWindow::bind(Object& window) {
   window_ = &window;
   for (size_t n = 0; n < kTeamSize; ++n) HT_Princess_Result_Position[n] = window[rowName(n)].position;
+  wellDepth_ = window["PrincessStatus/Well"].size.y;
 }
 
 void ResultWindow::open(const BattleState& battle) {
@@ -39,6 +40,22 @@ void ResultWindow::open(const BattleState& battle) {
     fillRow(row, battle.slots[n]);
     row.position = HT_Princess_Result_Position[shownRows++];
   }
+  // A column that is nothing but zeros, such as the experience of the endless dungeon, says nothing.
+  for (const std::string_view column : {"Hurt", "Exp"}) {
+    bool any = false;
+    for (const SlotStatistics& slot : battle.slots) {
+      any = any || (slot.Type && (column == "Hurt" ? slot.HurtAmount : slot.ExpAmount) > 0);
+    }
+    (*window_)[fmt::format("PrincessStatus/Txt_{}_Title", column)].setActive(any);
+    for (size_t n = 0; n < kTeamSize; ++n) (*window_)[rowName(n)][fmt::format("Txt_{}_Value", column)].setActive(any);
+  }
+  // The well is as deep as the rows that are filled, and stands in the middle of the room that five would take.
+  constexpr float kPitch = 57;
+  const float spare = kPitch * static_cast<float>(kTeamSize - shownRows);
+  for (size_t n = 0; n < kTeamSize; ++n)
+    (*window_)[fmt::format("PrincessStatus/Vacancy_{}", n + 1)].setActive(n < shownRows);
+  (*window_)["PrincessStatus/Well"].size.y = wellDepth_ - spare;
+  (*window_)["PrincessStatus"].position.y = -spare / 2;
 }
 
 void ResultWindow::showPlayTime(const BattleState& battle) {
@@ -83,8 +100,14 @@ void ResultWindow::offer(std::initializer_list<std::string_view> buttons) {
 
 void ResultWindow::setRewardSlotsShown(bool shown) {
   for (Object* part : (*window_)["GetItem"].children()) {
-    if (part->name != "Reward_Gold") part->setActive(shown);
+    if (part->name != "Reward_Gold" && part->name != "Score") part->setActive(shown);
   }
+}
+
+void ResultWindow::showScore(int64_t score) {
+  Object& line = (*window_)["GetItem/Score"];
+  line.show();
+  line["Txt_Value"].text().set(Common::ChangeToMoney(static_cast<double>(score)));
 }
 
 void ResultWindow::setGoldShown(bool shown) { (*window_)["GetItem/Reward_Gold"].setActive(shown); }

@@ -22,6 +22,8 @@ class ResultWindow {
   void offer(std::initializer_list<std::string_view> buttons);
   void setRewardSlotsShown(bool shown);
   void setGoldShown(bool shown);
+  // In the place of the rewards.
+  void showScore(int64_t score);
   void showRewards(const Sortie& sortie);
   void SetRewardItem(std::string_view SlotName);
   void SetRewardMaterial(std::string_view SlotName, const Sortie& sortie);
@@ -32,6 +34,7 @@ class ResultWindow {
 
   Object* window_ = nullptr;
   std::array<Vec2, kTeamSize> HT_Princess_Result_Position{};
+  float wellDepth_ = 0;
 };
 
 }  // namespace qv

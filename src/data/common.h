@@ -35,7 +35,6 @@ int getMaxStage(std::optional<Dungeon> dungeon);
 bool getDungeonOpenYN(const Prefs& prefs, Dungeon dungeon);
 int getEnemyBehaviorCountByDungeonType(const Sortie& sortie);
 
-Grade getClassBySetNo(int setNo);
 // 1 for Normal (or no grade) to 6 for Artifact.
 int getUpgradeNo(std::optional<Grade> grade);
 

@@ -45,13 +45,6 @@ int getEnemyBehaviorCountByDungeonType(const Sortie& sortie) {
   return sortie.difficulty <= 4 ? usual : hardest;
 }
 
-Grade getClassBySetNo(int setNo) {
-  for (const Grade grade : allOf<Grade>()) {
-    if (setNo <= rowOf(grade).lastSet) return grade;
-  }
-  return Grade::Normal;
-}
-
 int getUpgradeNo(std::optional<Grade> grade) { return static_cast<int>(indexOf(grade.value_or(Grade::Normal))) + 1; }
 
 }  // namespace qv::Common

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/dungeons.h"
+#include "data/enemy_actions.h"
 #include "data/stats.h"
 
 namespace qv {
@@ -16,6 +17,7 @@ struct Enemy {
   float EXP = 0;
   int Level = 0;
   int Skill_Level = 0;
+  ActionRow actions;
 
   // `base` scaled by dungeon, difficulty and clear count, and in the endless dungeon by the wave (from 0); capped.
   [[nodiscard]] static Enemy getStat_Enemy(const Enemy& base, const Sortie& sortie, int wave);

@@ -8,21 +8,21 @@ namespace qv {
 
 enum class Grade { Normal, Magic, Rare, Epic, Legend, Artifact };
 
+// Which sets have which grade is told by the sets themselves (content/items/sets.xml), and the catalog knows it.
 struct GradeRow {
   std::string_view name;
   Color color;
-  int lastSet;           // the sets up to this number have the grade
   int lastUpgradeLevel;  // the upgrade levels up to this one are shown in its colour
 };
 
 // clang-format off
 inline constexpr GradeRow kGrades[] = {
-    {"Normal",   {0.7f, 0.7f, 0.7f}, 7,  4},
-    {"Magic",    {0, 1, 0},          14, 8},
-    {"Rare",     {0, 0.5f, 1},       21, 12},
-    {"Epic",     {0.8f, 0, 1},       28, 16},
-    {"Legend",   {1, 0.5f, 0},       34, 19},
-    {"Artifact", {1, 0, 0},          46, 20},
+    {"Normal",   {0.7f, 0.7f, 0.7f}, 4},
+    {"Magic",    {0, 1, 0},          8},
+    {"Rare",     {0, 0.5f, 1},       12},
+    {"Epic",     {0.8f, 0, 1},       16},
+    {"Legend",   {1, 0.5f, 0},       19},
+    {"Artifact", {1, 0, 0},          20},
 };
 
 // An item's Type1. The kinds that sets have come in the order in which the set windows list them.

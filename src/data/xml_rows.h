@@ -21,6 +21,15 @@ class XmlRow {
     if (!readField(element_.attribute(name.c_str()).value(), field)) fault_ = name + " is not a number";
   }
 
+  // A field of a form of its own: `read(text, field)` fills it and returns what is wrong, or "".
+  template <class Field, class Read>
+  void operator()(std::string_view key, Field& field, const Read& read) {
+    const std::string name(key);
+    if (std::string fault = read(element_.attribute(name.c_str()).value(), field); !fault.empty()) {
+      fault_ = name + ": " + fault;
+    }
+  }
+
   // Adds `record` to `table` under its Code, unless the row is faulty or the code is taken.
   template <class Table, class Record>
   void addTo(Table& table, const Record& record) {

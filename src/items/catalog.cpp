@@ -1,5 +1,6 @@
 #include "items/catalog.h"
 
+#include "data/sets.h"
 #include "data/xml_rows.h"
 #include "engine/core/lookup.h"
 #include "engine/core/random.h"
@@ -27,6 +28,11 @@ const Item* ItemCatalog::MakeSkillBoockByCode(PrincessType type) const {
 
 const Item* ItemCatalog::MakeMaterialByClass(Grade grade, Random& random) const {
   return draw(HS_MaterialList, random, [grade](const Item& stone) { return stone.Class == grade; });
+}
+
+Grade ItemCatalog::gradeOfSet(int setNo) const {
+  const Item* stone = findValue(HS_MaterialList, stoneCode(setNo));
+  return stone && stone->Class ? *stone->Class : Grade::Normal;
 }
 
 const Item* ItemCatalog::draw(const Table& table, Random& random, const std::function<bool(const Item&)>& eligible) {

@@ -28,6 +28,8 @@ class ItemCatalog {
   const Item* MakeItemByCode(std::string_view code) const;
   const Item* MakeSkillBoockByCode(PrincessType type) const;
   const Item* MakeMaterialByClass(Grade grade, Random& random) const;
+  // The grade that the set's pieces and stone have; Normal for a set that the catalog lacks.
+  Grade gradeOfSet(int setNo) const;
 
   // One of the entries that `eligible` accepts, each as likely as the next.
   static const Item* draw(const Table& table, Random& random, const std::function<bool(const Item&)>& eligible);

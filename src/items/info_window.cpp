@@ -18,6 +18,7 @@ void InfoWindow::show(Slot_Cntr& slot, ItemView view) {
   stone_ = 0;
   view_ = view;
   window_->show();
+  cover(view != ItemView::Item);
   refill();
 }
 
@@ -48,6 +49,11 @@ void InfoWindow::hide() {
   stone_ = 0;
   window_->hide();
   setWindow_->hide();
+  cover(false);
+}
+
+void InfoWindow::cover(bool shown) const {
+  if (Object* cover = window_->parent() ? window_->parent()->child("Cover") : nullptr) cover->setActive(shown);
 }
 
 void InfoWindow::setHeight(float height) {
@@ -120,6 +126,12 @@ void InfoWindow::showButtons(const Item& item) {
   (*this)["Button_SetInfo"].setActive(item.SetNo != 0);
   (*this)["Button_UnEquip"].setActive(owned && slot_->isIn(SlotPlace::Equipment));
   if (!owned) (*this)["Button_Equip"].hide();
+  showHint();
+}
+
+void InfoWindow::showHint() {
+  const bool covered = (*this)["Button_Equip"].active() || (*this)["Button_UnEquip"].active();
+  (*this)["Img_Arrow_Upgrade/Txt_Hint"].setActive(!covered);
 }
 
 }  // namespace qv

@@ -54,8 +54,12 @@ class InfoWindow {
   void refill();
   // With the set window that lies over it. Does nothing in a scene that lacks the window.
   void hide();
+  // The hint to equip from the hall, only while no button to equip or take off stands over it.
+  void showHint();
 
  private:
+  // A reward or a result is looked at in a window of its own, over a cover.
+  void cover(bool shown) const;
   void setHeight(float height);
   void showHead(const Goods& head);
   void showValue(const Item& item);

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "items/drag_state.h"
 #include "items/item_cntr.h"
+#include "items/item_manager_cntr.h"
 #include "items/set_windows.h"
 #include "shell/shell.h"
 
@@ -61,6 +62,7 @@ void ItemWindows::open(Slot_Cntr& slot, ItemView view) {
   if (equipment) info_.object().position.x = onTheLeft ? kBesideEquipment : kBesideBag;
   const bool wearable = slot.isIn(SlotPlace::Bag) && equipment && equipment->princessShown();
   info_.object()["Button_Equip"].setActive(wearable);
+  info_.showHint();
   if (!wearable) return;
   ShowEquipSlot(&slot);
   Slot_Cntr* worn = equipment->slotFor(slot.GetItemInfo().Type1);
@@ -76,7 +78,8 @@ void ItemWindows::showGoods(const Goods& goods) {
 void ItemWindows::showStone(int setNo) {
   const std::string set = Common::getSetItemFirstNameForSetApply(words(), setNo);
   showGoods({stoneSprite(setNo), set + words().text("FOR_STONE"), set + words().text("USE_STONE_FOR"),
-             Common::getItemClassColorTextAndBorder(Common::getClassBySetNo(setNo)), setNo});
+             Common::getItemClassColorTextAndBorder(Item_Manager_Cntr::in(scene()).catalog().gradeOfSet(setNo)),
+             setNo});
 }
 
 void ItemWindows::refresh(Slot_Cntr& slot) {

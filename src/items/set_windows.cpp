@@ -30,7 +30,8 @@ void SetWindows::CloseSetInfoWindow() { ItemWindows::in(scene()).info().setWindo
 void SetWindows::ShowSetItemInfoForItemInven() {
   ItemWindows& windows = ItemWindows::in(scene());
   const int stone = windows.SelectedMaterialNo();
-  if (stone != 0) show(windows.info(), {stone, Common::getClassBySetNo(stone), ItemKind::Spear, " - "});
+  if (stone != 0)
+    show(windows.info(), {stone, Item_Manager_Cntr::in(scene()).catalog().gradeOfSet(stone), ItemKind::Spear, " - "});
 }
 
 void SetWindows::showSetOf(InfoWindow& window) {

@@ -98,6 +98,8 @@ void Slot_Cntr::OpenItemBox(Grade ItemClass) {
   prefs().setString(SlotName, item->GetItemInfoByString());
   scene().call(kInventoryManager, "OpenInventory");
   if (Item_Cntr* revealed = icon()) revealed->bounce();
+  // What came out is shown at once, as if the player had tapped it.
+  if (!empty()) ItemWindows::in(scene()).open(*this, ItemView::Item);
 }
 
 }  // namespace qv

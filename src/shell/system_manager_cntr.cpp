@@ -9,11 +9,13 @@ namespace {
 // In the order of TextColor.
 constexpr Color kTextColors[] = {kWhite, kBlack, Color::bytes(255, 235, 4), Color::bytes(255, 0, 0)};
 constexpr float kToastMargin = 52;
+// Over the dialogue, which fills the bottom of the screen.
+constexpr Vec2 kStoryToastAt{0, 216};
 
 }  // namespace
 
-void toast(Scene& scene, std::string_view text, float seconds, TextColor color) {
-  System_Manager_Cntr::in(scene).BattleMessage(text, seconds, color);
+void toast(Scene& scene, std::string_view text, float seconds, TextColor color, std::optional<Vec2> at) {
+  System_Manager_Cntr::in(scene).BattleMessage(text, seconds, color, at);
 }
 
 void askToConfirm(Scene& scene, Confirmation type) { System_Manager_Cntr::in(scene).OpenConfirmCommon(type); }
@@ -21,7 +23,7 @@ void askToConfirm(Scene& scene, Confirmation type) { System_Manager_Cntr::in(sce
 void System_Manager_Cntr::expose(Operations<System_Manager_Cntr>& ops) {
   using Self = System_Manager_Cntr;
   ops.add("BattleMessage", [](Self& self, std::string_view text, float duration) {
-    self.BattleMessage(text, duration, TextColor::White);
+    self.BattleMessage(text, duration, TextColor::White, kStoryToastAt);
   });
   ops.add("CloseMessage", &Self::CloseMessage);
   ops.add("OpenConfirmCommon",
@@ -41,9 +43,13 @@ System_Manager_Cntr& System_Manager_Cntr::in(Scene& scene) {
 
 Object& System_Manager_Cntr::canvas() const { return scene()["CanvasSystem"]; }
 
-void System_Manager_Cntr::BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color) {
+void System_Manager_Cntr::onCreate() { toastAt_ = canvas()["Message"].position; }
+
+void System_Manager_Cntr::BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color,
+                                        std::optional<Vec2> at) {
   cancel("CloseMessage");
   Object& panel = canvas()["Message"];
+  panel.position = at.value_or(toastAt_);
   if (color) panel["Txt_Message"].text().color = kTextColors[static_cast<size_t>(*color)];
   showFor(panel, Message, Duration);
   const float width = panel["Txt_Message"].text().extent().x + 2 * kToastMargin;

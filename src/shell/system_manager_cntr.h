@@ -1,6 +1,7 @@
 // What may rise over any screen: the toast, the wave banner, the confirm dialog and the exit dialog.
 #pragma once
 
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 #include "shell/confirmations.h"
 
@@ -8,7 +9,10 @@ namespace qv {
 
 enum class TextColor { White, Black, Yellow, Red };
 
-void toast(Scene& scene, std::string_view text, float seconds, TextColor color = TextColor::White);
+// The toast stands where its scene puts it (low in the lobby, under the windows, and high in battle, over the pad),
+// unless a screen gives it a place that covers nothing it speaks of.
+void toast(Scene& scene, std::string_view text, float seconds, TextColor color = TextColor::White,
+           std::optional<Vec2> at = std::nullopt);
 // Plays no click: the asker plays its own.
 void askToConfirm(Scene& scene, Confirmation type);
 
@@ -18,7 +22,8 @@ class System_Manager_Cntr : public Component {
   static System_Manager_Cntr& in(Scene& scene);
 
   // Without a colour it keeps the last one.
-  void BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color);
+  void BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color,
+                     std::optional<Vec2> at = std::nullopt);
   void WaveMessage(std::string_view Message, float Duration);
   void CloseMessage();
 
@@ -34,12 +39,14 @@ class System_Manager_Cntr : public Component {
   void ExitGame();
 
  private:
+  void onCreate() override;
   void onBack() override;
   void showFor(Object& panel, std::string_view message, float duration);
   void showExitDialog(bool open);
   Object& canvas() const;
 
   std::optional<Confirmation> ConfirmCommonType;
+  Vec2 toastAt_{0};
 };
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "tables/enemy_table.h"
 
+#include <fmt/core.h>
+
 #include "data/xml_rows.h"
 #include "engine/core/lookup.h"
 
@@ -11,6 +13,21 @@ using enum Stat;
 constexpr Stat kListedStats[] = {Physics_Damage, Magic_Damage,  Critical_Percent, Critical_Damage,
                                  ST_Regen,       Max_Behavior,  Max_HP,           Physics_Defence,
                                  Magic_Defence,  Avoid_Percent, HP_Regen,         Stun_Reg};
+
+std::string readTemper(std::string_view text, ActionRow::Temper& temper) {
+  const std::optional<ActionRow::Temper> found = named<ActionRow::Temper>(text);
+  if (found) temper = *found;
+  return found ? "" : fmt::format("\"{}\" is no temper", text);
+}
+
+void readActions(XmlRow& row, ActionRow& actions) {
+  row("Bands", actions.bands, readBands);
+  row("StepsOn", actions.stepsOn);
+  row("Temper", actions.temper, readTemper);
+  int stepsBack = 0;
+  row("StepsBack", stepsBack);
+  actions.stepsBack = stepsBack != 0;
+}
 
 }  // namespace
 
@@ -24,8 +41,11 @@ std::string EnemyTable::load(std::string_view xml) {
     row("EXP", enemy.EXP);
     row("Level", enemy.Level);
     row("Skill_Level", enemy.Skill_Level);
+    readActions(row, enemy.actions);
     enemy.stats[Total_Damage] = enemy.stats[Physics_Damage] + enemy.stats[Magic_Damage];
+    const size_t before = HS_EnemyList.size();
     row.addTo(HS_EnemyList, enemy);
+    if (HS_EnemyList.size() > before) codes_.push_back(enemy.Code);
   });
 }
 

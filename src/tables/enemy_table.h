@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/enemy.h"
 #include "engine/core/strings.h"
@@ -18,9 +19,12 @@ class EnemyTable {
 
   // Null for an unknown code.
   const Enemy* MakeEnemyClass(std::string_view code) const;
+  // Every code, in the file's order.
+  const std::vector<std::string>& codes() const { return codes_; }
 
  private:
   StringMap<Enemy> HS_EnemyList;
+  std::vector<std::string> codes_;
 };
 
 }  // namespace qv

@@ -13,11 +13,6 @@ namespace qv {
 
 class Random;
 
-// The enemies that are no bosses.
-inline constexpr std::string_view EnemyTypes[] = {
-    "A", "B", "C", "D", "E", "F", "G",  "H",  "I",  "J",  "K",  "L",  "M",  "N",  "O",  "P",  "Q",  "R",  "S", "T",
-    "U", "V", "W", "X", "Y", "Z", "AA", "AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ", "AK", "AL", "AM"};
-
 // Entry `index` of a dungeon's list, "" outside it. The endless dungeon has one entry per mode.
 // Only chapter 2 has a list for each team.
 std::string FloorEnemyList(Dungeon dungeon, TeamType team, int index);

@@ -13,6 +13,12 @@ constexpr uint64_t kSeed = 0x4D4952524F52;
 constexpr int kWavesPerFloor = 5;
 constexpr int kEnemiesPerWave = 3;
 
+// What the base floors are drawn from. Like the seed, this list is part of every floor: a new enemy joins floors of its
+// own, never this list, or all 2,100 floors of each team would change.
+constexpr std::string_view kPool[] = {"A",  "B",  "C",  "D",  "E",  "F",  "G",  "H",  "I",  "J",  "K",  "L",  "M",
+                                      "N",  "O",  "P",  "Q",  "R",  "S",  "T",  "U",  "V",  "W",  "X",  "Y",  "Z",
+                                      "AA", "AB", "AC", "AD", "AE", "AF", "AG", "AH", "AI", "AJ", "AK", "AL", "AM"};
+
 // In a team's list of `dungeon`, entries `first` to `last` are those of the list `source` from entry `from` on.
 struct Replay {
   Dungeon dungeon;
@@ -64,7 +70,7 @@ std::string baseFloor(Dungeon dungeon, TeamType team, int index) {
   std::string floor;
   for (int place = 0; place < kWavesPerFloor * kEnemiesPerWave; ++place) {
     if (place > 0) floor += place % kEnemiesPerWave == 0 ? '*' : ':';
-    const std::string_view code = random.pick(EnemyTypes);
+    const std::string_view code = random.pick(kPool);
     // In the Drowned Citadel team A meets a second wolf wherever a penguin would stand.
     floor += dungeon == P && team == TeamType::A && code == "S" ? "X" : code;
   }

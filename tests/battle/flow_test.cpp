@@ -199,6 +199,21 @@ TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {
   run("until 20 shown DungeonResultWindow = yes\nwait 3\nexpect children EnemyTeam = 0\npress ReStart");
 }
 
+// Her figure goes on moving as she dies: the collapse plays while she turns black, and is not frozen where the blow
+// found her.
+TEST_F(Flow, AFallenPrincessCollapsesWhileSheFades) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  Princess_Cntr& falling = princess(1);
+  const Vec2 standing = falling.animator().travel();
+  fell(falling);
+  run("wait 0.45");
+  EXPECT_EQ(falling.animator().state(), "fallen");
+  EXPECT_GT(std::abs(falling.animator().travel().x - standing.x), 0.2f);
+  EXPECT_NE(falling.animator().speed, 0);
+  run("wait 0.25");
+  EXPECT_EQ(falling.animator().speed, 0) << "once she lies still, her animation freezes";
+}
+
 TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
   run("set Multy_Count int -4\nset Chapter int 7\nstart Battle\nuntil 3 shown Message_Wave = yes");
   for (const char* damage : {"set DungeonType text Nowhere", "set DungeonType text A\nset TeamType text B"}) {

@@ -49,17 +49,26 @@ TEST(Catalog, EveryLanguageLoadsWholeWithDistinctNamesThatSurviveTheStore) {
   }
 }
 
+// The last set of each grade: seven of each up to Epic, six Legend ones, and twelve Artifacts.
+Grade gradeOfSet(int setNo) {
+  constexpr int kLastSets[] = {7, 14, 21, 28, 34, 46};
+  const auto grade = std::ranges::find_if(kLastSets, [&](int last) { return setNo <= last; }) - std::begin(kLastSets);
+  return static_cast<Grade>(grade);
+}
+
 TEST(Catalog, CodesAndGradesFollowTheSetNumber) {
   const ItemCatalog catalog = catalogIn("EN");
   for (const auto& [code, item] : catalog.HS_ItemList) {
     EXPECT_EQ(code, fmt::format("Set{:02}{}", item.SetNo, rowOf(item.Type1).suffix));
-    EXPECT_EQ(item.Class, Common::getClassBySetNo(item.SetNo)) << code;
+    EXPECT_EQ(item.Class, gradeOfSet(item.SetNo)) << code;
   }
   for (int set = 1; set <= SetCount; ++set) {
     const Item& stone = catalog.HS_MaterialList.at(fmt::format("Set{:02}_material", set));
-    EXPECT_EQ(std::tuple(stone.SetNo, stone.Type1, stone.Class),
-              std::tuple(set, ItemKind::Material, Common::getClassBySetNo(set)));
+    EXPECT_EQ(std::tuple(stone.SetNo, stone.Type1, stone.Class), std::tuple(set, ItemKind::Material, gradeOfSet(set)));
+    EXPECT_EQ(catalog.gradeOfSet(set), gradeOfSet(set)) << set;
   }
+  EXPECT_EQ(std::tuple(catalog.gradeOfSet(0), catalog.gradeOfSet(SetCount + 1)),
+            std::tuple(Grade::Normal, Grade::Normal));
   for (const PrincessType type : PrincessTypes) {
     EXPECT_EQ(catalog.HS_SkillBookList.at(skillBookCode(type)).Type1, ItemKind::SkillBook);
   }

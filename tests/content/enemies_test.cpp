@@ -1,8 +1,9 @@
 // The clips are the enemies' behaviour: a skill without events does nothing, and one that never rests stalls the wave.
 #include <set>
 
+#include "data/loaded_table.h"
 #include "support/content.h"
-#include "units/enemy/action_table.h"
+#include "tables/enemy_table.h"
 #include "units/enemy/enemy_events.h"
 #include "units/enemy/enemy_scripts.h"
 
@@ -23,18 +24,17 @@ class EnemyContent : public test::ContentTest {
     return Controller::load(resources(), unit.attribute("controller").value());
   }
 
+  const EnemyTable& enemies() { return loadedTable<EnemyTable>(resources(), EnemyTable::kPath); }
+
   std::vector<Skill> skills() {
     std::vector<Skill> all;
-    for (const ActionRow& row : actionTable()) {
-      for (const std::string_view code : splitWords(row.codes)) {
-        const Controller* controller = controllerOf(code);
-        for (const Band& band : row.bands) {
-          if (!controller || band.skill == kRaiseGuard) continue;
-          const AnimationState* state =
-              controller->follow(controller->states[controller->start], triggerOf(band.skill));
-          EXPECT_TRUE(state) << code << " has no " << triggerOf(band.skill);
-          if (state) all.push_back({std::string(code), controller, state});
-        }
+    for (const std::string& code : enemies().codes()) {
+      const Controller* controller = controllerOf(code);
+      for (const Band& band : enemies().MakeEnemyClass(code)->actions.bands) {
+        if (!controller || band.skill == kRaiseGuard) continue;
+        const AnimationState* state = controller->follow(controller->states[controller->start], triggerOf(band.skill));
+        EXPECT_TRUE(state) << code << " has no " << triggerOf(band.skill);
+        if (state) all.push_back({code, controller, state});
       }
     }
     return all;
@@ -51,9 +51,10 @@ TEST_F(EnemyContent, EveryEnemyHasARowAFigureAndItsReactions) {
     const std::string code = replaceAll(path, "Enemy/Enemy_", "");
     SCOPED_TRACE(code);
     ++count;
-    const ActionRow* row = actionRowOf(code);
+    const Enemy* record = enemies().MakeEnemyClass(code);
     const Controller* controller = controllerOf(code);
-    ASSERT_TRUE(row && controller && controller->rig);
+    ASSERT_TRUE(record && controller && controller->rig);
+    const ActionRow* row = &record->actions;
     EXPECT_EQ(row->bands.back().lastRoll, 99);
     const AnimationState& rest = controller->states[controller->start];
     EXPECT_EQ(rest.name, "idle_1");

@@ -79,10 +79,10 @@ std::vector<std::string> widthFaults(const Clip& clip, std::string_view named) {
   return faults;
 }
 
-// The fall must have landed by the time the figure is black, and lie there until it has faded.
-std::vector<std::string> fallFaults(const Clip& clip, float speed, std::string_view named) {
+// The fall must have landed by the time the figure is black (`by`, real time), and lie there until it has faded.
+std::vector<std::string> fallFaults(const Clip& clip, float speed, std::string_view named, float by = kBlackBy) {
   std::vector<std::string> faults;
-  const float landed = kBlackBy * speed;
+  const float landed = by * speed;
   for (const std::string_view part : kFrames) {
     for (const Measure& measure : kMeasures) {
       const std::vector<float> times = moments(clip, part);
@@ -179,6 +179,25 @@ TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
     for (const std::string& fault : fallFaults(*death->clip, death->speed, path + " death")) ADD_FAILURE() << fault;
   }
   EXPECT_EQ(deaths, 59);
+}
+
+// A princess's collapse: her hips come down most of the way to the floor, and she lies still well before she has faded.
+TEST_F(Motion, EveryPrincessCollapsesAndLies) {
+  constexpr float kLiesBy = 0.4f;
+  constexpr float kHipsDown = 40;
+  int fallen = 0;
+  for (const std::string& path : documents("clips")) {
+    if (!path.starts_with("Clips/Princess/")) continue;
+    const Controller* clips = Controller::inlined(resources(), resources().document(path));
+    ASSERT_TRUE(clips) << path;
+    const AnimationState* state = clips->find("fallen");
+    ASSERT_TRUE(state) << path;
+    ++fallen;
+    const Clip& clip = *state->clip;
+    EXPECT_LE(valueOf(clip, "hips", kMeasures[1], clip.length), -kHipsDown) << path << ": she leans, and does not fall";
+    for (const std::string& fault : fallFaults(clip, 1, path + " fallen", kLiesBy)) ADD_FAILURE() << fault;
+  }
+  EXPECT_EQ(fallen, 12);
 }
 
 }  // namespace

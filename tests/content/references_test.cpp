@@ -3,6 +3,8 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 
 #include "engine/scene/tree_builder.h"
@@ -44,44 +46,66 @@ class Content : public test::ContentTest {
     });
   }
 
-  void checkGlyphs(pugi::xml_node where, std::string_view text, Language face) {
-    for (const char32_t code : utf8::utf8to32(std::string(text))) {
+  // Returns how many characters it looked at.
+  size_t checkGlyphs(pugi::xml_node where, std::string_view text, Language face) {
+    const std::u32string codes = utf8::utf8to32(std::string(text));
+    for (const char32_t code : codes) {
       EXPECT_TRUE(code < U' ' || device_.fonts().has(code, face))
           << test::sourceOf(where) << fmt::format(": the font lacks U+{:04X}", static_cast<uint32_t>(code));
     }
+    return codes.size();
   }
+
+  static std::string folderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
 };
 
+// What the content must hold at least, so that a check that finds nothing fails.
+constexpr int kEnemies = 59;
+constexpr int kPrincesses = 12;
+
 TEST_F(Content, ScenesAndTemplatesAreWhole) {
+  std::set<std::string> scenes;
   for (const std::string& path : documents("scene")) {
     Scene scene(game_, path.substr(path.find('/') + 1));
+    scenes.insert(scene.name());
     checkBindings(scene.root(), true);
     checkAnimatedObjects(scene.root());
   }
+  EXPECT_EQ(scenes, (std::set<std::string>{"Battle", "KitGallery", "Loading", "Main", "Splash"}));
   Scene empty(game_);
+  std::map<std::string, int> templates;
   for (const std::string& path : documents("template")) {
     const Object& made = TreeBuilder(empty).buildTemplate(path, empty.root());
     checkBindings(made, false);
     checkAnimatedObjects(made);
+    ++templates[folderOf(path)];
   }
+  EXPECT_EQ(std::pair(templates["Enemy"], templates["Princess"]), std::pair(kEnemies, kPrincesses));
 }
 
 TEST_F(Content, AnimationEventsNameOperations) {
   std::set<std::string> faults;
+  std::map<std::string, int> calling;  // documents, by folder
   for (const std::string& path : documents("")) {
-    for (const pugi::xpath_node& found : resources().document(path).select_nodes(".//event[@call]")) {
+    const pugi::xpath_node_set calls = resources().document(path).select_nodes(".//event[@call]");
+    for (const pugi::xpath_node& found : calls) {
       const std::string operation = found.node().attribute("call").value();
       if (!anyComponentTakes(operation)) faults.insert(test::sourceOf(found.node()) + ": no operation " + operation);
     }
+    if (!calls.empty()) ++calling[folderOf(path)];
   }
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  // Every enemy's controller and every princess's clips.
+  EXPECT_EQ(std::pair(calling["Controller/Enemy"], calling["Clips/Princess"]), std::pair(kEnemies, kPrincesses));
 }
 
 TEST_F(Content, ControllersAndClipsLoad) {
+  std::map<std::string, int> loaded;  // by folder
   for (const char* kind : {"controller", "clips"}) {
     for (const std::string& path : documents(kind)) {
       const Controller* controller = Controller::load(resources(), path);
       ASSERT_TRUE(controller) << path << " has no state";
+      ++loaded[folderOf(path)];
       for (const AnimationState& state : controller->states) {
         for (const Curve& curve : state.clip->objectCurves) {
           for (const std::string& sprite : curve.sprites) resources().sprite(sprite);
@@ -89,18 +113,23 @@ TEST_F(Content, ControllersAndClipsLoad) {
       }
     }
   }
+  EXPECT_EQ(std::pair(loaded["Controller/Enemy"], loaded["Clips/Princess"]), std::pair(kEnemies, kPrincesses));
 }
 
 TEST_F(Content, TheFontHasEveryGlyph) {
+  std::array<size_t, kLanguageColumns.size()> looked{};
   for (const std::string& path : documents("")) {
     for (const pugi::xpath_node& found : resources().document(path).select_nodes(".//text | .//word")) {
       const pugi::xml_node element = found.node();
       checkGlyphs(element, element.attribute("text").value(), Language::English);
       for (size_t column = 0; column < kLanguageColumns.size(); ++column) {
-        checkGlyphs(element, element.attribute(kLanguageColumns[column]).value(), static_cast<Language>(column));
+        looked.at(column) +=
+            checkGlyphs(element, element.attribute(kLanguageColumns[column]).value(), static_cast<Language>(column));
       }
     }
   }
+  // The word table alone has thousands of characters in each language.
+  for (const size_t count : looked) EXPECT_GT(count, 1000u);
 }
 
 }  // namespace

@@ -28,8 +28,7 @@ TEST_F(RulesContent, EveryEnemyOnAFloorHasARecordThatLetsItAct) {
   for (const std::string& code : codes) {
     const Enemy* enemy = table.MakeEnemyClass(code);
     ASSERT_TRUE(enemy) << code;
-    const float dearestSkill = code == "Boss_Z" || code == "U" || code == "V" ? 5 : 3;
-    EXPECT_GE(enemy->stats[Stat::Max_Behavior], dearestSkill) << code;
+    EXPECT_GE(enemy->stats[Stat::Max_Behavior], enemy->actions.dearest()) << code;
     EXPECT_GT(enemy->stats[Stat::ST_Regen], 0) << code;
     EXPECT_GT(enemy->stats[Stat::Max_HP], 0) << code;
   }

@@ -91,8 +91,6 @@ TEST_F(CommonRules, TablesHaveTheirFallbacks) {
   EXPECT_EQ(getExpMaxValue(150), 562525);
   EXPECT_EQ(std::tuple(getPotionBuffNo("p_10"), getPotionBuffNo("p_11")), std::tuple(0.5f, 0));
   EXPECT_EQ(std::tuple(getUpgradeNo(Grade::Artifact), getUpgradeNo({})), std::tuple(6, 1));
-  EXPECT_EQ(std::tuple(getClassBySetNo(34), getClassBySetNo(35), getClassBySetNo(47)),
-            std::tuple(Grade::Legend, Grade::Artifact, Grade::Normal));
   EXPECT_EQ(getItemUpgradeassColorText(19), (Color{1, 0.5f, 0, 1}));
   for (const int level : {0, 21}) EXPECT_EQ(getItemUpgradeassColorText(level).a, 0);
   EXPECT_EQ(getItemClassColorBackLight(Grade::Rare), (Color{0, 0.5f, 1, 0.5f}));

@@ -76,7 +76,8 @@ TEST_F(Managers, ABattleKeepsTheFloorItDrew) {
   prefs.setInt("DungeonClearCount_A", 50);
   const std::string drawn = enemies.GetFloorEnemyList();
   for (int wave = 0; wave < 20; ++wave) EXPECT_EQ(enemies.GetFloorEnemyList(), drawn);
-  EXPECT_EQ(enemies.getStat_Enemy("A", 0).stats[Stat::Max_HP], enemies.MakeEnemyClass("A")->stats[Stat::Max_HP] * 2.5f);
+  EXPECT_FLOAT_EQ(enemies.getStat_Enemy("A", 0).stats[Stat::Max_HP], 1000)
+      << "400 health, 3% more for each of 50 clears";
   EXPECT_THROW(enemies.getStat_Enemy("Nobody", 0), Missing);
 
   prefs.setString("DungeonType", "J");

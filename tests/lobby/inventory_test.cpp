@@ -51,7 +51,9 @@ TEST_F(Inventory, TheBagShowsItsItemsOverABlurredLobby) {
   tapItem("Inv_100");
   EXPECT_EQ(at("Inv_100").Class, Grade::Rare);
   EXPECT_EQ(iconOn("Inv_100")["Img_Item"].image().spritePath(), at("Inv_100").spritePath());
-  EXPECT_FALSE(shown("ItemInfoWindow"));
+  // What came out of the box is shown at once.
+  EXPECT_TRUE(shown("ItemInfoWindow"));
+  EXPECT_EQ(text("ItemInfoWindow/Txt_ItemName"), at("Inv_100").Name);
 
   tapItem("Inv_4");
   run("tap InvCommon/Button_Close");
@@ -313,9 +315,9 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
   run("press ButtonClick_OpenItemInven SkillBook\nexpect text SkillBook/Product_12/Txt_Count = 3\n"
       "press ShowSkillBookInfo Lancer\nexpect shown ItemInfoWindow/Button_SetInfo = no\n"
       "expect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = no\n"
-      "press ButtonClick_CloseItemInven\nexpect shown ItemInfoWindow = yes\n"
+      "press ButtonClick_OpenItemInven SkillBook\nexpect shown InvItem = no\nexpect shown ItemInfoWindow = yes\n"
       "press ButtonClick_OpenItemInven Material\npress ShowMaterialInfo 7\n"
-      "press ButtonClick_CloseItemInven\nexpect shown ItemInfoWindow = no");
+      "press ButtonClick_OpenItemInven Material\nexpect shown ItemInfoWindow = no");
 }
 
 TEST_F(Inventory, WornBonusesFollowTheEquipment) {

@@ -44,7 +44,7 @@ class Rummage : public InventoryScene {
   }
 
   void restock() {
-    manager_.call("CloseInventory", "N");
+    manager_.call("CloseInventory", false);
     for (int number = 1; number <= InvCommonSize; ++number) {
       if (prefs().has(keys::bag(number))) continue;
       Item item = draw(12) == 0 ? Item::fromRecord(boxRecord(Grade(draw(6))))

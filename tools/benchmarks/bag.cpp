@@ -18,7 +18,7 @@ void OpenFullBag(benchmark::State& state) {
   Object& manager = driver.object("Inventory_Manager");
   for (auto _ : state) {
     state.PauseTiming();
-    manager.call("CloseInventory", "N");
+    manager.call("CloseInventory", false);
     driver.frame();
     state.ResumeTiming();
     manager.call("OpenInventory");

@@ -8,7 +8,9 @@
 
 namespace qv::screens {
 
-// One line for each shown text that does not fit or is too small to read, and each control too small or off screen.
+// One line for each shown text that does not fit or is too small to read, each control too small or off screen, each
+// text that overlaps another text or a control not its own, and each window that stands over other things without a
+// cover.
 std::vector<std::string> flawsOf(Scene& scene);
 
 }  // namespace qv::screens

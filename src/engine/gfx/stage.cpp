@@ -13,7 +13,7 @@ void Stage::collect(const Object& object, Placed placed, Purpose purpose) {
   if (object.onScreen) placed = {.onScreen = true};
   placed.toScreen = placed.toScreen * object.localTransform();
   placed.order = object.order.value_or(placed.order);
-  if (purpose == Purpose::Drawing) {
+  if (purpose != Purpose::Hitting) {
     placed.tint = placed.tint * object.emphasis.tint * kWhite.withAlpha(object.alpha);
     if (placed.tint.a <= 0) return;
     if (const float squeeze = object.emphasis.scale; squeeze != 1) {
@@ -22,7 +22,8 @@ void Stage::collect(const Object& object, Placed placed, Purpose purpose) {
   }
   if (object.clips) placed.clip = overlap(placed.clip, placed.toScreen.bounds(object.rect()));
   placed.graphic = object.graphic();
-  if (placed.graphic && (purpose == Purpose::Drawing ? placed.graphic->color.a > 0 : placed.graphic->catches)) {
+  const bool drawn = placed.graphic && placed.graphic->color.a > 0, caught = placed.graphic && placed.graphic->catches;
+  if (purpose == Purpose::Drawing ? drawn : purpose == Purpose::Hitting ? caught : drawn || caught) {
     placed_.push_back(placed);
   }
   for (const auto& child : object.children_) {
@@ -54,6 +55,15 @@ void Stage::draw(DrawList& list) {
     graphic.draw({list, placed->toScreen, placed->tint * graphic.color, graphic.blend, placed->clip, placed->tint});
     if (camera && camera->blur && !placed->onScreen) list.blurredItems = list.items.size();
   }
+}
+
+std::vector<Stage::Shown> Stage::shown() {
+  arrange(Purpose::Seeing);
+  std::vector<Shown> shown;
+  for (const Placed* placed : sorted_) {
+    shown.push_back({placed->graphic, placed->toScreen, placed->clip, placed->tint.a, placed->onScreen});
+  }
+  return shown;
 }
 
 Object* Stage::hit(Vec2 point, const Object* ignored) {

@@ -19,6 +19,17 @@ class Stage {
   // The frontmost object that catches the pointer at that screen point, passing over `ignored` and all below it.
   Object* hit(Vec2 point, const Object* ignored = nullptr);
 
+  // What a frame draws or can hit, back to front: each graphic with where it goes, what clips it, the alpha that the
+  // objects above give it, and whether it is on a canvas over the world.
+  struct Shown {
+    Graphic* graphic = nullptr;
+    Transform toScreen;
+    Rect clip = kScreen;
+    float alpha = 1;
+    bool onScreen = false;
+  };
+  std::vector<Shown> shown();
+
  private:
   struct Placed {
     Graphic* graphic = nullptr;
@@ -28,7 +39,7 @@ class Stage {
     bool onScreen = false;
     int order = 0;
   };
-  enum class Purpose { Drawing, Hitting };
+  enum class Purpose { Drawing, Hitting, Seeing };
   void arrange(Purpose purpose);
   void collect(const Object& object, Placed placed, Purpose purpose);
 

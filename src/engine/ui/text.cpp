@@ -12,6 +12,10 @@ namespace {
 // The middle of capitals and of ideographs lies this many ems above the baseline.
 constexpr float kMiddleOfLetters = 0.37f;
 constexpr float kStub = 3;  // in ems
+// A text keeps this much of its size clear of its box's edges, on each side that it is not set against.
+constexpr float kMargin = 0.2f;
+
+float sidesFree(float alignment) { return alignment == 0.5f ? 2 : 1; }
 
 // Pure reds, blues and violets cannot be read on a dark ground, so white is mixed in until they can.
 Color lightened(Color color) {
@@ -61,21 +65,35 @@ void Text::layOut() {
   if (laidOutFor_ == now) return;
   laidOutFor_ = now;
   layout_.read(get(), game().device().fonts(), now.language, bold_);
-  for (fittedSize_ = fontSize;; fittedSize_ -= 1) {
-    const bool wordsWhole =
-        layout_.wrap(wraps_ && now.box.x > 0 ? now.box.x / fittedSize_ : std::numeric_limits<float>::infinity());
-    const float height = (static_cast<float>(layout_.lines().size()) - 1) * lineHeight_ + 1;
-    fits_ = wordsWhole && (now.box.x <= 0 || layout_.widest() * fittedSize_ <= now.box.x + 0.5f) &&
-            (now.box.y <= 0 || height * fittedSize_ <= now.box.y + 0.5f);
-    if (fits_ || fittedSize_ - 1 < std::max(leastSize_, 1.0f)) break;
+  // Kept clear of the edges first; only what cannot be at any size may use the whole box. A single line keeps clear
+  // of the sides alone, since the em it is measured by already holds room above and below its letters.
+  for (const float margin : {kMargin, 0.0f}) {
+    margin_ = margin;
+    for (fittedSize_ = fontSize;; fittedSize_ -= 1) {
+      const float width = room().x;
+      const bool wordsWhole = layout_.wrap(wraps_ && now.box.x > 0 ? width : std::numeric_limits<float>::infinity());
+      const float lines = static_cast<float>(layout_.lines().size());
+      const float height = (lines - 1) * lineHeight_ + 1, rise = lines > 1 ? room().y : now.box.y / fittedSize_;
+      fits_ = wordsWhole && (now.box.x <= 0 || (layout_.widest() - width) * fittedSize_ <= 0.5f) &&
+              (now.box.y <= 0 || (height - rise) * fittedSize_ <= 0.5f);
+      if (fits_ || fittedSize_ - 1 < std::max(leastSize_, 1.0f)) break;
+    }
+    if (fits_) {
+      if (wraps_ && now.box.x > 0) evenOutLines(room().x);
+      return;
+    }
   }
-  if (fits_ && wraps_ && now.box.x > 0) evenOutLines(now.box.x / fittedSize_);
 }
 
-// A centred text, or one with a stub of a last line, takes the least width that needs no further line.
+Vec2 Text::room() const {
+  return object().size / fittedSize_ - Vec2{sidesFree(alignment_.x), sidesFree(alignment_.y)} * margin_;
+}
+
+// A centred text, or one with a stub of a last line, takes the least width that needs no further line. Japanese and
+// Chinese, which break between letters, are filled to the end instead, and the layout keeps their stubs away itself.
 void Text::evenOutLines(float width) {
   const size_t lines = layout_.lines().size();
-  if (lines < 2 || (alignment_.x != 0.5f && layout_.lines().back().width > kStub)) return;
+  if (lines < 2 || layout_.unspaced() || (alignment_.x != 0.5f && layout_.lines().back().width > kStub)) return;
   for (float step = width / 2; step > 0.25f; step /= 2) {
     if (layout_.wrap(width - step) && layout_.lines().size() == lines) width -= step;
   }
@@ -95,6 +113,27 @@ bool Text::overflows() {
 float Text::fittedSize() {
   layOut();
   return fittedSize_;
+}
+
+const TextLayout& Text::layout() {
+  layOut();
+  return layout_;
+}
+
+std::vector<Rect> Text::lineRects() {
+  layOut();
+  const Rect box = object().rect();
+  const float pitch = lineHeight_ * fittedSize_;
+  const float height = static_cast<float>(layout_.lines().size()) * pitch;
+  float middle = box.max.y - (box.size().y - height) * alignment_.y - pitch / 2;
+  std::vector<Rect> rects;
+  for (const TextLayout::Line& line : layout_.lines()) {
+    const float left = box.min.x + (box.size().x - line.width * fittedSize_) * alignment_.x;
+    if (line.width > 0)
+      rects.push_back({{left, middle - fittedSize_ / 2}, {left + line.width * fittedSize_, middle + fittedSize_ / 2}});
+    middle -= pitch;
+  }
+  return rects;
 }
 
 void Text::draw(const Brush& brush) {

@@ -26,6 +26,16 @@ class Text : public Graphic {
   bool overflows();
   // The font size after shrinking to fit.
   float fittedSize();
+  // Its lines, in ems of the fitted size.
+  const TextLayout& layout();
+  // Its box less the margins that it keeps, in ems of the fitted size. Only a text that could not fit otherwise has
+  // none.
+  Vec2 room() const;
+  // From the left and from the top: 0, 0.5 or 1.
+  Vec2 alignment() const { return alignment_; }
+  float lineHeight() const { return lineHeight_; }
+  // Where each line's letters stand, an em tall, in the object's units.
+  std::vector<Rect> lineRects();
 
   void draw(const Brush& brush) override;
 
@@ -58,6 +68,7 @@ class Text : public Graphic {
   std::optional<Conditions> laidOutFor_;
   TextLayout layout_;
   float fittedSize_ = 0;
+  float margin_ = 0;  // in ems
   bool fits_ = true;
 };
 

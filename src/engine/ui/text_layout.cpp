@@ -4,6 +4,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace qv {
 namespace {
@@ -21,8 +22,40 @@ char32_t takeLetter(std::string_view& text) {
 
 bool isHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
 bool isKanaOrIdeograph(char32_t code) { return code >= 0x3040 && code <= 0x9FFF; }
+bool isIdeograph(char32_t code) { return (code >= 0x3400 && code <= 0x9FFF) || code == U'々'; }
+// The middle dot parts katakana words, so a line may end after it.
+bool isKatakana(char32_t code) {
+  return (code >= 0x30A1 && code <= 0x30FF && code != U'・') || (code >= 0x31F0 && code <= 0x31FF);
+}
+bool isDigit(char32_t code) { return (code >= U'0' && code <= U'9') || (code >= U'０' && code <= U'９'); }
+bool isLatin(char32_t code) {
+  return (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z') || (code >= 0xC0 && code <= 0x24F) ||
+         (code >= U'Ａ' && code <= U'Ｚ') || (code >= U'ａ' && code <= U'ｚ');
+}
+
+// What may not begin a line: closing brackets, punctuation, the long-vowel mark, small kana and repeat marks.
+constexpr std::u32string_view kNoStart =
+    U")]}>,.:;!?%'\"’”…‥、。々〉》」』】〕〗〙〟"
+    U"ぁぃぅぇぉっゃゅょゎゕゖゝゞ"
+    U"ァィゥェォッャュョヮヵヶ・ーヽヾ"
+    U"！％），．：；？］｝～·‰℃";
+// What may not end one: opening brackets and quotation marks.
+constexpr std::u32string_view kNoEnd = U"([{<‘“〈《「『【〔〖〘〝（［｛";
+
+bool among(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
+
+// Whether two letters that the Unicode rules would part belong together in the game's languages: a katakana word, a
+// Latin word, a number with its unit, and the punctuation on either side of a line's end stay whole.
+bool heldTogether(char32_t before, char32_t after) {
+  if (among(kNoStart, after) || among(kNoEnd, before)) return true;
+  if (isKatakana(before) && isKatakana(after)) return true;
+  if ((isLatin(before) || isDigit(before)) && (isLatin(after) || isDigit(after))) return true;
+  return isDigit(before) && (isKanaOrIdeograph(after) || after == U'％');
+}
 
 }  // namespace
+
+bool TextLayout::startsNoLine(char32_t code) { return among(kNoStart, code); }
 
 void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool bold) {
   letters_.clear();
@@ -63,7 +96,23 @@ void TextLayout::findBreaks(Language face) {
   const bool chinese = face == Language::SimplifiedChinese || face == Language::TraditionalChinese;
   // The strict rules keep small kana and the long-vowel mark off the start of a line.
   set_linebreaks_utf32(codes_.data(), codes_.size(), chinese ? "zh" : "ja-strict", breaks_.data());
-  for (size_t n = 0; n < letters_.size(); ++n) letters_[n].breakAfter = breaks_[n] <= LINEBREAK_ALLOWBREAK;
+  for (size_t n = 0; n < letters_.size(); ++n) {
+    Letter& letter = letters_[n];
+    letter.breakAfter = breaks_[n] == LINEBREAK_MUSTBREAK ||
+                        (breaks_[n] == LINEBREAK_ALLOWBREAK && (n + 1 == letters_.size() || letter.code == U' ' ||
+                                                                !heldTogether(letter.code, letters_[n + 1].code)));
+    letter.breakInWord = !letter.breakAfter && breaks_[n] == LINEBREAK_ALLOWBREAK && n + 1 < letters_.size() &&
+                         isKatakana(letter.code) && !among(kNoStart, letters_[n + 1].code);
+  }
+  // A number keeps the unit that follows it whole, such as the seconds of "30秒間", and its per cent even after a
+  // blank.
+  for (size_t n = 0; n + 2 < letters_.size(); ++n) {
+    const char32_t after = letters_[n + 2].code;
+    if (isDigit(letters_[n].code) && ((isIdeograph(letters_[n + 1].code) && isIdeograph(after)) ||
+                                      (letters_[n + 1].code == U' ' && (after == U'%' || after == U'％'))))
+      letters_[n + 1].breakAfter = false;
+  }
+  unspaced_ = std::ranges::any_of(letters_, [](const Letter& letter) { return isKanaOrIdeograph(letter.code); });
 }
 
 bool TextLayout::wrap(float width) {
@@ -76,8 +125,9 @@ bool TextLayout::wrap(float width) {
     used += letter.advance;
     const bool tooLong = used > width && letter.code > U' ' && n > begin;
     if (letter.code == U'\n' || tooLong) {
-      wordsWhole = wordsWhole && (!tooLong || lastBreak > begin);
-      const size_t wrapAt = lastBreak > begin ? lastBreak : n;
+      const size_t inWord = lastBreak > begin ? lastBreak : breakInWord(begin, n);
+      wordsWhole = wordsWhole && (!tooLong || inWord > begin);
+      const size_t wrapAt = inWord > begin ? inWord : n;
       const size_t end = tooLong ? wrapAt : n + 1;
       addLine(begin, end);
       begin = end;
@@ -88,7 +138,47 @@ bool TextLayout::wrap(float width) {
     }
   }
   if (begin < letters_.size()) addLine(begin, letters_.size());
+  if (unspaced_) leaveNoStub(width);
   return wordsWhole;
+}
+
+// A katakana word too long for a line of its own is parted where its halves are nearest in length, such as the
+// curtain and the call of "カーテンコール". Gives `begin` if it cannot be parted before `end`.
+size_t TextLayout::breakInWord(size_t begin, size_t end) const {
+  size_t wordEnd = begin;
+  while (wordEnd + 1 < letters_.size() && !letters_[wordEnd].breakAfter) ++wordEnd;
+  const size_t middle = begin + (wordEnd + 2 - begin) / 2;
+  size_t best = begin;
+  for (size_t n = begin + 1; n <= end; ++n) {
+    const auto distance = [&](size_t at) { return at > middle ? at - middle : middle - at; };
+    if (letters_[n - 1].breakInWord && (best == begin || distance(n) < distance(best))) best = n;
+  }
+  return best;
+}
+
+// Japanese and Chinese may break between almost any two letters, so their lines are filled to the end, unless that
+// would leave a last line of one or two letters, not counting its marks: then it takes a few from the line above.
+void TextLayout::leaveNoStub(float width) {
+  constexpr size_t kLeast = 3;
+  const auto visible = [&](size_t begin, size_t end) {
+    return static_cast<size_t>(
+        std::count_if(letters_.begin() + static_cast<ptrdiff_t>(begin), letters_.begin() + static_cast<ptrdiff_t>(end),
+                      [](const Letter& letter) { return letter.code > U' ' && !among(kNoStart, letter.code); }));
+  };
+  if (lines_.size() < 2) return;
+  const Line above = lines_[lines_.size() - 2], last = lines_.back();
+  if (visible(last.begin, last.end) >= kLeast || letters_[last.begin - 1].code == U'\n') return;
+  for (size_t cut = above.end; cut-- > above.begin + 1;) {
+    if (!letters_[cut - 1].breakAfter || visible(cut, last.end) < kLeast) continue;
+    lines_.resize(lines_.size() - 2);
+    addLine(above.begin, cut);
+    addLine(cut, last.end);
+    if (lines_.back().width <= width) return;
+    lines_.resize(lines_.size() - 2);
+    lines_.push_back(above);
+    lines_.push_back(last);
+    return;
+  }
 }
 
 void TextLayout::addLine(size_t begin, size_t end) {

@@ -17,6 +17,8 @@ class TextLayout {
     std::optional<Color> color;
     float advance;  // in ems
     bool breakAfter = false;
+    // Between two letters of a katakana word, where a line breaks only if the word cannot fit a line of its own.
+    bool breakInWord = false;
   };
   struct Line {
     size_t begin, end;
@@ -30,13 +32,20 @@ class TextLayout {
   const std::vector<Letter>& letters() const { return letters_; }
   const std::vector<Line>& lines() const { return lines_; }
   float widest() const;
+  // Closing brackets, punctuation, small kana and the long-vowel mark, which no line may begin with.
+  static bool startsNoLine(char32_t code);
+  // Whether it is written without blanks between words, as Japanese and Chinese are, and may break between letters.
+  bool unspaced() const { return unspaced_; }
 
  private:
   void findBreaks(Language face);
   void addLine(size_t begin, size_t end);
+  void leaveNoStub(float width);
+  size_t breakInWord(size_t begin, size_t end) const;
 
   std::vector<Letter> letters_;
   std::vector<Line> lines_;
+  bool unspaced_ = false;
   // Working space.
   std::vector<uint32_t> codes_;
   std::vector<char> breaks_;

@@ -30,7 +30,7 @@ constexpr SortOrder kSortOrders[] = {
 
 void BagView::expose(Operations<BagView>& ops) {
   ops.add("OpenInventory", &BagView::OpenInventory);
-  ops.add("CloseInventory", [](BagView& self, std::string_view SoundYN) { self.CloseInventory(SoundYN == "Y"); });
+  ops.add("CloseInventory", &BagView::CloseInventory);
   ops.add("ButtonClick_OpenInventory", &BagView::ButtonClick_OpenInventory);
   ops.add("LoadInvItem", &BagView::LoadInvItem);
   ops.add("InvCommoDragOn", [](BagView& self) { self.list_->scrolls = false; });

@@ -1,5 +1,6 @@
 #include "lobby/roster/skins.h"
 
+#include "data/common.h"
 #include "data/keys.h"
 #include "data/looks.h"
 #include "data/princess.h"
@@ -85,7 +86,10 @@ void Skins::OpenSkinInfoWIndow(int ProductNo) {
   open(false, false);
   const int skin = ProductNo / 100, place = ProductNo % 100;
   if (skin < 1 || place < 1 || place > TotalPrincessCount) return;
-  SettingPreviewSkin(PrincessTypes[static_cast<size_t>(place - 1)], skin);
+  const PrincessType type = PrincessTypes[static_cast<size_t>(place - 1)];
+  SettingPreviewSkin(type, skin);
+  // Beside the shop's window, which is titled with the outfit, the preview is titled with who wears it.
+  window()["Title/Text"].text().set(Common::getPrincessName(words(), type));
 }
 
 void Skins::OpenSKinInfoWindowByPrincess() {

@@ -23,7 +23,12 @@ void StatusScreen::expose(Operations<StatusScreen>& ops) {
 
 void StatusScreen::OpenPrincessStatus(std::optional<PrincessType> type) {
   Object& panel = manager().panel("InvPrincess");
-  panel["Button_Skin"].setActive(type && hasSkins(*type));
+  // A princess without outfits has her skills button alone, in the middle between the two places.
+  const bool dressed = type && hasSkins(*type);
+  Object &skills = panel["Button_Skill"], &outfits = panel["Button_Skin"];
+  if (!skillsAt_) skillsAt_ = skills.position.x;
+  skills.position.x = dressed ? *skillsAt_ : (*skillsAt_ + outfits.position.x) / 2;
+  outfits.setActive(dressed);
   if (!type || !prefs().getFlag(keys::online(*type))) return speakWord(scene(), PrincessType::A, "ONLINE_ONLY_CHECK");
 
   part<StatusPanel>().InitBeforeStat();

@@ -19,6 +19,8 @@ class StatusScreen : public InventoryPart {
  private:
   void page(size_t stride);
   std::optional<PrincessType> neighbour(size_t stride) const;
+
+  std::optional<float> skillsAt_;  // where the skills button stands beside the outfits button
 };
 
 }  // namespace qv

@@ -105,7 +105,8 @@ void DungeonMap::drawEmphasis(Dungeon dungeon, bool chosen, float seconds) const
   Object& object = marker(dungeon);
   owner_.play(tween::scale(object, Vec2{chosen ? kChosenScale : kRestingScale}, seconds).ease(Ease::InExpo));
   object["Halo"].setActive(chosen);
-  object["Difficulty"].setActive(chosen);
+  // A closed dungeon has no difficulty to choose yet.
+  object["Difficulty"].setActive(chosen && Common::getDungeonOpenYN(owner_.prefs(), dungeon));
   object["Button_Reset"].setActive(chosen && canBeReset(dungeon));
 }
 

@@ -32,11 +32,21 @@ Object& RewardPreview::slot(std::string_view name) const {
   return scene()["CanvasSelect/SelectMap/MapInfo/Reward"][name];
 }
 
+// The frames and their title stand only while they hold a dungeon's rewards: none before a dungeon is chosen, and none
+// for the endless one.
+void RewardPreview::showFrames(bool shown) const {
+  Object& info = scene()["CanvasSelect/SelectMap/MapInfo"];
+  info["Reward"].setActive(shown);
+  info["Txt_Rewards"].setActive(shown);
+}
+
 void RewardPreview::rebuild() {
+  showFrames(true);
   for (const auto& [name, prize] : kSlots) prize == Prize::Item ? SetRewardItem(name) : SetRewardMaterial(name);
 }
 
 void RewardPreview::clear() {
+  showFrames(false);
   for (const auto& [name, prize] : kSlots) {
     slot(name).require<Slot_Cntr>().removeIcon();
     slot(name)["Img_Slot"].image().color = Common::getItemClassColorTextAndBorder(Grade::Normal);

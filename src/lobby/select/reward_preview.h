@@ -19,6 +19,7 @@ class RewardPreview : public InventoryPart {
   void SetRewardMaterial(std::string_view SlotName) { showMaterial(SlotName, 1); }
 
  private:
+  void showFrames(bool shown) const;
   Object& slot(std::string_view name) const;
   void showMaterial(std::string_view name, int multiplier);
 };

@@ -6,6 +6,7 @@
 #include "data/keys.h"
 #include "engine/engine.h"
 #include "lobby/select/departure.h"
+#include "lobby/select/formation.h"
 #include "lobby/select/reward_preview.h"
 #include "shell/shell.h"
 
@@ -13,6 +14,8 @@ namespace qv {
 namespace {
 
 constexpr int kMultiplierDay = 100;
+// Along the map's top edge, between the chapter button and the dungeon's column, above every marker.
+constexpr Vec2 kMapToastAt{-70, 320};
 constexpr std::string_view kSelectQuestion = "SelectDungeon";
 
 // The boss answers a tap on its marker; beyond the sea that is a princess's Reflection.
@@ -98,7 +101,7 @@ void Select_Manager_Cntr::turnPage(int step) {
 
 void Select_Manager_Cntr::ClickDungeon(std::string_view Type) {
   if (const auto dungeon = named<Dungeon>(Type)) return choose(*dungeon);
-  Multy("N");
+  Multy(false);
 }
 
 void Select_Manager_Cntr::choose(Dungeon dungeon) {
@@ -112,13 +115,13 @@ void Select_Manager_Cntr::choose(Dungeon dungeon) {
   } else {
     prefs().erase(keys::Rank_Dungeon_Mode);
     map_.drawEndlessMode();
-    Multy("N");
+    Multy(false);
   }
   map_.multiplierButton().setEnabled(!endless && (chapter > 0 || multiplierUnlocked()));
   map_.drawChoice(dungeon);
   playGameSound(scene(), greetingOf(dungeon));
   if (Common::getDungeonOpenYN(prefs(), dungeon)) return System_Manager_Cntr::in(scene()).CloseMessage();
-  toast(scene(), Common::getOpenDungeonCondition(words(), dungeon), 2, TextColor::Red);
+  toast(scene(), Common::getOpenDungeonCondition(words(), dungeon), 2, TextColor::Red, kMapToastAt);
 }
 
 void Select_Manager_Cntr::DungeonDifficultyChange(std::string_view Type) {
@@ -131,7 +134,7 @@ void Select_Manager_Cntr::DungeonDifficultyChange(std::string_view Type) {
   }
   map_.drawSkulls(*sortie.dungeon, true);
   RewardSetting();
-  Multy("N");
+  Multy(false);
 }
 
 void Select_Manager_Cntr::GameModeChange(std::string_view PrevOrNext) {
@@ -149,17 +152,18 @@ bool Select_Manager_Cntr::multiplierUnlocked() const {
 }
 
 void Select_Manager_Cntr::ButtonClick_Multy() {
-  const auto refuse = [this](std::string_view word) { toast(scene(), words().text(word), 3, TextColor::Red); };
+  const auto refuse = [this](std::string_view word) {
+    toast(scene(), words().text(word), 3, TextColor::Red, kMapToastAt);
+  };
   if (!multiplierUnlocked()) return refuse("MULTYCAN");
   if (Sortie::stored(prefs()).dungeon == Dungeon::UNLIMITED) return refuse("UNLIMITED_CANT_USE");
   clickOpen(scene());
-  Multy("Y");
+  Multy(true);
 }
 
-void Select_Manager_Cntr::Multy(std::string_view Plus_YN) {
+void Select_Manager_Cntr::Multy(bool stepped) {
   const Sortie sortie = Sortie::stored(prefs());
   if (!sortie.dungeon || sortie.dungeon == Dungeon::UNLIMITED) return;
-  const bool stepped = Plus_YN != "N";
   const bool wraps = sortie.multiplier < 1 || sortie.multiplier > Max_Multy_Count - stepped;
   const int multiplier = wraps ? 1 : sortie.multiplier + stepped;
   prefs().setInt(keys::Multy_Count, multiplier);
@@ -169,7 +173,7 @@ void Select_Manager_Cntr::Multy(std::string_view Plus_YN) {
   if (!stepped) return;
   const std::string notice = fmt::format("{} {} {} {}", words().text("MULTY_1"), multiplier, words().text("MULTYPLE"),
                                          words().text("MULTY_2"));
-  toast(scene(), notice, 3, TextColor::Red);
+  toast(scene(), notice, 3, TextColor::Red, kMapToastAt);
 }
 
 void Select_Manager_Cntr::RewardSetting() { RewardPreview::in(scene()).rebuild(); }
@@ -190,12 +194,12 @@ void Select_Manager_Cntr::SelectDungeon() {
 void Select_Manager_Cntr::openFormation() {
   CloseDungeon();
   confirmWindow().hide();
-  scene().call("Inventory_Manager", "OpenBatch");
+  Inventory_Manager_Cntr::in(scene()).object().require<Formation>().OpenBatch();
 }
 
 void Select_Manager_Cntr::OpenConfirmWindow(std::string_view Type) {
-  OpenedWindowType = Type;
-  if (Type == kSelectQuestion) confirmWindow()["Txt_Confirm"].text().setWord("CONFIRM_SELECT");
+  askingToSetOut_ = Type == kSelectQuestion;
+  if (askingToSetOut_) confirmWindow()["Txt_Confirm"].text().setWord("CONFIRM_SELECT");
   confirmWindow().show();
 }
 
@@ -205,7 +209,7 @@ void Select_Manager_Cntr::ButtonClick_ConfirmYes() {
 }
 
 void Select_Manager_Cntr::ConfirmYes() {
-  if (OpenedWindowType == kSelectQuestion) openFormation();
+  if (askingToSetOut_) openFormation();
 }
 
 void Select_Manager_Cntr::ButtonClick_ConfirmNo() {
@@ -215,7 +219,7 @@ void Select_Manager_Cntr::ButtonClick_ConfirmNo() {
 
 void Select_Manager_Cntr::ConfirmNo() {
   clickClose(scene());
-  if (OpenedWindowType != kSelectQuestion) return;
+  if (!askingToSetOut_) return;
   confirmWindow().hide();
   OpenDungeon();
 }

@@ -25,13 +25,14 @@ class Select_Manager_Cntr : public Component {
   // "Prev" or "Next"; anything else only redraws.
   void GameModeChange(std::string_view PrevOrNext);
   void ButtonClick_Multy();
-  // "N" only redraws.
-  void Multy(std::string_view Plus_YN);
+  // Raises the multiplier by one, past the top back to 1; without a step it only redraws.
+  void Multy(bool stepped);
   void RewardSetting();
   void RemoveReward();
 
   // On to the teams, if there is a key and room in the bag.
   void SelectDungeon();
+  // "SelectDungeon" asks whether to set out; any other question only opens the window.
   void OpenConfirmWindow(std::string_view Type);
   void ButtonClick_ConfirmYes();
   void ConfirmYes();
@@ -52,7 +53,7 @@ class Select_Manager_Cntr : public Component {
   Object& confirmWindow() const;
 
   DungeonMap map_{*this};
-  std::string OpenedWindowType;
+  bool askingToSetOut_ = false;  // what the confirmation window asks
   std::optional<Dungeon> ResetDungeonType;
 };
 

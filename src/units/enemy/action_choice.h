@@ -1,7 +1,7 @@
-// An enemy's mind: rolls on its row of the action table, and saves up for what it cannot pay yet.
+// An enemy's mind: rolls on the bands of its record, and saves up for what it cannot pay yet.
 #pragma once
 
-#include "units/enemy/action_table.h"
+#include "data/enemy_actions.h"
 
 namespace qv {
 

@@ -1,7 +1,9 @@
 #include "units/enemy/enemy_cntr.h"
 
 #include "battle/battle_manager_cntr.h"
+#include "data/loaded_table.h"
 #include "shell/shell.h"
+#include "tables/enemy_table.h"
 #include "units/princess/team_control_manager_cntr.h"
 
 namespace qv {
@@ -76,7 +78,8 @@ void Enemy_Cntr::onCreate() {
   ETCM = &EnemyTeamControl_Manager_Cntr::in(scene());
   TCM = &TeamControl_Manager_Cntr::in(scene());
   AnimatorEnemy = &object().animator();
-  mind.row = actionRowOf(Enemy_Type);
+  const Enemy* record = loadedTable<EnemyTable>(resources(), EnemyTable::kPath).MakeEnemyClass(Enemy_Type);
+  mind.row = record ? &record->actions : nullptr;
   bindParts(isDragon() ? object()["Body"] : object(), "EnemyPositionPoint");
   bars_.bind(canvas());
 }

@@ -1,6 +1,8 @@
 #include "units/enemy/enemy_scripts.h"
 
+#include "engine/core/lookup.h"
 #include "units/enemy/enemy_cntr.h"
+#include "units/princess/skill_scripts.h"
 
 namespace qv {
 namespace {
@@ -12,7 +14,7 @@ using cue::sound;
 using cue::times;
 
 constexpr std::string_view kFront = "Princess_1", kMiddle = "Princess_2", kBack = "Princess_3";
-constexpr std::string_view kGround = "Princess_Center_Down", kBeforeFront = "Princess_Effect_1";
+constexpr std::string_view kGround = "Princess_Center_Down";
 
 Timeline hit(std::string_view key, float power) {
   return cue::act<Enemy_Cntr>([=](Enemy_Cntr& self) { self.AniEventPower(key, power); });
@@ -46,30 +48,31 @@ Timeline spear(float right, float size, std::string_view point = kMiddle) {
 
 Timeline parasite(std::string_view point) { return fall(Effect::Parasite, 1, 1, point); }
 
-Timeline cut(float tilt) {
-  return {effect(Effect::Slash, {Anchor::Body, {-10, 0}}, {-3, 3}, {0, 0, tilt}), sound("Weapon_Rotate_1"),
-          hit("BleedingAll", 0.5f)};
+// The enemy key of the same reach as a princess's blow.
+constexpr std::pair<SkillType, std::string_view> kKeys[] = {
+    {SkillType::AttackFront, "AttackFront"}, {SkillType::AttackMiddle, "AttackMiddle"},
+    {SkillType::AttackBack, "AttackBack"},   {SkillType::AttackAll, "AttackAll"},
+    {SkillType::BleedingAll, "BleedingAll"}, {SkillType::StunAll, "StunAll"},
+    {SkillType::StunTarget, "StunFront"},    {SkillType::PushFront, "Push"},
+};
+
+Timeline reflected(const Blow& blow) {
+  const auto* same = findRow(kKeys, blow.type, &std::pair<SkillType, std::string_view>::first);
+  const std::string_view key = blow.reflectedKey.value_or(same ? same->second : "");
+  return hit(key, blow.reflectedPower.value_or(blow.power));
 }
 
-Timeline bolt(std::string_view point, std::string_view key, const Timeline& clap = {}) {
-  return {effect(Effect::Laser, {point}, {-2, 2}),
-          effect(Effect::Mine, {point}, {-2, 2}),
-          clap,
-          sound("Weapon_Bomb"),
-          shake(Shake::Middle),
-          hit(key, 1.2f)};
-}
-
-Timeline shock(Effect what) {
-  return {effect(what, {kBeforeFront}, {-1, 1}), sound("Weapon_Rotate_2"), sound("Ball_Hit"), shake(Shake::Short),
-          hit("Push", 2)};
-}
+// The princesses' skills that the Reflections' clips play.
+constexpr std::string_view kReflected[] = {"Slash",      "Slash_2",   "Thunder",    "Shock",
+                                           "Shock_Blue", "Cyclone",   "WindAttack", "EarthQuake",
+                                           "PowerShot",  "BloodShot", "WindBlade"};
 
 }  // namespace
 
 const StringMap<Timeline>& enemyScripts() {
   // clang-format off
-  static const StringMap<Timeline> kScripts = {
+  static const StringMap<Timeline> kScripts = [] {
+    StringMap<Timeline> scripts = {
       {"Meteo",         single("Fire", 0.5f, Effect::Meteo, 2, 0.4f)},
       {"3Meteo",        threefold("Fire", 0.2f, Effect::Meteo, 1.5f, 2, Shake::Middle)},
       {"Blizard",       single("Ice", 0.3f, Effect::Blizard, 1, 0.3f)},
@@ -84,26 +87,11 @@ const StringMap<Timeline>& enemyScripts() {
       {"BlackPoison",   {sound("BlackPoison"), fall(Effect::BlackPoison, 0, 3.5f, kGround), pause(0.3f), hit("PoisonAll", 1)}},
       {"Invincible",    {effect(Effect::Invincible_Red, {"Enemy_Center_Down", {0, -3}}, {5, 5}), sound("Invinsible"),
                          hit("InvincibleAll", 1)}},
-
-      // The Reflections' own.
-      {"Slash",         {cut(0), pause(0.1f), cut(15), pause(0.1f), cut(-15)}},
-      {"Slash_2",       {effect(Effect::Slash_2, {"Enemy_Effect_1", {}, Anchor::Body}, {-3, -6}, {0, 0, -100}),
-                         sound("Weapon_Rotate_2"), hit("BleedingAll", 1)}},
-      {"Thunder",       {bolt(kFront, "AttackFront", sound("Thunder")), pause(0.1f), bolt(kMiddle, "AttackMiddle"),
-                         pause(0.1f), bolt(kBack, "AttackBack")}},
-      {"Shock",         shock(Effect::Shock)},
-      {"Shock_Blue",    shock(Effect::Shock_Blue)},
-      {"Cyclone",       {effect(Effect::Cyclone, {kFront}, {-2, 2}), sound("WindBig"), shake(Shake::Long),
-                         times(5, 0.1f, {hit("AttackFront", 0.5f), hit("AttackMiddle", 1)})}},
-      {"WindAttack",    {effect(Effect::WindAttack, {kGround}, {3, 3}), sound("WindSmall"),
-                         times(2, 0.2f, {hit("AttackFront", 0.6f), hit("AttackMiddle", 0.6f)})}},
-      {"EarthQuake",    {effect(Effect::EarthQuake, {kBeforeFront}, {-3, 3}), rumble(Shake::Middle), hit("StunAll", 0.8f)}},
-      {"PowerShot",     {effect(Effect::PowerShot, {Anchor::Body, {-3.5f, -0.5f}}, {-1, 1}), shake(Shake::Middle),
-                         hit("StunFront", 1), hit("AttackAll", 1)}},
-      {"BloodShot",     {effect(Effect::BloodShot, {{}, {-5, 0}}, {-1, 1}, {44.5f, 0, 0}), hit("BleedingAll", 2)}},
-      {"WindBlade",     {effect(Effect::WindBlade, {{}, {-5, 0}}, {-1, 1}, {180, 0, 0}), shake(Shake::Long),
-                         times(10, 0.02f, {hit("AttackIn", 0.3f), sound("Weapon_Rotate_1")})}},
-  };
+    };
+    const SkillScripts turned = skillScripts({.turned = true, .strike = reflected});
+    for (const std::string_view name : kReflected) scripts.emplace(name, turned.at(name));
+    return scripts;
+  }();
   // clang-format on
   return kScripts;
 }

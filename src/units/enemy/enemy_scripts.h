@@ -1,4 +1,5 @@
-// The scripted skills that an enemy's clip can start by name.
+// The scripted skills that an enemy's clip can start by name. Those of the Reflections are the princesses' own, turned
+// about (see skill_scripts.h).
 #pragma once
 
 #include "engine/core/strings.h"

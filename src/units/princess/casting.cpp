@@ -33,7 +33,7 @@ Routine Casting::IE_Buff(const BuffKind* kind) {
                   team.princess(team.targetPrincessNo), team.enemies().unit(team.targetEnemyNo)};
   caster_.menu().object().hide();
   team.supportMenu.object().hide();
-  beginPose();
+  beginPose(kind);
   if (kind && kind->voice) caster_.voice("Princess_Buff_Cry_", *kind->voice);
 
   const float zoomOut = caster_.Princess_No == kSupportNo ? 0.1f : 0.05f;
@@ -50,12 +50,16 @@ Routine Casting::IE_Buff(const BuffKind* kind) {
   team.InitAction();
 }
 
-// Only her body is raised, so the order that her place in the line gives her stays as it is.
-void Casting::beginPose() {
+// Only her body is raised, so the order that her place in the line gives her stays as it is. A cast with a picture of
+// its own (`Buff_` and its name) shows that; the others show her casting pose.
+void Casting::beginPose(const BuffKind* kind) {
   ++running_;
   caster_.body().order = kCastingOrder;
   caster_.animator().paused = true;
-  caster_.body().sprite().setSprite(caster_.skinFolder() + "Buff");
+  std::string picture = caster_.skinFolder() + "Buff";
+  if (kind && caster_.resources().hasSprite(picture + "_" + std::string(kind->name)))
+    picture += "_" + std::string(kind->name);
+  caster_.body().sprite().setSprite(picture);
 }
 
 void Casting::endPose() {

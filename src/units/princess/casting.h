@@ -18,7 +18,7 @@ class Casting {
 
  private:
   Routine IE_Buff(const BuffKind* kind);
-  void beginPose();
+  void beginPose(const BuffKind* kind);
   void endPose();
 
   Princess_Cntr& caster_;

@@ -84,7 +84,7 @@ class Princess_Cntr : public Unit {
   void ATKDown(int SkillLevel);
   void RemoveBehavior();
   void Recovery();
-  void Heal(int HealAmountPercent, bool SoundYN = true);
+  void Heal(int HealAmountPercent, bool withSound = true);
   // A quarter of her health, the price of two skills. It never kills.
   void payInHealth();
   void Die();

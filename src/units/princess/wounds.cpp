@@ -11,6 +11,8 @@ constexpr float kMostEvasion = 85;
 // However many shields stand in its way, this share of a blow gets past them.
 constexpr float kUnblockable = 0.3f;
 constexpr float kFadeSeconds = 1;
+// The length of the "fallen" clip: by then she lies still.
+constexpr float kCollapseSeconds = 0.6f;
 
 }  // namespace
 
@@ -133,8 +135,8 @@ void Princess_Cntr::Recovery() {
   marks.emptyDebuffs();
 }
 
-void Princess_Cntr::Heal(int HealAmountPercent, bool SoundYN) {
-  if (SoundYN) AniSound("Heal");
+void Princess_Cntr::Heal(int HealAmountPercent, bool withSound) {
+  if (withSound) AniSound("Heal");
   if (dead() || HP <= 0) return;
   const float amount = static_cast<float>(HealAmountPercent) * 0.01f * HP_MAX;
   gainHealth(amount);
@@ -155,8 +157,10 @@ void Princess_Cntr::Die() {
   if (team().Selected_Princess_No == Princess_No) ClosePrincessActionMenu();
   Status = UnitStatus::Die;
   if (Princess_No != 0) battle().slot(Princess_No).Die_YN = true;
+  // Her collapse plays out while she turns black, and her animation freezes where it has laid her; nothing waits on it
+  // but the fade below.
   animator().enter("fallen");
-  animator().speed = 0;
+  after("Freeze", kCollapseSeconds, [this] { animator().speed = 0; });
   cancelFlash();
 
   Sprite& figure = body().sprite();

@@ -1,5 +1,8 @@
 #include <set>
 
+#include "battle/effects/ani_manager_cntr.h"
+#include "data/loaded_table.h"
+#include "tables/enemy_table.h"
 #include "units/enemy/enemy_field.h"
 
 namespace qv {
@@ -44,45 +47,45 @@ TEST_F(EnemySkills, ALungeFromTheBackOfTheLineArrivesWithItsBlowAndComesHome) {
 }
 
 TEST_F(EnemySkills, EveryEnemyUsesItsWholeRowAndAlwaysFreesTheLock) {
-  for (const ActionRow& row : actionTable()) {
-    for (const std::string_view code : splitWords(row.codes)) {
-      SCOPED_TRACE(code);
-      std::set<std::string> unused;
-      for (const Band& band : row.bands) unused.insert(triggerOf(band.skill));
-      for (int round = 0; round < 200 && !unused.empty(); ++round) {
-        // Between them the rounds meet every need: in front and behind, hurt, and before a short or a buffed line.
-        const int who = code == "Boss_Z" ? 1 : 1 + round % 2;
-        if (code == "Boss_Z") {
-          wave({code});
-        } else {
-          wave({code, code});
-        }
-        refreshTeam();
-        Unit& front = *team().at(Front);
-        for (const Mark mark : {Mark::ATKUp, Mark::DEFUp}) front.marks.put(mark, 0);
-        front.object().call("SliderUpdate");
-        Unit& middle = *team().at(Middle);
-        middle.object().setActive(round % 3 != 2);
-        team().regroup();
-        Enemy_Cntr& unit = enemy(who);
-        unit.HP = 400;
-        unit.Behavior = 5;
-        unit.SliderUpdate();
-        middle.object().show();
-        team().regroup();
-
-        driver_.frame();
-        const std::string state(unit.object().animator().state());
-        if (unused.erase(state) == 0 || state == kRaiseGuard) continue;
-        EXPECT_EQ(enemyTeam().EnemyTeamAttack_No, who) << state;
-        EXPECT_LT(unit.Behavior, 5) << state;
-        unit.Behavior = 0;
-        EXPECT_TRUE(driver_.until(6, [&] { return unit.SliderUpdate(), !enemyTeam().attacking(); })) << state;
-        EXPECT_TRUE(driver_.until(3, [&] { return unit.object().animator().state() != state; })) << state;
-        EXPECT_TRUE(enemyTeam().at(Front)) << state;
+  const EnemyTable& enemies = loadedTable<EnemyTable>(driver_.game().resources(), EnemyTable::kPath);
+  EXPECT_EQ(enemies.codes().size(), 59u);
+  for (const std::string& code : enemies.codes()) {
+    SCOPED_TRACE(code);
+    std::set<std::string> unused;
+    for (const Band& band : enemies.MakeEnemyClass(code)->actions.bands) unused.insert(triggerOf(band.skill));
+    for (int round = 0; round < 200 && !unused.empty(); ++round) {
+      // Between them the rounds meet every need: in front and behind, hurt, and before a short or a buffed line.
+      const int who = code == "Boss_Z" ? 1 : 1 + round % 2;
+      if (code == "Boss_Z") {
+        wave({code});
+      } else {
+        wave({code, code});
       }
-      EXPECT_EQ(unused, std::set<std::string>{});
+      refreshTeam();
+      Unit& front = *team().at(Front);
+      for (const Mark mark : {Mark::ATKUp, Mark::DEFUp}) front.marks.put(mark, 0);
+      front.object().call("SliderUpdate");
+      Unit& middle = *team().at(Middle);
+      middle.object().setActive(round % 3 != 2);
+      team().regroup();
+      Enemy_Cntr& unit = enemy(who);
+      unit.HP = 400;
+      unit.Behavior = 5;
+      unit.SliderUpdate();
+      middle.object().show();
+      team().regroup();
+
+      driver_.frame();
+      const std::string state(unit.object().animator().state());
+      if (unused.erase(state) == 0 || state == kRaiseGuard) continue;
+      EXPECT_EQ(enemyTeam().EnemyTeamAttack_No, who) << state;
+      EXPECT_LT(unit.Behavior, 5) << state;
+      unit.Behavior = 0;
+      EXPECT_TRUE(driver_.until(6, [&] { return unit.SliderUpdate(), !enemyTeam().attacking(); })) << state;
+      EXPECT_TRUE(driver_.until(3, [&] { return unit.object().animator().state() != state; })) << state;
+      EXPECT_TRUE(enemyTeam().at(Front)) << state;
     }
+    EXPECT_EQ(unused, std::set<std::string>{});
   }
 }
 
@@ -196,6 +199,35 @@ TEST_F(EnemySkills, KeysAndScriptsReachWhomTheyShould) {
     for (int n = 0; n < 15; ++n) enemy().AniEvent("StunRandom");
   });
   EXPECT_EQ(stunned.back(), '0') << "the reserve is spared";
+}
+
+TEST_F(EnemySkills, AReflectionPlaysAPrincessSkillTurnedAbout) {
+  // Where the lasers that are up stand, and which way they face.
+  const auto lasers = [&] {
+    std::vector<std::pair<Vec2, float>> shown;
+    scene().root().each<Animator>([&](const Animator& animator) {
+      const Object& laser = animator.object();
+      if (laser.active() && laser.name == nameOf(pictureOf(Effect::Laser))) {
+        shown.emplace_back(laser.worldPosition(), laser.scale.x);
+      }
+    });
+    return shown;
+  };
+  wave({"Boss_PA"});
+  team().princessAt(Front)->AniEffect("Thunder");
+  driver_.frame();
+  const auto hers = lasers();
+  ASSERT_TRUE(driver_.until(2, [&] { return lasers().empty(); }));
+  enemyTeam().takeLock(1);
+  enemy().AniEffect("Thunder");
+  driver_.frame();
+  const auto theirs = lasers();
+
+  ASSERT_EQ(std::pair(hers.size(), theirs.size()), std::pair(size_t{1}, size_t{1}));
+  EXPECT_EQ(hers[0].first, standPoint(scene(), "Enemy_1"));
+  EXPECT_EQ(theirs[0].first, standPoint(scene(), "Princess_1"));
+  EXPECT_EQ(theirs[0].second, -hers[0].second);
+  EXPECT_GT(hers[0].second, 0);
 }
 
 TEST_F(EnemySkills, ABlowAddsTheMarkAndTheCriticalBonus) {

@@ -47,8 +47,16 @@ const Outcome kOutcomes[] = {
     {.button = "K3", .pointsTaken = 1}, {.button = "K4", .floor = Floor::Target},
     {"L0", {1}}, {.button = "L1", .guards = true}, {"L2", {1}}, {"L3", {1, 1, 1}}, {.button = "L4", .floor = Floor::HurtBy},
 };
+
+// What her attack and her four skills charge, in points, princess by princess. J's strip is cast at the price of her
+// third skill.
+constexpr int kCharges[][kSkillSlots] = {
+    {1, 1, 2, 3, 2}, {1, 1, 3, 2, 4}, {1, 1, 2, 2, 3}, {1, 2, 2, 4, 3}, {1, 1, 3, 2, 4}, {1, 2, 2, 3, 4},
+    {1, 0, 2, 3, 5}, {1, 2, 2, 3, 2}, {3, 3, 3, 3, 3}, {1, 2, 3, 2, 3}, {2, 3, 2, 3, 3}, {1, 0, 2, 3, 2},
+};
 // clang-format on
 static_assert(std::size(kOutcomes) == TotalPrincessCount * kSkillSlots);
+static_assert(std::size(kCharges) == TotalPrincessCount);
 
 class Buttons : public Squad, public testing::WithParamInterface<size_t> {};
 
@@ -65,7 +73,7 @@ TEST_P(Buttons, DoWhatTheySayForTheirPriceAndFreeTheLock) {
   enemy(2).marks.inflict(StaminaRegenUp);
   enemy(2).Behavior = 3;
 
-  const int charged = Common::getSkillChargedCount(type, slot);
+  const int charged = kCharges[indexOf(type)][slot];
   const std::string button = slot == 0 ? "Button_Attack" : fmt::format("Button_Skill_{}", slot);
   EXPECT_EQ(menuOf(number)[button + "/NeedBehavior/Txt"].text().get(), std::to_string(charged));
   pressButton(number, slot);

@@ -91,9 +91,9 @@ TEST_F(Interface, TextWrapsShrinksAndKeepsMarkupOutOfSight) {
 TEST_F(Interface, NoWordIsLeftAloneAndNoColourIsLostInTheDark) {
   open("<canvas><text name='T' size='200 100' align='left' onDark='true'/></canvas>");
   Text& text = object("T").text();
-  // Eleven letters, of which ten would fit the first line.
+  // Eleven letters, of which nine would fit the first line beside its margins; the last line then takes three.
   text.set("<color=#0000FFFF>初代女王のルーンの大剣</color>");
-  EXPECT_NEAR(text.extent().x, 6 * text.fontSize, 1);
+  EXPECT_NEAR(text.extent().x, 8 * text.fontSize, 1);
   DrawList list;
   driver_.game().draw(list);
   ASSERT_FALSE(list.items.empty());

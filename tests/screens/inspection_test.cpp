@@ -1,0 +1,51 @@
+#include "screens/inspection.h"
+
+#include "support/sandbox.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Inspection = Sandbox;
+
+TEST_F(Inspection, NamesATextOverAnotherTextOrOverAControlNotItsOwn) {
+  open(R"x(<canvas>
+      <button name='Door' at='-300 0' size='200 60' onTap='P.Note(door)'><text name='Text' size='180 50' text='Door'/></button>
+      <text name='Stray' at='-190 10' size='160 30' text='Stray words'/>
+      <text name='Prompt' at='0 200' size='400 40' text='Choose a target'/>
+      <text name='Number' at='40 205' size='100 40' font='30' text='1234'/>
+      <object name='Card' at='300 -200'>
+        <button name='Icon' size='80' onTap='P.Note(icon)'/>
+        <text name='Badge' at='30 -30' size='40 30' text='3'/>
+      </object>
+      <text name='Apart' at='0 -300' size='300 40' text='Nothing under me'/>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("/Stray \"Stray words\" overlaps control /Door"),
+                          HasSubstr("/Prompt \"Choose a target\" overlaps /Number \"1234\"")));
+}
+
+TEST_F(Inspection, NamesAWindowThatCutsWhatIsBehindItWithoutACover) {
+  open(R"x(<canvas order='1'>
+      <button name='Cloud' size='200 60' onTap='P.Note(cloud)'><text name='Text' size='180 50' text='Cloud'/></button>
+    </canvas>
+    <canvas order='2'>
+      <image name='Dim' size='2560 1440' color='#0d0716c0' active='false'/>
+      <image name='Faint' size='2560 1440' color='#0d071640' active='false'/>
+      <image name='List' at='-200 0' size='228 318' color='#302040' catches='true'>
+        <button name='Korean' size='196 52' color='#5070c0' onTap='P.Note(korean)'/>
+      </image>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("/List stands over part of control /Cloud with no cover behind it")));
+  object("Dim").show();
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+  object("Dim").hide();
+  object("Faint").show();
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre(HasSubstr("/Faint dims /Cloud/Text \"Cloud\" only to 25%"),
+                                                     HasSubstr("/List stands over part of control /Cloud")));
+}
+
+}  // namespace
+}  // namespace qv::test
