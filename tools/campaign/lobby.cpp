@@ -66,6 +66,14 @@ void awaitScene(Driver& driver, std::string_view name) {
   }
 }
 
+// At that chapter's page.
+void openMap(Driver& driver, int chapter) {
+  pressInHall(driver, "OpenBattleDoor");
+  if (const int page = driver.prefs().getInt(keys::SelectedChapter); page != chapter) {
+    pressSoon(driver, page < chapter ? "NextChapter" : "PrevChapter");
+  }
+}
+
 std::optional<PrincessType> shownPrincess(Driver& driver) {
   return driver.object("Inventory_Manager").require<Inventory_Manager_Cntr>().InvPrincessType;
 }
@@ -106,26 +114,30 @@ void closeStatus(Driver& driver) {
   if (shownPrincess(driver)) pressSoon(driver, "ButtonClick_ClosePrincessStatus");
 }
 
-void setOut(Driver& driver, Dungeon dungeon, bool fromFirstFloor) {
+void setOut(Driver& driver, Dungeon dungeon, bool fromFirstFloor, int mode) {
   const int chapter = rowOf(dungeon).chapter;
-  pressInHall(driver, "OpenBattleDoor");
-  if (const int page = driver.prefs().getInt(keys::SelectedChapter); page != chapter) {
-    pressSoon(driver, page < chapter ? "NextChapter" : "PrevChapter");
-  }
   const auto choose = [&] {
     pressSoon(driver, chapter == 0 ? "ClickDungeon" : "ClickDungeon_Chapter_2", nameOf(dungeon));
   };
+  openMap(driver, chapter);
   choose();
   if (fromFirstFloor && driver.prefs().getInt(keys::clearCount(dungeon)) > 0) {
     pressSoon(driver, "ResetDungeon_Step_1", nameOf(dungeon));
     pressSoon(driver, "ConfirmCommon", "Y");
     choose();
   }
+  for (int step = 0; step < mode; ++step) pressSoon(driver, "GameModeChange", "Next");
   pressSoon(driver, "SelectDungeon");
   driver.wait(kGlance);
   formTeams(driver);
   pressSoon(driver, "EnterDungeon");
   awaitScene(driver, kBattleScene);
+}
+
+void openEndlessMode(Driver& driver, int mode) {
+  openMap(driver, rowOf(Dungeon::UNLIMITED).chapter);
+  pressSoon(driver, "ClickDungeon", nameOf(Dungeon::UNLIMITED));
+  for (int step = 0; step < mode; ++step) pressSoon(driver, "GameModeChange", "Next");
 }
 
 std::vector<PrincessType> roster(const Prefs& prefs) {

@@ -15,8 +15,10 @@ void arriveInLobby(Driver& driver);
 // Her status screen, with the bag beside it; from the lobby or from another's screen.
 void showPrincess(Driver& driver, PrincessType type);
 void closeStatus(Driver& driver);
-// Through the door, the map and the formation, until the battle scene is there.
-void setOut(Driver& driver, Dungeon dungeon, bool fromFirstFloor);
+// Through the door, the map and the formation, until the battle scene is there. The mode is the endless dungeon's.
+void setOut(Driver& driver, Dungeon dungeon, bool fromFirstFloor, int mode = 0);
+// Opens the map on the endless dungeon, turned to that mode.
+void openEndlessMode(Driver& driver, int mode);
 
 // Everyone who has joined.
 std::vector<PrincessType> roster(const Prefs& prefs);
