@@ -97,6 +97,11 @@ std::string Battle::line() const {
                      nameOf(dungeon), floor, nameOf(team), level, won ? "won " : "LOST", seconds, 100 * wear, fallen);
 }
 
+std::string Trial::line() const {
+  return fmt::format("after chapter {}  {}  {}{}  {:5.0f} s", chapter, kModeNames[mode], result,
+                     cutOff ? ", cut off" : "", seconds);
+}
+
 int lossesOn(const Ledger& battles, Dungeon dungeon, int floor) {
   int losses = 0;
   for (const Battle& battle : battles) {

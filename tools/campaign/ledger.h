@@ -46,6 +46,8 @@ struct Trial {
   int64_t result = 0;   // the waves won, or the damage dealt
   bool cutOff = false;  // left by the pause menu, the team still standing
   float seconds = 0;
+
+  std::string line() const;
 };
 
 // A whole campaign at one pace.

@@ -69,7 +69,10 @@ std::string measureAims(const Options& options, std::vector<std::string>& troubl
     own.plan.reaction = reaction;
     own.plan.onChapterEnd = [&](Driver& driver, int chapter) {
       try {
-        std::ranges::move(tryTheModes(driver, options.setup.seed, chapter, reaction), std::back_inserter(run.trials));
+        for (const Trial& trial : tryTheModes(driver, options.setup.seed, chapter, reaction)) {
+          if (options.plan.onBattle) fmt::print(stderr, "{}\n", trial.line());
+          run.trials.push_back(trial);
+        }
       } catch (const std::exception& error) {
         troubles.push_back(fmt::format("{}, after chapter {}: {}", pace, chapter, error.what()));
       }

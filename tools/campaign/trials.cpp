@@ -23,7 +23,8 @@ int64_t shownRecord(Driver& driver, int mode) {
 
 Trial tryMode(Driver& driver, int chapter, int mode, float reaction) {
   Trial trial{.chapter = chapter, .mode = mode};
-  setOut(driver, Dungeon::UNLIMITED, false, mode);
+  // The team that fought the chapter's last battles: in chapter 2, team A.
+  setOut(driver, Dungeon::UNLIMITED, false, mode, chapter - 1);
   const auto began = driver.device().elapsed;
   try {
     fight(driver, mode == 0 ? kLongestEndlessRun : kLongestTimedBattle, reaction);
