@@ -1,11 +1,14 @@
 #include "campaign/campaign.h"
 
+#include "campaign/trials.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "data/item.h"
 #include "data/keys.h"
 #include "data/princess.h"
+#include "engine/core/strings.h"
 
 namespace qv::campaign {
 namespace {
@@ -67,6 +70,30 @@ TEST(Campaign, WhoNeverEquipsOrSpendsIsStoppedBeforeTheFourthDungeon) {
   EXPECT_FALSE(play(driver, plan, ledger));
 }
 
+TEST(Trials, AFreshTeamTriesEveryModeOnACopyAndLeavesTheSaveAlone) {
+  Driver driver;
+  Ledger ledger;
+  ASSERT_TRUE(play(driver, {.chapter = 1, .day = 2}, ledger));
+  const auto before = driver.prefs().all();
+  const std::vector<Trial> trials = tryTheModes(driver, 1, 1, playtest::kReaction);
+  EXPECT_TRUE(driver.prefs().all() == before) << "the trials wrote her save";
+  EXPECT_EQ(driver.missingCount(), 0);
+
+  ASSERT_EQ(trials.size(), Max_Rank_Dungeon_Mode + 1);
+  for (const Trial& trial : trials) {
+    SCOPED_TRACE(trial.mode);
+    EXPECT_EQ(trial.chapter, 1);
+    EXPECT_FALSE(trial.cutOff);
+    if (trial.mode > 0) {
+      EXPECT_GT(trial.result, 0) << "every timed mode leaves a record";
+    }
+  }
+  EXPECT_LT(trials[0].result, 5) << "a team of the first day falls at once in the endless dungeon";
+  // The clock decides a timed battle.
+  for (const int mode : {1, 3}) EXPECT_THAT(trials[mode].seconds, AllOf(Ge(30), Le(40)));
+  for (const int mode : {2, 4}) EXPECT_THAT(trials[mode].seconds, AllOf(Ge(60), Le(70)));
+}
+
 TEST(Ledger, TriesEndWhenAFloorIsFirstClearedByBothTeams) {
   const auto battle = [](int floor, TeamType team, bool won, float seconds = 0) {
     return Battle{.dungeon = Dungeon::J, .floor = floor, .team = team, .won = won, .seconds = seconds};
@@ -79,6 +106,55 @@ TEST(Ledger, TriesEndWhenAFloorIsFirstClearedByBothTeams) {
   EXPECT_EQ(sum.losses, 4);
   EXPECT_EQ(sum.mostTries, 3);
   EXPECT_EQ(sum.usualSeconds, 30);
+}
+
+// The cells of the aims table's row that begins with that title.
+std::vector<std::string> cellsOf(const std::string& table, std::string_view title) {
+  for (const std::string_view line : split(table, '\n')) {
+    auto cells = split(line, '|');
+    if (cells.size() < 3 || trim(cells[1]) != title) continue;
+    std::vector<std::string> found;
+    for (size_t column = 2; column + 1 < cells.size(); ++column) found.emplace_back(trim(cells[column]));
+    return found;
+  }
+  return {};
+}
+
+TEST(Aims, EachRunHasItsColumnAndTheBossesTheirShare) {
+  const auto battle = [](Dungeon dungeon, int floor, bool won, bool boss = false) {
+    return Battle{
+        .dungeon = dungeon, .floor = floor, .team = TeamType::B, .day = floor, .won = won, .seconds = 40, .boss = boss};
+  };
+  Pace slow{.pace = "slow"};
+  for (int floor = 1; floor <= 5; ++floor) slow.battles.push_back(battle(Dungeon::A, floor, floor != 3));
+  slow.battles.push_back(battle(Dungeon::A, 3, true));
+  slow.battles.push_back(battle(Dungeon::A, 6, false, true));
+  slow.battles.push_back(battle(Dungeon::A, 6, false, true));
+  slow.neglected = {battle(Dungeon::A, 1, true), battle(Dungeon::A, 2, false)};
+  slow.trials = {{.chapter = 1, .mode = 0, .result = 20}, {.chapter = 1, .mode = 2, .result = 1000}};
+
+  Pace fast{.pace = "fast", .cameThrough = true};
+  fast.battles = {battle(Dungeon::A, 1, true), battle(Dungeon::J, 1, false, true), battle(Dungeon::J, 1, true, true)};
+  fast.trials = {{.chapter = 1, .mode = 2, .result = 1000},
+                 {.chapter = 2, .mode = 0, .result = 480, .cutOff = true, .seconds = 4 * 3600},
+                 {.chapter = 2, .mode = 2, .result = 2500}};
+
+  const std::string table = aims({slow, fast});
+  const std::vector<std::pair<std::string_view, std::vector<std::string>>> rows = {
+      {"how far she came", {"gave up at A 6, day 6", "all twelve, by J 1, day 1"}},
+      {"chapter 1: battles lost", {"3 of 8 (38 %)", "0 of 1 (0 %)"}},
+      {"chapter 1: most tries at a floor", {"2", "1"}},
+      {"chapter 1: first five floors without a loss", {"no, 1 lost", "not reached (0 lost)"}},
+      {"chapter 1: losses at bosses", {"2 of 3 (67 %)", "0 of 0"}},
+      {"chapter 2: battles lost", {"-", "1 of 2 (50 %)"}},
+      {"chapter 2: losses at bosses", {"-", "1 of 1 (100 %)"}},
+      {"who never equips or spends stops at", {"A 2, day 2", "nowhere"}},
+      {"after chapter 1: endless dungeon, waves won", {"20", "-"}},
+      {"after chapter 2: endless dungeon, waves won", {"-", "at least 480 (stopped after 4 h)"}},
+      {"after chapter 1: timed, one boss, 60 s", {"1000", "1000"}},
+      {"after chapter 2: timed, one boss, 60 s", {"-", "2500 (x2.5)"}},
+  };
+  for (const auto& [title, cells] : rows) EXPECT_EQ(cellsOf(table, title), cells) << title;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "campaign/growth.h"
 #include "data/common.h"
 #include "data/keys.h"
+#include "engine/core/strings.h"
+#include "tables/floors.h"
 
 namespace qv::campaign {
 namespace {
@@ -48,14 +50,18 @@ class Campaign {
 
   bool play() {
     driver_.start();
-    for (arriveInLobby(driver_); !done(); arriveInLobby(driver_)) {
+    arriveInLobby(driver_);
+    for (int ended = chaptersOver();; arriveInLobby(driver_)) {
+      for (; ended < chaptersOver(); ++ended) {
+        if (plan_.onChapterEnd) plan_.onChapterEnd(driver_, ended + 1);
+      }
+      if (done()) return true;
       if (lossesOnLastFloor() >= kMostTries) return false;
       plan_.neglectful ? emptyBag(driver_) : strengthen(driver_);
       closeStatus(driver_);
       sortie();
       pressSoon(driver_, "ButtonClick_GoToLobby");
     }
-    return true;
   }
 
  private:
@@ -70,6 +76,10 @@ class Campaign {
     }
     if (std::ssize(roster(prefs())) == TotalPrincessCount || chapter() >= plan_.chapter) return true;
     return chapter() == plan_.chapter - 1 && plan_.day && day() >= *plan_.day;
+  }
+
+  int chaptersOver() const {
+    return std::min(chapter() + (std::ssize(roster(prefs())) == TotalPrincessCount), TotalChapterCount);
   }
 
   int lossesOnLastFloor() const {
@@ -131,6 +141,7 @@ Battle fightBattle(Driver& driver, float reaction) {
                 .floor = field.sortie.clearCount + 1,
                 .team = named<TeamType>(driver.prefs().getString(keys::TeamType)).value_or(TeamType::A),
                 .day = driver.prefs().getInt(keys::Day)};
+  battle.boss = contains(FloorEnemyList(battle.dungeon, battle.team, battle.floor - 1), "Boss_");
   float health = 0;
   for (const SlotStatistics& slot : field.slots) {
     if (!slot.Type) continue;

@@ -17,6 +17,8 @@ struct Plan {
   float reaction = playtest::kReaction;
   bool neglectful = false;  // she never equips or spends anything, and only keeps her bag empty
   std::function<void(const Battle&)> onBattle;
+  // In the lobby, as soon as a chapter is over (from 1); the end of the last is when all twelve have joined.
+  std::function<void(Driver&, int chapter)> onChapterEnd;
 };
 
 // From one tap to the next, for someone who takes her time.

@@ -18,7 +18,8 @@ struct Battle {
   bool won = false;
   float seconds = 0;
   int fallen = 0;
-  float wear = 0;  // the damage that the team took, as a share of all its health
+  float wear = 0;     // the damage that the team took, as a share of all its health
+  bool boss = false;  // the floor ends with one
 
   // In chapter 2 team A's win is only half of the floor.
   bool clearsFloor() const { return won && (rowOf(dungeon).chapter == 0 || team == TeamType::B); }
@@ -38,10 +39,33 @@ struct Tally {
 
 using Ledger = std::vector<Battle>;
 
+// What a team did in the endless dungeon, or in one of its timed modes.
+struct Trial {
+  int chapter;          // at whose end, from 1
+  int mode;             // 0 for the endless run, else the timed mode
+  int64_t result = 0;   // the waves won, or the damage dealt
+  bool cutOff = false;  // left by the pause menu, the team still standing
+  float seconds = 0;
+
+  std::string line() const;
+};
+
+// A whole campaign at one pace.
+struct Pace {
+  std::string pace;
+  Ledger battles;
+  bool cameThrough = false;  // all twelve joined
+  Ledger neglected;          // the campaign of one who never equips or spends, at the same pace
+  bool neglectCameThrough = false;
+  std::vector<Trial> trials;
+};
+
 Tally tally(const Ledger& battles);
 // The losses on that floor before it was first cleared.
 int lossesOn(const Ledger& battles, Dungeon dungeon, int floor);
 // A row for each dungeon and each chapter, in Markdown.
 std::string table(const Ledger& battles);
+// The figures that the balance is judged by, with a column for each run, in Markdown.
+std::string aims(const std::vector<Pace>& runs);
 
 }  // namespace qv::campaign

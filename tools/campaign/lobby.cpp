@@ -38,8 +38,8 @@ void moveCard(Driver& driver, PrincessType type, const std::string& to) {
   if (slotOf(driver.prefs(), type) != to) throw Failure(fmt::format("a card did not go from {} to {}", from, to));
 }
 
-void formTeams(Driver& driver) {
-  const Seats wanted = seats(driver.prefs());
+void formTeams(Driver& driver, std::optional<int> seating) {
+  const Seats wanted = seats(driver.prefs(), seating);
   for (int number = 1; number <= kTeamSlots; ++number) {
     const std::string key = keys::teamSlot(number);
     if (const auto& type = wanted[static_cast<size_t>(number - 1)]) {
@@ -63,6 +63,14 @@ void pressInHall(Driver& driver, std::string_view handler) {
 void awaitScene(Driver& driver, std::string_view name) {
   if (!driver.until(kPatience, [&] { return driver.scene().name() == name; })) {
     throw Failure(fmt::format("the scene {} did not come", name));
+  }
+}
+
+// At that chapter's page.
+void openMap(Driver& driver, int chapter) {
+  pressInHall(driver, "OpenBattleDoor");
+  if (const int page = driver.prefs().getInt(keys::SelectedChapter); page != chapter) {
+    pressSoon(driver, page < chapter ? "NextChapter" : "PrevChapter");
   }
 }
 
@@ -106,26 +114,30 @@ void closeStatus(Driver& driver) {
   if (shownPrincess(driver)) pressSoon(driver, "ButtonClick_ClosePrincessStatus");
 }
 
-void setOut(Driver& driver, Dungeon dungeon, bool fromFirstFloor) {
+void setOut(Driver& driver, Dungeon dungeon, bool fromFirstFloor, int mode, std::optional<int> seating) {
   const int chapter = rowOf(dungeon).chapter;
-  pressInHall(driver, "OpenBattleDoor");
-  if (const int page = driver.prefs().getInt(keys::SelectedChapter); page != chapter) {
-    pressSoon(driver, page < chapter ? "NextChapter" : "PrevChapter");
-  }
   const auto choose = [&] {
     pressSoon(driver, chapter == 0 ? "ClickDungeon" : "ClickDungeon_Chapter_2", nameOf(dungeon));
   };
+  openMap(driver, chapter);
   choose();
   if (fromFirstFloor && driver.prefs().getInt(keys::clearCount(dungeon)) > 0) {
     pressSoon(driver, "ResetDungeon_Step_1", nameOf(dungeon));
     pressSoon(driver, "ConfirmCommon", "Y");
     choose();
   }
+  for (int step = 0; step < mode; ++step) pressSoon(driver, "GameModeChange", "Next");
   pressSoon(driver, "SelectDungeon");
   driver.wait(kGlance);
-  formTeams(driver);
+  formTeams(driver, seating);
   pressSoon(driver, "EnterDungeon");
   awaitScene(driver, kBattleScene);
+}
+
+void openEndlessMode(Driver& driver, int mode) {
+  openMap(driver, rowOf(Dungeon::UNLIMITED).chapter);
+  pressSoon(driver, "ClickDungeon", nameOf(Dungeon::UNLIMITED));
+  for (int step = 0; step < mode; ++step) pressSoon(driver, "GameModeChange", "Next");
 }
 
 std::vector<PrincessType> roster(const Prefs& prefs) {
@@ -136,10 +148,10 @@ std::vector<PrincessType> roster(const Prefs& prefs) {
   return all;
 }
 
-Seats seats(const Prefs& prefs) {
+Seats seats(const Prefs& prefs, std::optional<int> chapter) {
   Seats taken;
   for (size_t seat = 0; seat < taken.size(); ++seat) {
-    for (const char letter : kSeating[prefs.getInt(keys::Chapter)][seat]) {
+    for (const char letter : kSeating[chapter.value_or(prefs.getInt(keys::Chapter))][seat]) {
       const PrincessType type = named<PrincessType>({&letter, 1}).value();
       if (!taken[seat] && prefs.getFlag(keys::owned(type)) && !lists(taken, type)) taken[seat] = type;
     }

@@ -1,4 +1,5 @@
 #include "campaign/campaign.h"
+#include "campaign/trials.h"
 
 namespace {
 
@@ -6,11 +7,13 @@ using namespace qv;
 using namespace qv::campaign;
 
 constexpr std::string_view kUsage =
-    "usage: campaign [--seed N] [--home DIR] [--chapter N] [--day N] [--to-the-end] [--slow] [--neglect] [--log]";
+    "usage: campaign [--seed N] [--home DIR] [--chapter N] [--day N] [--to-the-end] [--slow] [--neglect] [--log]\n"
+    "       campaign --aims [--seed N] [--chapter N] [--log]";
 
 struct Options {
   playtest::Setup setup;
   Plan plan;
+  bool aims = false;  // both paces, the neglectful player, and the endless dungeon at each chapter's end
 };
 
 std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
@@ -22,6 +25,8 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
       options.plan.neglectful = true;
     } else if (name == "--slow") {
       options.plan.reaction = kSlowReaction;
+    } else if (name == "--aims") {
+      options.aims = true;
     } else if (name == "--to-the-end") {
       options.plan.toTheEnd = true;
     } else if (name == "--log") {
@@ -37,16 +42,55 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
     }
   }
   options.plan.chapter = chapter.value_or(options.plan.day ? 1 : TotalChapterCount);
+  const bool plain =
+      !options.plan.day && !options.plan.toTheEnd && !options.plan.neglectful && options.setup.home.empty();
+  if (options.aims && (!plain || options.plan.reaction != playtest::kReaction)) return std::nullopt;
   return options;
 }
+
+constexpr std::string_view kGaveUp = "gave up: ";
 
 // What went wrong, or nothing.
 std::string playThrough(const Options& options, Ledger& ledger) try {
   Driver driver(options.setup);
-  if (!play(driver, options.plan, ledger)) return "gave up: " + ledger.back().line();
+  if (!play(driver, options.plan, ledger)) return std::string(kGaveUp) + ledger.back().line();
   return driver.missingCount() == 0 ? "" : "something was missing";
 } catch (const std::exception& error) {
   return error.what();
+}
+
+// Each pace on a fresh store of its own. What went wrong goes to the troubles; the table goes as far as she came.
+std::string measureAims(const Options& options, std::vector<std::string>& troubles) {
+  std::vector<Pace> runs;
+  for (const auto& [pace, reaction] :
+       {std::pair{"one tap a second", kSlowReaction}, std::pair{"two taps a second", playtest::kReaction}}) {
+    Pace& run = runs.emplace_back(Pace{.pace = pace});
+    Options own = options;
+    own.plan.reaction = reaction;
+    own.plan.onChapterEnd = [&](Driver& driver, int chapter) {
+      try {
+        for (const Trial& trial : tryTheModes(driver, options.setup.seed, chapter, reaction)) {
+          if (options.plan.onBattle) fmt::print(stderr, "{}\n", trial.line());
+          run.trials.push_back(trial);
+        }
+      } catch (const std::exception& error) {
+        troubles.push_back(fmt::format("{}, after chapter {}: {}", pace, chapter, error.what()));
+      }
+    };
+    const std::string trouble = playThrough(own, run.battles);
+    if (!trouble.empty() && !trouble.starts_with(kGaveUp)) troubles.push_back(fmt::format("{}: {}", pace, trouble));
+    run.cameThrough = trouble.empty();
+    own.plan.onChapterEnd = nullptr;
+    own.plan.neglectful = true;
+    const std::string neglected = playThrough(own, run.neglected);
+    if (!neglected.empty() && !neglected.starts_with(kGaveUp)) {
+      troubles.push_back(fmt::format("{}, neglectful: {}", pace, neglected));
+    }
+    run.neglectCameThrough = neglected.empty();
+  }
+  std::string text = aims(runs);
+  for (const Pace& run : runs) text += fmt::format("\nAt {}:\n\n{}", run.pace, table(run.battles));
+  return text;
 }
 
 }  // namespace
@@ -56,6 +100,13 @@ int main(int count, char** arguments) {
   if (!options) {
     fmt::print(stderr, "{}\n", kUsage);
     return 2;
+  }
+  if (options->aims) {
+    std::vector<std::string> troubles;
+    fmt::print("{}", measureAims(*options, troubles));
+    std::fflush(stdout);
+    for (const std::string& trouble : troubles) fmt::print(stderr, "{}\n", trouble);
+    return troubles.empty() ? 0 : 1;
   }
   Ledger ledger;
   const std::string trouble = playThrough(*options, ledger);

@@ -1,0 +1,56 @@
+#include "campaign/trials.h"
+
+#include "data/constants.h"
+#include "engine/core/files.h"
+
+namespace qv::campaign {
+namespace {
+
+// A timed mode's clock runs out long before this.
+constexpr float kLongestTimedBattle = 900;
+
+// The endless dungeon's record ("37 / 37"), or a timed mode's ("1,234,567").
+int64_t shownRecord(Driver& driver, int mode) {
+  openEndlessMode(driver, mode);
+  int64_t record = 0;
+  for (const char digit : driver.object("Map_UNLIMITED/Txt_Progress_Value").text().get()) {
+    if (digit == ' ') break;
+    if (digit >= '0' && digit <= '9') record = record * 10 + (digit - '0');
+  }
+  pressSoon(driver, "ButtonClick_CloseDungeon");
+  return record;
+}
+
+Trial tryMode(Driver& driver, int chapter, int mode, float reaction) {
+  Trial trial{.chapter = chapter, .mode = mode};
+  // The team that fought the chapter's last battles: in chapter 2, team A.
+  setOut(driver, Dungeon::UNLIMITED, false, mode, chapter - 1);
+  const auto began = driver.device().elapsed;
+  try {
+    fight(driver, mode == 0 ? kLongestEndlessRun : kLongestTimedBattle, reaction);
+  } catch (const Failure&) {
+    // Still standing, or a stalemate: she leaves by the pause menu.
+    trial.cutOff = true;
+    pressSoon(driver, "ButtonClick_OpenOptionWindow");
+  }
+  trial.seconds = std::chrono::duration<float>(driver.device().elapsed - began).count();
+  pressSoon(driver, "ButtonClick_GoToLobby");
+  arriveInLobby(driver);
+  trial.result = shownRecord(driver, mode);
+  return trial;
+}
+
+}  // namespace
+
+std::vector<Trial> tryTheModes(Driver& driver, uint64_t seed, int chapter, float reaction) {
+  const TemporaryFolder home;
+  std::filesystem::copy(driver.device().home(), home.path(), std::filesystem::copy_options::recursive);
+  Driver copy({.seed = seed, .home = home.path()});
+  copy.start();
+  arriveInLobby(copy);
+  std::vector<Trial> trials;
+  for (int mode = 0; mode <= Max_Rank_Dungeon_Mode; ++mode) trials.push_back(tryMode(copy, chapter, mode, reaction));
+  return trials;
+}
+
+}  // namespace qv::campaign

@@ -1,0 +1,16 @@
+// The endless dungeon and its timed modes, tried by the team that has just finished a chapter.
+#pragma once
+
+#include "campaign/ledger.h"
+#include "campaign/lobby.h"
+
+namespace qv::campaign {
+
+// The endless run is cut off after that much time in battle, if the team still stands.
+inline constexpr float kLongestEndlessRun = 4 * 3600;
+
+// From the lobby, on a copy of the player's save, so that nothing won there changes the rest of her campaign. Each
+// result is read off the map afterwards, as she would read her records.
+std::vector<Trial> tryTheModes(Driver& driver, uint64_t seed, int chapter, float reaction);
+
+}  // namespace qv::campaign
