@@ -66,13 +66,19 @@ TEST_F(Inspection, SeesThePlatesAndPicturesThatCatchNoTaps) {
         <button name='Icon' size='80' onTap='P.Note(icon)'/>
         <image name='Badge' at='30 30' size='40 30' color='#c03030'><text name='Text' size='36 28' text='3'/></image>
       </object>
+      <image name='Help' at='0 230' size='300 120' color='#302040' catches='true'><text name='Text' at='0 30' size='260 30' text='Help'/></image>
+      <object name='Notice' at='0 170'>
+        <image name='Plate' size='260 50' color='#302040'/>
+        <text name='Text' size='220 36' text='Done'/>
+      </object>
     </canvas>)x");
   EXPECT_THAT(screens::flawsOf(scene()),
               UnorderedElementsAre(HasSubstr("/Swipe \"Swipe left\" is cut off at the screen's edge"),
                                    HasSubstr("plate /Toast/Plate overlaps /Door/Text \"Door\""),
                                    HasSubstr("plate /Toast/Plate overlaps control /Door"),
                                    HasSubstr("plate /Title overlaps /Hint \"Tap here\""),
-                                   HasSubstr("/Status \"Tap for her status\" overlaps picture /Portrait")));
+                                   HasSubstr("/Status \"Tap for her status\" overlaps picture /Portrait"),
+                                   HasSubstr("plate /Notice/Plate overlaps window /Help")));
 }
 
 }  // namespace

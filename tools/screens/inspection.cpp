@@ -371,6 +371,31 @@ std::vector<std::string> overlapsOf(const View& view) {
     if (piece->cut && cut.insert(piece->object).second)
       flaws.push_back(fmt::format("{} is cut off at the screen's edge", named(*piece)));
   }
+  // A message that lies across the edge of a window not its own sits on its frame; one laid whole on it is its content.
+  // A plate of a window, a panel or a card (a ribbon, a rim) goes with it.
+  const auto inPanel = [&](const Object& object) {
+    for (const Object* above = &object; above && !above->onScreen; above = above->parent()) {
+      const auto within = [&](const Object* other) { return other->isWithin(*above); };
+      if (std::ranges::any_of(view.controls, within) || std::ranges::any_of(view.over, [&](size_t n) {
+            return isPlate(view.drawn[n]) && within(&view.drawn[n].graphic->object());
+          }))
+        return true;
+    }
+    return false;
+  };
+  for (const Piece* sign : seen) {
+    if (sign->kind != Piece::Sign || inPanel(*sign->object)) continue;
+    for (auto n = view.over.begin(); n != view.over.end() && *n < sign->at; ++n) {
+      const Stage::Shown& shown = view.drawn[*n];
+      const Object& window = shown.graphic->object();
+      const Object& own = window.children().empty() && window.parent() ? *window.parent() : window;
+      if (!isPlate(shown) || sign->object->isWithin(own) || window.isWithin(*sign->group)) continue;
+      const Rect both = overlap(rectOf(shown), sign->rect);
+      if (meet(rectOf(shown), sign->rect) && !holds(rectOf(shown), sign->rect) &&
+          !hidden(view, *n, window, both, sign->at))
+        flaws.push_back(fmt::format("{} overlaps window {}", named(*sign), window.path()));
+    }
+  }
   std::set<std::pair<const Object*, const Object*>> told;
   for (size_t first = 0; first < seen.size(); ++first) {
     for (size_t second = first + 1; second < seen.size(); ++second) {
