@@ -54,9 +54,9 @@ void Enemy_Cntr::Hurt(const AttackList& DamageArr) {
 }
 
 float Enemy_Cntr::avoidThreshold() const {
-  const float avoid = stats[Stat::Avoid_Percent];
-  if (!battle().floors.on(Floor::Target)) return avoid;
-  return std::max(0.0f, avoid - battle().floorEffect(Floor::Target));
+  const BattleState& battle = this->battle();
+  return battle.floored(FloorOn::Enemies, Stat::Avoid_Percent, stats[Stat::Avoid_Percent],
+                        [&](Floor floor) { return battle.floors.on(floor); });
 }
 
 void Enemy_Cntr::takeSideEffects(const AttackList& list) {
