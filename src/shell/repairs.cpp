@@ -5,37 +5,37 @@
 #include "data/keys.h"
 #include "engine/core/lookup.h"
 #include "engine/engine.h"
+#include "engine/scene/resources.h"
 
 namespace qv {
 namespace {
 
 using enum PrincessType;
 
-// When each princess has joined, in the order in which they fill the bench.
-struct JoinsOnDay {
-  PrincessType type;
-  int day;
-};
-constexpr JoinsOnDay kFirstChapter[] = {{A, 1}, {C, 1}, {B, 2}, {D, 6}, {E, 16}, {F, 36}, {G, 81}, {H, 151}};
-
-struct JoinsOnFloor {
-  PrincessType type;
-  Dungeon dungeon;
-  int floor;
-};
-constexpr JoinsOnFloor kSecondChapter[] = {
-    {I, Dungeon::J, 5}, {J, Dungeon::K, 10}, {K, Dungeon::L, 10}, {L, Dungeon::M, 10}};
+// The story's scripts, of which those that bring a princess in name her under "joins".
+constexpr std::string_view kStory = "Story/Scenario";
 
 constexpr auto kWithGearCode = std::span(PrincessTypes).first(indexOf(L));
 
-std::vector<PrincessType> rightfulRoster(const Prefs& prefs) {
-  const int chapter = prefs.getInt(keys::Chapter);
+// Whether the player is past the end of the story's script that brings a princess in: its chapter is over, or it
+// is her chapter and its day, or its count of cleared floors, has gone by.
+bool pastTheJoining(const Prefs& prefs, pugi::xml_node script) {
+  const int chapter = script.attribute("chapter").as_int();
+  if (chapter != prefs.getInt(keys::Chapter)) return chapter < prefs.getInt(keys::Chapter);
+  if (const pugi::xml_attribute day = script.attribute("day")) return prefs.getInt(keys::Day) > day.as_int();
+  const std::optional<Dungeon> dungeon = named<Dungeon>(script.attribute("dungeon").as_string());
+  return dungeon && prefs.getInt(keys::bestClearCount(*dungeon)) > script.attribute("cleared").as_int();
+}
+
+// Those who start in the team, then those whom the story has brought in, in its order.
+std::vector<PrincessType> rightfulRoster(Resources& resources, const Prefs& prefs) {
   std::vector<PrincessType> roster;
-  for (const auto& [type, day] : kFirstChapter) {
-    if (chapter == 1 || (chapter == 0 && prefs.getInt(keys::Day) >= day)) roster.push_back(type);
+  for (const PrincessType type : PrincessTypes) {
+    if (rowOf(type).fromTheStart) roster.push_back(type);
   }
-  for (const auto& [type, dungeon, floor] : kSecondChapter) {
-    if (chapter == 1 && prefs.getInt(keys::bestClearCount(dungeon)) >= floor) roster.push_back(type);
+  for (const pugi::xml_node script : resources.document(kStory).children("script")) {
+    const std::optional<PrincessType> joins = named<PrincessType>(script.attribute("joins").as_string());
+    if (joins && pastTheJoining(prefs, script) && !lists(roster, *joins)) roster.push_back(*joins);
   }
   // She may have joined in a battle whose day never ended.
   for (const PrincessType type : PrincessTypes) {
@@ -49,7 +49,8 @@ void rebuildRoster(Scene& scene) {
   if (Object* formation = scene.locate("CanvasInv/InvBatch")) formation->hide();
   for (int slot = 1; slot <= kTeamSlots; ++slot) prefs.setString(keys::teamSlot(slot), "");
   for (int slot = 1; slot <= InvBatchSize; ++slot) prefs.setString(keys::bench(slot), "");
-  for (const PrincessType type : rightfulRoster(prefs)) scene.call("Item_Manager", "BugFixPrincess", nameOf(type));
+  for (const PrincessType type : rightfulRoster(scene.game().resources(), prefs))
+    scene.call("Item_Manager", "BugFixPrincess", nameOf(type));
 }
 
 void eraseGear(Prefs& prefs, PrincessType type) {
