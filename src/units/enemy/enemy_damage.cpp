@@ -87,7 +87,7 @@ void Enemy_Cntr::stack(Mark mark, int attacker, float amount) {
 
 void Enemy_Cntr::flinch() {
   if (!Status_Guard) AniSound("Enemy_Hurt_" + Enemy_Type);
-  const bool braced = Status_Guard || (Enemy_Type == "K" && Enemy_Position == BattlePosition::Front);
+  const bool braced = Status_Guard || braced_ == Enemy_Position;
   if (!holdsLock() && !braced) AnimatorEnemy->trigger("hit_1");
 
   const bool frozen = battle().floors.on(Floor::Ice);
