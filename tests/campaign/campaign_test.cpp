@@ -61,13 +61,19 @@ TEST(Campaign, ShePlaysIntoTheSecondDungeonAndUsesHerWinnings) {
 }
 
 TEST(Campaign, WhoNeverEquipsOrSpendsIsStoppedBeforeTheFourthDungeon) {
-  Driver driver;
-  Ledger ledger;
-  Plan plan{.chapter = 1, .neglectful = true};
-  plan.onBattle = [](const Battle& battle) {
-    if (battle.dungeon >= Dungeon::D) throw Failure("she has come through");
-  };
-  EXPECT_FALSE(play(driver, plan, ledger));
+  // On seed 2 at a tap a second she once cleared a floor that then beat her for ever after.
+  for (const auto& [seed, reaction] : {std::pair<uint64_t, float>{1, playtest::kReaction}, {2, kSlowReaction}}) {
+    SCOPED_TRACE(seed);
+    Driver driver({.seed = seed});
+    Ledger ledger;
+    Plan plan{.chapter = 1, .reaction = reaction, .neglectful = true};
+    plan.onBattle = [&](const Battle& battle) {
+      constexpr size_t kEndless = 600;
+      if (battle.dungeon >= Dungeon::D) throw Failure("she has come through");
+      if (ledger.size() > kEndless) throw Failure("she plays on without end");
+    };
+    EXPECT_FALSE(play(driver, plan, ledger));
+  }
 }
 
 TEST(Trials, AFreshTeamTriesEveryModeOnACopyAndLeavesTheSaveAlone) {
