@@ -82,7 +82,7 @@ class Campaign {
 
   int lossesOnLastFloor() const {
     if (ledger_.empty() || ledger_.back().won) return 0;
-    return lossesOn(ledger_, ledger_.back().dungeon, ledger_.back().floor);
+    return lossesSinceCleared(ledger_, ledger_.back().dungeon, ledger_.back().floor);
   }
 
   // The deepest that is open in the story's chapter.

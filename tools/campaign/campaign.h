@@ -23,7 +23,7 @@ struct Plan {
 
 // From one tap to the next, for someone who takes her time.
 inline constexpr float kSlowReaction = 1;
-// She gives up on a floor that has taken this many tries.
+// She gives up on a floor that she has lost this many times since she last cleared it.
 inline constexpr int kMostTries = 10;
 
 // From the splash on, with whatever the driver's store holds. False if she gave up.
