@@ -48,8 +48,6 @@ void Battle_Manager_Cntr::showWin() {
   result_.setRewardSlotsShown(!endless());
   if (!endless()) GiveReward();
   if (endless()) result_.showScore(rank_.damageTotal());
-  // Instant kills can clear a timed crowd before the clock runs out, and the way back is open at once.
-  rank_.takeRecord();
   recordWin(prefs(), sortie);
   gold_.ClickRewardGold(prefs());
 
