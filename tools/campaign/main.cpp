@@ -103,8 +103,10 @@ std::string measureAims(const Options& options, std::vector<std::string>& troubl
 
 // The team of the chapter that the save has finished, or of the first if none is over yet. Her save is not touched.
 std::string tryTheSave(const Options& options) try {
+  const std::string noSave = fmt::format("there is no save in {}", options.setup.home.string());
+  if (!std::filesystem::exists(options.setup.home / Game::kStoreFile)) return noSave;
   Driver driver(options.setup);
-  if (!driver.prefs().has(keys::Day)) return fmt::format("there is no save in {}", options.setup.home.string());
+  if (!driver.prefs().has(keys::Day)) return noSave;
   const int chapter = std::max(chaptersOver(driver.prefs()), 1);
   for (const Trial& trial : tryTheModes(driver, options.setup.seed, chapter, options.plan.reaction)) {
     fmt::print("{}\n", trial.line());
