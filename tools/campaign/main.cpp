@@ -1,6 +1,5 @@
 #include "campaign/campaign.h"
 #include "campaign/trials.h"
-#include "data/keys.h"
 
 namespace {
 
@@ -101,16 +100,9 @@ std::string measureAims(const Options& options, std::vector<std::string>& troubl
   return text;
 }
 
-// The team of the chapter that the save has finished, or of the first if none is over yet. Her save is not touched.
-std::string tryTheSave(const Options& options) try {
-  const std::string noSave = fmt::format("there is no save in {}", options.setup.home.string());
-  if (!std::filesystem::exists(options.setup.home / Game::kStoreFile)) return noSave;
-  Driver driver(options.setup);
-  if (!driver.prefs().has(keys::Day)) return noSave;
-  const int chapter = std::max(chaptersOver(driver.prefs()), 1);
-  for (const Trial& trial : tryTheModes(driver, options.setup.seed, chapter, options.plan.reaction)) {
+std::string reportTrials(const Options& options) try {
+  for (const Trial& trial : tryTheSave(options.setup.home, options.setup.seed, options.plan.reaction)) {
     fmt::print("{}\n", trial.line());
-    std::fflush(stdout);
   }
   return "";
 } catch (const std::exception& error) {
@@ -126,7 +118,7 @@ int main(int count, char** arguments) {
     return 2;
   }
   if (options->trials) {
-    const std::string trouble = tryTheSave(*options);
+    const std::string trouble = reportTrials(*options);
     if (!trouble.empty()) fmt::print(stderr, "{}\n", trouble);
     return trouble.empty() ? 0 : 1;
   }
