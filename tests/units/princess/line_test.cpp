@@ -51,7 +51,8 @@ void draw(Silhouette& figure, std::map<std::filesystem::path, Bitmap>& pictures)
         const float v = uv.min.y + (box.max.y - y) / box.size().y * uv.size().y;
         const int px = static_cast<int>(u * picture.width), py = static_cast<int>(v * picture.height);
         if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
-        if ((picture.row(py)[px] >> 24) > 100) figure.owner[static_cast<size_t>(row) * kWidth + column] = static_cast<int>(index);
+        if ((picture.row(py)[px] >> 24) > 100)
+          figure.owner[static_cast<size_t>(row) * kWidth + column] = static_cast<int>(index);
       }
     }
   }
@@ -65,9 +66,8 @@ std::map<std::string, int> crossings(const Silhouette& behind, const Silhouette&
       const int mine = behind.owner[static_cast<size_t>(row) * kWidth + column];
       if (mine < 0) continue;
       for (int dy = -kBreath / kCell; dy <= kBreath / kCell; ++dy) {
-        const int theirs = row + dy < 0 || row + dy >= kHeight
-                               ? -1
-                               : ahead.owner[static_cast<size_t>(row + dy) * kWidth + column];
+        const int theirs =
+            row + dy < 0 || row + dy >= kHeight ? -1 : ahead.owner[static_cast<size_t>(row + dy) * kWidth + column];
         if (theirs < 0) continue;
         ++found[behind.rig->parts[mine].name + " over " + ahead.rig->parts[theirs].name];
         break;
@@ -92,8 +92,8 @@ TEST_F(Line, AtRestNobodyCoversThePrincessBesideHer) {
       const std::string path = fmt::format("Rig/Princess/{}/Skin_{}", letter, look);
       const RigArt* rig = art.rig(path);
       ASSERT_TRUE(rig) << path;
-      // Breathing sways her a little each way: the one ahead is drawn a breath further back, and the one behind a breath
-      // further forward.
+      // Breathing sways her a little each way: the one ahead is drawn a breath further back, and the one behind a
+      // breath further forward.
       Silhouette front{path, body.position.x * 100 - kBreath, body.scale.x, rig};
       Silhouette back{path, body.position.x * 100 - step + kBreath, body.scale.x, rig};
       draw(front, pictures);
