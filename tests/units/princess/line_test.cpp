@@ -1,6 +1,7 @@
 // How the princesses look side by side in the line: at rest, nobody covers the princess beside her.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/gfx/art.h"
@@ -80,8 +81,13 @@ std::map<std::string, int> crossings(const Silhouette& behind, const Silhouette&
 TEST_F(Line, AtRestNobodyCoversThePrincessBesideHer) {
   seat(1, PrincessType::A);
   startBattle();
-  // Where two neighbours stand, in drawing units of the world, and how large a figure is drawn there.
-  const float step = (standPoint(scene(), "Princess_1").x - standPoint(scene(), "Princess_2").x) * 100;
+  // How close two neighbours on the field stand, in drawing units of the world: front, middle, back and support.
+  float step = 1e9f;
+  for (int place = 1; place < 4; ++place) {
+    const float gap = standPoint(scene(), fmt::format("Princess_{}", place)).x -
+                      standPoint(scene(), fmt::format("Princess_{}", place + 1)).x;
+    step = std::min(step, gap * 100);
+  }
   ArtLibrary art(driver_.game().resources().folder());
   std::map<std::filesystem::path, Bitmap> pictures;
   std::vector<Silhouette> ahead, behind;
@@ -106,10 +112,12 @@ TEST_F(Line, AtRestNobodyCoversThePrincessBesideHer) {
   for (const Silhouette& back : behind) {
     for (const Silhouette& front : ahead) {
       if (back.name.substr(0, 15) == front.name.substr(0, 15)) continue;
+      std::string crossed;
       for (const auto& [parts, cells] : crossings(back, front)) {
         // A few cells are where two outlines' anti-aliased edges meet.
-        EXPECT_LE(cells * kCell * kCell, 12) << back.name << " behind " << front.name << ": " << parts;
+        if (cells * kCell * kCell > 12) crossed += fmt::format(" {} ({} units)", parts, cells * kCell * kCell);
       }
+      EXPECT_EQ(crossed, "") << back.name << " behind " << front.name;
     }
   }
 }
