@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/looks.h"
 #include "engine/gfx/art.h"
 #include "engine/gfx/bitmap.h"
 #include "support/battle.h"
@@ -16,11 +17,6 @@ using Line = test::BattleTest;
 // Drawing units to a cell of the masks, and how far a breath may carry an edge at rest.
 constexpr int kCell = 2;
 constexpr int kBreath = 4;
-
-std::vector<int> looksOf(char letter) {
-  if (letter <= 'H') return {0, 1, 2};
-  return letter == 'L' ? std::vector{0} : std::vector{0, 2};
-}
 
 // Which part covers each cell of the world, with the figure standing at `x` (in drawing units of the world).
 struct Silhouette {
@@ -91,11 +87,11 @@ TEST_F(Line, AtRestNobodyCoversThePrincessBesideHer) {
   ArtLibrary art(driver_.game().resources().folder());
   std::map<std::filesystem::path, Bitmap> pictures;
   std::vector<Silhouette> ahead, behind;
-  for (char letter = 'A'; letter <= 'L'; ++letter) {
-    Object& unit = scene().instantiate(fmt::format("Princess/Princess_{}", letter), &object("Team"));
+  for (const PrincessType type : PrincessTypes) {
+    Object& unit = scene().instantiate("Princess/" + actorName(type), &object("Team"));
     const Object& body = unit["Body"];
-    for (const int look : looksOf(letter)) {
-      const std::string path = fmt::format("Rig/Princess/{}/Skin_{}", letter, look);
+    for (const char look : "0" + std::string(rowOf(type).skins)) {
+      const std::string path = fmt::format("Rig/Princess/{}/Skin_{}", nameOf(type), look);
       const RigArt* rig = art.rig(path);
       ASSERT_TRUE(rig) << path;
       // Breathing sways her a little each way: the one ahead is drawn a breath further back, and the one behind a
