@@ -25,7 +25,8 @@ struct Silhouette {
   const RigArt* rig = nullptr;
   std::vector<int> owner;  // columns from kLeft, rows up from the floor
 };
-constexpr int kLeft = -4000, kWidth = 4000 / kCell, kHeight = 500 / kCell;
+// The ground that two neighbours share, the one ahead standing at 0.
+constexpr int kLeft = -600, kWidth = 900 / kCell, kHeight = 500 / kCell;
 
 void draw(Silhouette& figure, std::map<std::filesystem::path, Bitmap>& pictures) {
   figure.owner.assign(static_cast<size_t>(kWidth) * kHeight, -1);
