@@ -150,7 +150,7 @@ TEST_F(Inventory, ALostPointerReturnsTheIconAndFreesTheBag) {
 
   // A drop with nothing in hand must leave nothing behind for the next move.
   run("send InvPrincessRing_1 SetSelectedSlot");
-  driver_.drag(iconOn("Inv_7"), object("InvCommon/Button_Close"));
+  driver_.drag(iconOn("Inv_7"), object("InvPrincess/Button_Close"));
   EXPECT_EQ(at("Inv_7"), spare_);
   // Nor may a drag that is called off leave its icon in the air.
   for (const char* step : {"SetDragingItem", "StartDrag"}) iconOn("Inv_7").call(step);
@@ -200,7 +200,7 @@ TEST_F(Inventory, OfTwoHandsTheMainOneIsEquipped) {
 TEST_F(Inventory, AnEmptySlotMarksWhatFitsIt) {
   put("Inv_1", piece(Helmet));
   compareRings();
-  run("tap InvCommon/Button_Close\ntap InvPrincessHelmet_1");
+  run("send Inventory_Manager ButtonClick_OpenInventory\ntap InvPrincessHelmet_1");
   EXPECT_TRUE(iconOn("Inv_1")["Img_Here"].shown());
   EXPECT_FALSE(iconOn("Inv_7")["Img_Here"].shown());
 }
