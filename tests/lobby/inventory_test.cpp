@@ -298,8 +298,9 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
   prefs().setInt(keys::stones(44), 12);
   prefs().setInt(keys::skillBooks(PrincessType::L), 3);
   compareRings();
+  // The sort row orders items, so it gives way while stones or books are listed.
   run("press ButtonClick_OpenItemInven Material\nexpect text Material/Product_44/Txt_Count = 12\n"
-      "expect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = yes\n"
+      "expect shown InvCommon/Sort = no\nexpect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = yes\n"
       "press ShowMaterialInfo 44\npress ButtonClick_ShowSetItemInfo");
   EXPECT_EQ(text("SetInfoWindow/SetInfo/Txt_ItemSet_Title"), title(44));
   EXPECT_TRUE(shown("SetInfoWindow/SetEffectInfo/Txt_SetEffect_2"));
@@ -317,7 +318,7 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
       "expect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = no\n"
       "press ButtonClick_OpenItemInven SkillBook\nexpect shown InvItem = no\nexpect shown ItemInfoWindow = yes\n"
       "press ButtonClick_OpenItemInven Material\npress ShowMaterialInfo 7\n"
-      "press ButtonClick_OpenItemInven Material\nexpect shown ItemInfoWindow = no");
+      "press ButtonClick_OpenItemInven Material\nexpect shown ItemInfoWindow = no\nexpect shown InvCommon/Sort = yes");
 }
 
 TEST_F(Inventory, WornBonusesFollowTheEquipment) {
