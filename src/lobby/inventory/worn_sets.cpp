@@ -56,7 +56,7 @@ void WornSets::SetApplyInfoWindow() {
     };
     write("Title", &BonusRow::title);
     write("Value", &BonusRow::bonus);
-    // A stripe stands only under a bonus, so that no empty row waits below the last.
+    // An empty stripe would read as a bonus still to come.
     window()[fmt::format("Stripe_{}", index + 1)].setActive(index < rows.size());
   }
   window()["Txt_None"].setActive(rows.empty());
