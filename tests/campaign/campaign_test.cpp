@@ -100,6 +100,16 @@ TEST(Trials, AFreshTeamTriesEveryModeOnACopyAndLeavesTheSaveAlone) {
   for (const int mode : {2, 4}) EXPECT_THAT(trials[mode].seconds, AllOf(Ge(60), Le(70)));
 }
 
+TEST(Trials, ASaveThatIsNotThereIsSaidAndNoneIsMade) {
+  const TemporaryFolder folder;
+  const std::filesystem::path home = folder.path() / "nothing";
+  EXPECT_THROW(tryTheSave(home, 1, playtest::kReaction), Failure);
+  EXPECT_FALSE(std::filesystem::exists(home));
+  std::filesystem::create_directory(home);
+  { Driver({.home = home}).prefs().setInt(keys::Gold, 1); }
+  EXPECT_THROW(tryTheSave(home, 1, playtest::kReaction), Failure) << "a store that no game has played is no save";
+}
+
 TEST(Ledger, TriesEndWhenAFloorIsFirstClearedByBothTeams) {
   const auto battle = [](int floor, TeamType team, bool won, float seconds = 0) {
     return Battle{.dungeon = Dungeon::J, .floor = floor, .team = team, .won = won, .seconds = seconds};

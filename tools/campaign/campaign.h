@@ -30,6 +30,9 @@ inline constexpr int kMostTries = 10;
 // Throws Failure where the game does not let her through; the ledger keeps what she had fought by then.
 bool play(Driver& driver, const Plan& plan, Ledger& ledger);
 
+// How many chapters that save has finished: the last is over when all twelve have joined.
+int chaptersOver(const Prefs& prefs);
+
 // Fights the battle that has just begun. A stalemate counts as lost, and leaves the pause menu open.
 Battle fightBattle(Driver& driver, float reaction = playtest::kReaction);
 
