@@ -17,7 +17,7 @@ namespace {
 constexpr float kStep = 0.1f;
 // The princesses outlast the film and strike hard enough for kills; an enemy falls in a few of their blows, a boss in
 // many.
-constexpr float kHealth = 90000, kAttack = 400, kEnemyHealth = 1500, kBossHealth = 6000, kEnemyAttack = 300;
+constexpr float kHealth = 90000, kAttack = 400, kEnemyHealth = 700, kBossHealth = 4000, kEnemyAttack = 300;
 
 struct Take {
   Dungeon dungeon = Dungeon::A;
