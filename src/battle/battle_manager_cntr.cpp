@@ -158,6 +158,8 @@ void Battle_Manager_Cntr::NextWave() {
   if (BattleEnd_YN || leaving_) return;
   if (Wave >= TotalWaveCount) {
     stopTheClock();
+    // Instant kills can fell a timed crowd before its clock runs out, and the way back opens before that.
+    rank_.takeRecord();
     forces_.cheer();
     return Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::BattleEnd);
   }

@@ -31,7 +31,7 @@ void RankCounters::TimeLimitMinus() {
   if (LimitTime >= 0) return;
   owner_.cancel("TimeLimitMinus");
   onTimeOut_();
-  if (timed()) takeRecord();
+  takeRecord();
 }
 
 void RankCounters::TotalDamagePlus() {
@@ -45,6 +45,7 @@ Object& RankCounters::write(std::string_view counter, std::string_view value) {
 }
 
 void RankCounters::takeRecord() {
+  if (!timed()) return;
   const int total = damageTotal();
   const std::string key = keys::bestDamage(battle_.sortie.mode);
   if (total <= owner_.prefs().getInt(key)) return;

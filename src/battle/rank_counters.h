@@ -23,12 +23,13 @@ class RankCounters {
 
   // What the team has dealt so far.
   int damageTotal() const;
+  // In a timed battle, keeps that as the mode's record if it is the best.
+  void takeRecord();
 
  private:
   bool timed() const { return battle_.sortie.mode >= 1 && battle_.sortie.mode <= Max_Rank_Dungeon_Mode; }
   // Gives the counter.
   Object& write(std::string_view counter, std::string_view value);
-  void takeRecord();
 
   Component& owner_;
   const BattleState& battle_;

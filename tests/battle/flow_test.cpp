@@ -168,15 +168,18 @@ TEST_F(Flow, ATimedModeLastsItsTimeKeepsTheRecordAndStopsThePotions) {
     expect pref Day = 1000)");
 }
 
-TEST_F(Flow, ATimeOutAfterTheWaveIsClearedOnlyTakesTheRecord) {
-  run("set DungeonType text UNLIMITED\nset Rank_Dungeon_Mode int 3\nstart Battle");
-  win();
+// Instant kills can fell a timed crowd early: its record is kept with the win, and the time-out only takes it again.
+TEST_F(Flow, ATimedCrowdFelledEarlyKeepsItsRecordAtOnce) {
+  run("set DungeonType text UNLIMITED\nset Rank_Dungeon_Mode int 3\nstart Battle\nuntil 2 shown TimeLimit = yes");
   battle().slot(1).DealAmount = 77;
+  win();
   const DateTime ended = battle().BattleEndTime;
-  run(R"(expect has Max_Damage_Mode_3 = no
-    send DungeonResultWindow SetActive false
+  run(R"(expect text Result/Txt_Title = @BATTLE_RESULT_SUCCESS
+    expect pref Max_Damage_Mode_3 = 77)");
+  battle().slot(1).DealAmount = 78;
+  run(R"(send DungeonResultWindow SetActive false
     wait 33
-    expect pref Max_Damage_Mode_3 = 77
+    expect pref Max_Damage_Mode_3 = 78
     expect shown DungeonResultWindow = no)");
   EXPECT_EQ(battle().BattleEndTime, ended);
 }

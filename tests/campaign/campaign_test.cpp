@@ -61,13 +61,19 @@ TEST(Campaign, ShePlaysIntoTheSecondDungeonAndUsesHerWinnings) {
 }
 
 TEST(Campaign, WhoNeverEquipsOrSpendsIsStoppedBeforeTheFourthDungeon) {
-  Driver driver;
-  Ledger ledger;
-  Plan plan{.chapter = 1, .neglectful = true};
-  plan.onBattle = [](const Battle& battle) {
-    if (battle.dungeon >= Dungeon::D) throw Failure("she has come through");
-  };
-  EXPECT_FALSE(play(driver, plan, ledger));
+  // On seed 2 at a tap a second she once cleared a floor that then beat her for ever after.
+  for (const auto& [seed, reaction] : {std::pair<uint64_t, float>{1, playtest::kReaction}, {2, kSlowReaction}}) {
+    SCOPED_TRACE(seed);
+    Driver driver({.seed = seed});
+    Ledger ledger;
+    Plan plan{.chapter = 1, .reaction = reaction, .neglectful = true};
+    plan.onBattle = [&](const Battle& battle) {
+      constexpr size_t kEndless = 600;
+      if (battle.dungeon >= Dungeon::D) throw Failure("she has come through");
+      if (ledger.size() > kEndless) throw Failure("she plays on without end");
+    };
+    EXPECT_FALSE(play(driver, plan, ledger));
+  }
 }
 
 TEST(Trials, AFreshTeamTriesEveryModeOnACopyAndLeavesTheSaveAlone) {
@@ -94,6 +100,16 @@ TEST(Trials, AFreshTeamTriesEveryModeOnACopyAndLeavesTheSaveAlone) {
   for (const int mode : {2, 4}) EXPECT_THAT(trials[mode].seconds, AllOf(Ge(60), Le(70)));
 }
 
+TEST(Trials, ASaveThatIsNotThereIsSaidAndNoneIsMade) {
+  const TemporaryFolder folder;
+  const std::filesystem::path home = folder.path() / "nothing";
+  EXPECT_THROW(tryTheSave(home, 1, playtest::kReaction), Failure);
+  EXPECT_FALSE(std::filesystem::exists(home));
+  std::filesystem::create_directory(home);
+  { Driver({.home = home}).prefs().setInt(keys::Gold, 1); }
+  EXPECT_THROW(tryTheSave(home, 1, playtest::kReaction), Failure) << "a store that no game has played is no save";
+}
+
 TEST(Ledger, TriesEndWhenAFloorIsFirstClearedByBothTeams) {
   const auto battle = [](int floor, TeamType team, bool won, float seconds = 0) {
     return Battle{.dungeon = Dungeon::J, .floor = floor, .team = team, .won = won, .seconds = seconds};
@@ -106,6 +122,28 @@ TEST(Ledger, TriesEndWhenAFloorIsFirstClearedByBothTeams) {
   EXPECT_EQ(sum.losses, 4);
   EXPECT_EQ(sum.mostTries, 3);
   EXPECT_EQ(sum.usualSeconds, 30);
+}
+
+TEST(Ledger, TheTriesTowardGivingUpCountFromTheLastClearOfTheFloor) {
+  const auto battle = [](Dungeon dungeon, int floor, bool won, TeamType team = TeamType::A) {
+    return Battle{.dungeon = dungeon, .floor = floor, .team = team, .won = won};
+  };
+  using enum Dungeon;
+  // Cleared once, then lost again and again as she slides back and forth below the floor after it.
+  const Ledger slide = {battle(A, 15, false), battle(A, 14, true),  battle(A, 15, true),  battle(A, 16, false),
+                        battle(A, 15, false), battle(A, 14, true),  battle(A, 15, false), battle(A, 14, true),
+                        battle(A, 15, false), battle(B, 15, false), battle(A, 14, true)};
+  EXPECT_EQ(lossesOn(slide, A, 15), 1) << "the tries until the first clear";
+  EXPECT_EQ(lossesSinceCleared(slide, A, 15), 3);
+  EXPECT_EQ(lossesSinceCleared(slide, A, 16), 1);
+  EXPECT_EQ(lossesSinceCleared(slide, A, 14), 0);
+
+  // In chapter 2 only team B's win clears the floor.
+  Ledger pair = {battle(J, 3, true), battle(J, 3, false, TeamType::B), battle(J, 3, false), battle(J, 3, true)};
+  EXPECT_EQ(lossesSinceCleared(pair, J, 3), 2);
+  pair.push_back(battle(J, 3, true, TeamType::B));
+  pair.push_back(battle(J, 3, false));
+  EXPECT_EQ(lossesSinceCleared(pair, J, 3), 1);
 }
 
 // The cells of the aims table's row that begins with that title.

@@ -78,13 +78,11 @@ class Campaign {
     return chapter() == plan_.chapter - 1 && plan_.day && day() >= *plan_.day;
   }
 
-  int chaptersOver() const {
-    return std::min(chapter() + (std::ssize(roster(prefs())) == TotalPrincessCount), TotalChapterCount);
-  }
+  int chaptersOver() const { return campaign::chaptersOver(prefs()); }
 
   int lossesOnLastFloor() const {
     if (ledger_.empty() || ledger_.back().won) return 0;
-    return lossesOn(ledger_, ledger_.back().dungeon, ledger_.back().floor);
+    return lossesSinceCleared(ledger_, ledger_.back().dungeon, ledger_.back().floor);
   }
 
   // The deepest that is open in the story's chapter.
@@ -133,6 +131,10 @@ class Campaign {
 }  // namespace
 
 bool play(Driver& driver, const Plan& plan, Ledger& ledger) { return Campaign(driver, plan, ledger).play(); }
+
+int chaptersOver(const Prefs& prefs) {
+  return std::min(prefs.getInt(keys::Chapter) + (std::ssize(roster(prefs)) == TotalPrincessCount), TotalChapterCount);
+}
 
 Battle fightBattle(Driver& driver, float reaction) {
   driver.frame();

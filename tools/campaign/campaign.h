@@ -23,12 +23,15 @@ struct Plan {
 
 // From one tap to the next, for someone who takes her time.
 inline constexpr float kSlowReaction = 1;
-// She gives up on a floor that has taken this many tries.
+// She gives up on a floor that she has lost this many times since she last cleared it.
 inline constexpr int kMostTries = 10;
 
 // From the splash on, with whatever the driver's store holds. False if she gave up.
 // Throws Failure where the game does not let her through; the ledger keeps what she had fought by then.
 bool play(Driver& driver, const Plan& plan, Ledger& ledger);
+
+// How many chapters that save has finished: the last is over when all twelve have joined.
+int chaptersOver(const Prefs& prefs);
 
 // Fights the battle that has just begun. A stalemate counts as lost, and leaves the pause menu open.
 Battle fightBattle(Driver& driver, float reaction = playtest::kReaction);

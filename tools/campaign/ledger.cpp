@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace qv::campaign {
 namespace {
@@ -105,6 +106,16 @@ std::string Trial::line() const {
 int lossesOn(const Ledger& battles, Dungeon dungeon, int floor) {
   int losses = 0;
   for (const Battle& battle : battles) {
+    if (battle.dungeon != dungeon || battle.floor != floor) continue;
+    if (battle.clearsFloor()) break;
+    losses += !battle.won;
+  }
+  return losses;
+}
+
+int lossesSinceCleared(const Ledger& battles, Dungeon dungeon, int floor) {
+  int losses = 0;
+  for (const Battle& battle : battles | std::views::reverse) {
     if (battle.dungeon != dungeon || battle.floor != floor) continue;
     if (battle.clearsFloor()) break;
     losses += !battle.won;

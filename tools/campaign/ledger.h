@@ -63,6 +63,8 @@ struct Pace {
 Tally tally(const Ledger& battles);
 // The losses on that floor before it was first cleared.
 int lossesOn(const Ledger& battles, Dungeon dungeon, int floor);
+// The losses on that floor since it was last cleared: the tries that count toward giving up on it.
+int lossesSinceCleared(const Ledger& battles, Dungeon dungeon, int floor);
 // A row for each dungeon and each chapter, in Markdown.
 std::string table(const Ledger& battles);
 // The figures that the balance is judged by, with a column for each run, in Markdown.

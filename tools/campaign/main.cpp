@@ -8,12 +8,14 @@ using namespace qv::campaign;
 
 constexpr std::string_view kUsage =
     "usage: campaign [--seed N] [--home DIR] [--chapter N] [--day N] [--to-the-end] [--slow] [--neglect] [--log]\n"
-    "       campaign --aims [--seed N] [--chapter N] [--log]";
+    "       campaign --aims [--seed N] [--chapter N] [--log]\n"
+    "       campaign --trials --home DIR [--seed N] [--slow]";
 
 struct Options {
   playtest::Setup setup;
   Plan plan;
-  bool aims = false;  // both paces, the neglectful player, and the endless dungeon at each chapter's end
+  bool aims = false;    // both paces, the neglectful player, and the endless dungeon at each chapter's end
+  bool trials = false;  // only the endless dungeon and the timed modes, from the save at home
 };
 
 std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
@@ -27,6 +29,8 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
       options.plan.reaction = kSlowReaction;
     } else if (name == "--aims") {
       options.aims = true;
+    } else if (name == "--trials") {
+      options.trials = true;
     } else if (name == "--to-the-end") {
       options.plan.toTheEnd = true;
     } else if (name == "--log") {
@@ -45,6 +49,9 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
   const bool plain =
       !options.plan.day && !options.plan.toTheEnd && !options.plan.neglectful && options.setup.home.empty();
   if (options.aims && (!plain || options.plan.reaction != playtest::kReaction)) return std::nullopt;
+  const bool fromSave = !options.plan.day && !chapter && !options.plan.toTheEnd && !options.plan.neglectful &&
+                        !options.plan.onBattle && !options.aims && !options.setup.home.empty();
+  if (options.trials && !fromSave) return std::nullopt;
   return options;
 }
 
@@ -93,6 +100,15 @@ std::string measureAims(const Options& options, std::vector<std::string>& troubl
   return text;
 }
 
+std::string reportTrials(const Options& options) try {
+  for (const Trial& trial : tryTheSave(options.setup.home, options.setup.seed, options.plan.reaction)) {
+    fmt::print("{}\n", trial.line());
+  }
+  return "";
+} catch (const std::exception& error) {
+  return error.what();
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -100,6 +116,11 @@ int main(int count, char** arguments) {
   if (!options) {
     fmt::print(stderr, "{}\n", kUsage);
     return 2;
+  }
+  if (options->trials) {
+    const std::string trouble = reportTrials(*options);
+    if (!trouble.empty()) fmt::print(stderr, "{}\n", trouble);
+    return trouble.empty() ? 0 : 1;
   }
   if (options->aims) {
     std::vector<std::string> troubles;

@@ -1,6 +1,8 @@
 #include "campaign/trials.h"
 
+#include "campaign/campaign.h"
 #include "data/constants.h"
+#include "data/keys.h"
 #include "engine/core/files.h"
 
 namespace qv::campaign {
@@ -51,6 +53,14 @@ std::vector<Trial> tryTheModes(Driver& driver, uint64_t seed, int chapter, float
   std::vector<Trial> trials;
   for (int mode = 0; mode <= Max_Rank_Dungeon_Mode; ++mode) trials.push_back(tryMode(copy, chapter, mode, reaction));
   return trials;
+}
+
+std::vector<Trial> tryTheSave(const std::filesystem::path& home, uint64_t seed, float reaction) {
+  const Failure noSave(fmt::format("there is no save in {}", home.string()));
+  if (!std::filesystem::exists(home / Game::kStoreFile)) throw noSave;
+  Driver driver({.seed = seed, .home = home});
+  if (!driver.prefs().has(keys::Day)) throw noSave;
+  return tryTheModes(driver, seed, std::max(chaptersOver(driver.prefs()), 1), reaction);
 }
 
 }  // namespace qv::campaign

@@ -185,7 +185,7 @@ Object& Select_Manager_Cntr::confirmWindow() const { return scene()["CanvasSelec
 
 void Select_Manager_Cntr::SelectDungeon() {
   if (!Sortie::stored(prefs()).dungeon) return;
-  if (KeyOnOff && prefs().getInt(keys::Key) < 1) return speakWord(scene(), PrincessType::A, "THERE_IS_NO_KEY");
+  if (KeyOnOff && prefs().getInt(keys::Key) < 1) return speakWord(scene(), kHallSpeaker, "THERE_IS_NO_KEY");
   if (!askForRoomInBag(scene())) return;
   openFormation();
   releaseMemory(game());
