@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMultiplierDay = 100;
 // Along the map's top edge, between the chapter button and the dungeon's column, above every marker.
-constexpr Vec2 kMapToastAt{-70, 320};
+constexpr Vec2 kMapToastAt{-70, 326};
 constexpr std::string_view kSelectQuestion = "SelectDungeon";
 
 // The boss answers a tap on its marker; beyond the sea that is a princess's Reflection.
