@@ -75,8 +75,12 @@ void InfoWindow::cover(bool shown) const {
   if (Object* cover = window_->parent() ? window_->parent()->child("Cover") : nullptr) cover->setActive(shown);
 }
 
+void setSheetHeight(const Object& sheet, float height) {
+  sheet["Shadow"].size.y += height - std::exchange(sheet["Plate"].size.y, height);
+}
+
 void InfoWindow::setHeight(float height) {
-  (*this)["Shadow"].size.y += height - std::exchange((*this)["Plate"].size.y, height);
+  setSheetHeight(*window_, height);
   (*this)["Divider"].setActive(height > kGoodsHeight);
 }
 

@@ -35,6 +35,9 @@ struct Goods {
   std::string kind;  // a product's kind, beside its picture; without one, the description stands there
 };
 
+// A sheet's plate and its shadow grow down from its top.
+void setSheetHeight(const Object& sheet, float height);
+
 class InfoWindow {
  public:
   InfoWindow() = default;
