@@ -31,7 +31,7 @@ struct Goods {
   std::string name;
   std::string description;
   Color color;
-  int stone = 0;  // the set of a stone, which gets the set button
+  int stone = 0;     // the set of a stone, which gets the set button
   std::string kind;  // a product's kind, beside its picture; without one, the description stands there
 };
 
