@@ -46,6 +46,18 @@ class BattleState {
     return row.worth(casters[row.caster].Skill_Level.at(static_cast<size_t>(row.slot)), onto);
   }
   const Handle<Object>& casterOf(Floor floor) const { return casters[rowOf(floor).caster].unit; }
+  // A stat of one on side `on` as the floors that `reach` her leave it: each floor that changes it raises it by its
+  // worth, up to its most, or for an enemy lowers it by its worth, to no less than nothing.
+  template <class Reach>
+  float floored(FloorOn on, Stat stat, float own, Reach reach) const {
+    for (const Floor floor : allOf<Floor>()) {
+      const FloorRow& row = rowOf(floor);
+      if (row.on != on || !row.changes(stat) || !reach(floor)) continue;
+      own = on == FloorOn::Enemies ? std::max(0.0f, own - floorEffect(floor))
+                                   : std::min(floorEffect(floor, own), row.most);
+    }
+    return own;
+  }
 
   // By a princess's number, 1 to 5.
   SlotStatistics& slot(int number) { return slots.at(static_cast<size_t>(number - 1)); }

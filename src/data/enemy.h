@@ -5,6 +5,7 @@
 
 #include "data/dungeons.h"
 #include "data/enemy_actions.h"
+#include "data/princess_types.h"
 #include "data/stats.h"
 
 namespace qv {
@@ -18,6 +19,7 @@ struct Enemy {
   int Level = 0;
   int Skill_Level = 0;
   ActionRow actions;
+  std::optional<BattlePosition> braced;  // where it takes a blow without flinching, besides when it guards
 
   // `base` scaled by dungeon, difficulty and clear count, and in the endless dungeon by the wave (from 0); capped.
   [[nodiscard]] static Enemy getStat_Enemy(const Enemy& base, const Sortie& sortie, int wave);

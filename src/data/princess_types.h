@@ -173,6 +173,8 @@ static_assert(kCountOf<PrincessType> == TotalPrincessCount);
 
 // Who leads a new player's team.
 inline constexpr PrincessType kFirstLeader = PrincessType::A;
+// Who speaks for the hall, whoever leads the team: its warnings and refusals, and a story line that names nobody.
+inline constexpr PrincessType kHallSpeaker = PrincessType::A;
 
 inline constexpr auto PrincessTypes = allOf<PrincessType>();
 

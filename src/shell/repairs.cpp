@@ -5,37 +5,55 @@
 #include "data/keys.h"
 #include "engine/core/lookup.h"
 #include "engine/engine.h"
+#include "engine/scene/resources.h"
 
 namespace qv {
 namespace {
 
 using enum PrincessType;
 
-// When each princess has joined, in the order in which they fill the bench.
-struct JoinsOnDay {
-  PrincessType type;
-  int day;
-};
-constexpr JoinsOnDay kFirstChapter[] = {{A, 1}, {C, 1}, {B, 2}, {D, 6}, {E, 16}, {F, 36}, {G, 81}, {H, 151}};
-
-struct JoinsOnFloor {
-  PrincessType type;
-  Dungeon dungeon;
-  int floor;
-};
-constexpr JoinsOnFloor kSecondChapter[] = {
-    {I, Dungeon::J, 5}, {J, Dungeon::K, 10}, {K, Dungeon::L, 10}, {L, Dungeon::M, 10}};
+// The story's scripts, of which those that bring a princess in name her under "joins".
+constexpr std::string_view kStory = "Story/Scenario";
 
 constexpr auto kWithGearCode = std::span(PrincessTypes).first(indexOf(L));
 
-std::vector<PrincessType> rightfulRoster(const Prefs& prefs) {
-  const int chapter = prefs.getInt(keys::Chapter);
+// A princess joins at the end of a battle: on a day of chapter 1, or on a count of cleared floors of a dungeon.
+struct Joining {
+  int chapter = 0;
+  std::optional<int> day;
+  std::optional<Dungeon> dungeon;
+  int cleared = 0;
+};
+
+// Those who start in the team join at the end of the day before the first.
+constexpr Joining kFromTheStart{.day = 0};
+
+// As the story's script that brings her in tells it.
+Joining joiningIn(pugi::xml_node script) {
+  const pugi::xml_attribute day = script.attribute("day");
+  return {script.attribute("chapter").as_int(), day ? std::optional(day.as_int()) : std::nullopt,
+          named<Dungeon>(script.attribute("dungeon").as_string()), script.attribute("cleared").as_int()};
+}
+
+// Its chapter is over, or it is that chapter and the day, or the count of cleared floors, has gone by. A chapter that
+// the game does not have has passed none.
+bool isPast(const Prefs& prefs, const Joining& joining) {
+  const int now = prefs.getInt(keys::Chapter);
+  if (now < 0 || now >= TotalChapterCount) return false;
+  if (joining.chapter != now) return joining.chapter < now;
+  if (joining.day) return prefs.getInt(keys::Day) > *joining.day;
+  return joining.dungeon && prefs.getInt(keys::bestClearCount(*joining.dungeon)) > joining.cleared;
+}
+
+// Those who start in the team, then those whom the story has brought in, in its order.
+std::vector<PrincessType> rightfulRoster(Resources& resources, const Prefs& prefs) {
   std::vector<PrincessType> roster;
-  for (const auto& [type, day] : kFirstChapter) {
-    if (chapter == 1 || (chapter == 0 && prefs.getInt(keys::Day) >= day)) roster.push_back(type);
+  for (const PrincessType type : PrincessTypes) {
+    if (rowOf(type).fromTheStart && isPast(prefs, kFromTheStart)) roster.push_back(type);
   }
-  for (const auto& [type, dungeon, floor] : kSecondChapter) {
-    if (chapter == 1 && prefs.getInt(keys::bestClearCount(dungeon)) >= floor) roster.push_back(type);
+  for (const pugi::xml_node script : resources.document(kStory).children("script")) {
+    const std::optional<PrincessType> joins = named<PrincessType>(script.attribute("joins").as_string());
+    if (joins && isPast(prefs, joiningIn(script)) && !lists(roster, *joins)) roster.push_back(*joins);
   }
   // She may have joined in a battle whose day never ended.
   for (const PrincessType type : PrincessTypes) {
@@ -49,7 +67,9 @@ void rebuildRoster(Scene& scene) {
   if (Object* formation = scene.locate("CanvasInv/InvBatch")) formation->hide();
   for (int slot = 1; slot <= kTeamSlots; ++slot) prefs.setString(keys::teamSlot(slot), "");
   for (int slot = 1; slot <= InvBatchSize; ++slot) prefs.setString(keys::bench(slot), "");
-  for (const PrincessType type : rightfulRoster(prefs)) scene.call("Item_Manager", "BugFixPrincess", nameOf(type));
+  for (const PrincessType type : rightfulRoster(scene.game().resources(), prefs)) {
+    scene.call("Item_Manager", "BugFixPrincess", nameOf(type));
+  }
 }
 
 void eraseGear(Prefs& prefs, PrincessType type) {

@@ -2,7 +2,7 @@
 //
 //   clickOpen(scene());                                  playGameSound(scene(), "Heal");
 //   toast(scene(), words().text("NO"), 2, TextColor::Red);   askToConfirm(scene(), Confirmation::ThrowAll);
-//   speakWord(scene(), PrincessType::A, "NEED_MORE_GOLD");   play(fadeCover(scene(), 1, 0.5f).ease(Ease::InExpo));
+//   speakWord(scene(), kHallSpeaker, "NEED_MORE_GOLD");  play(fadeCover(scene(), 1, 0.5f).ease(Ease::InExpo));
 //   Camera_Cntr::in(scene()).ShortZoom_Buff({...});      travelTo(game(), kBattleScene);
 #pragma once
 

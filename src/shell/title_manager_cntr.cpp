@@ -1,5 +1,7 @@
 #include "shell/title_manager_cntr.h"
 
+#include <cmath>
+
 #include "data/common.h"
 #include "data/keys.h"
 #include "data/looks.h"
@@ -102,9 +104,26 @@ Routine Title_Manager_Cntr::IE_TitleToLobby() {
   darkCover(scene()).catches = false;
   setUpLobby("Day");
   const bool firstDay = prefs().getInt(keys::Day) == 1 && prefs().getInt(keys::Chapter) == 0;
-  setShown({"Menu/MenuObject/DungeonDoor/Canvas/Txt_Click", "Team/Princess_A/Canvas/Txt_Click"}, firstDay);
+  showFirstDayHints(false);
   beginDay();
   scene().call("GPGS", "LogIn");
+  if (firstDay) start("IE_ShowFirstDayHints", IE_ShowFirstDayHints());
+}
+
+// The story pans the hall from the bag to the door; the hints wait until it has done and the camera rests, so that
+// none stands cut at the screen's edge or behind the dialogue.
+Routine Title_Manager_Cntr::IE_ShowFirstDayHints() {
+  const Object& chat = scene()["CanvasChat/ChatWindow"];
+  const Object& camera = scene()["MainCamera"];
+  for (float x = NAN; chat.shown() || camera.position.x != x;) {
+    x = camera.position.x;
+    co_await seconds(0);
+  }
+  showFirstDayHints(true);
+}
+
+void Title_Manager_Cntr::showFirstDayHints(bool shown) {
+  setShown({"Menu/MenuObject/DungeonDoor/Canvas/Txt_Click", "Team/Princess_A/Canvas/Txt_Click"}, shown);
 }
 
 Routine Title_Manager_Cntr::IE_ChangeScene(std::string Type) {

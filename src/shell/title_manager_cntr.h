@@ -39,6 +39,8 @@ class Title_Manager_Cntr : public Component {
   void onStart() override;
 
   Routine IE_TitleToLobby();
+  Routine IE_ShowFirstDayHints();
+  void showFirstDayHints(bool shown);
   Routine IE_ChangeScene(std::string Type);
   Routine IE_ShowBlack(float ShowTime);
 

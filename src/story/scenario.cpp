@@ -39,7 +39,7 @@ Episode::Row readRow(Attributes& attributes, Episode& episode) {
   const std::string_view kind = attributes.element().name();
   const std::string word(attributes.text("word"));
   if (kind == "line") {
-    const PrincessType speaker = readName<PrincessType>(attributes, "by").value_or(PrincessType::A);
+    const PrincessType speaker = readName<PrincessType>(attributes, "by").value_or(kHallSpeaker);
     return {speakerEntry(speaker, "", attributes.text("face", "Basic")), word};
   }
   if (kind == "toast") return {"SystemMessage:", word};

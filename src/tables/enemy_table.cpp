@@ -20,6 +20,12 @@ std::string readTemper(std::string_view text, ActionRow::Temper& temper) {
   return found ? "" : fmt::format("\"{}\" is no temper", text);
 }
 
+// An empty text is nowhere.
+std::string readPlace(std::string_view text, std::optional<BattlePosition>& place) {
+  place = named<BattlePosition>(text);
+  return place || text.empty() ? "" : fmt::format("\"{}\" is no place", text);
+}
+
 void readActions(XmlRow& row, ActionRow& actions) {
   row("Bands", actions.bands, readBands);
   row("StepsOn", actions.stepsOn);
@@ -42,6 +48,7 @@ std::string EnemyTable::load(std::string_view xml) {
     row("Level", enemy.Level);
     row("Skill_Level", enemy.Skill_Level);
     readActions(row, enemy.actions);
+    row("Braced", enemy.braced, readPlace);
     enemy.stats[Total_Damage] = enemy.stats[Physics_Damage] + enemy.stats[Magic_Damage];
     const size_t before = HS_EnemyList.size();
     row.addTo(HS_EnemyList, enemy);

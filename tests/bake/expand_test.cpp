@@ -9,14 +9,14 @@
 namespace qv::bake {
 namespace {
 
-std::string expanded(const std::string& body) {
+std::string expanded(const std::string& body, Sources sources = Sources::Drop) {
   const TemporaryFolder folder;
   writeFile(folder.path() / "kit.xml", R"(<library><let gold="#fc3"/>
     <macro name="Row" w="3" h="${w * 2}"><row size="${w} ${h}"><slot name="top"><none/></slot><slot/></row></macro></library>)");
   writeFile(folder.path() / "main.xml", "<r><import file='kit.xml'/>\n" + body + "</r>");
   try {
     const pugi::xml_document result = expand(folder.path(), folder.path() / "main.xml");
-    return replaceAll(serialize(result.first_child(), Sources::Drop), "\"", "'");
+    return replaceAll(serialize(result.first_child(), sources), "\"", "'");
   } catch (const ContentError& error) {
     return error.what();
   }
@@ -40,6 +40,15 @@ TEST(Expand, FaultsNameTheirFileAndLine) {
                              "<macro name='M'><M/></macro><M/>", "<include file='absent.xml'/>"}) {
     EXPECT_THAT(expanded(source), testing::StartsWith("main.xml:2: ")) << source;
   }
+}
+
+// A complaint about what a macro made points at the call only where the call wrote some of it.
+TEST(Expand, WhatAMacroMakesComesFromTheCallThatWroteIt) {
+  EXPECT_THAT(expanded("<Row/>\n<Row w='4'/>\n<Row name='A'/>\n<Row c='1'/>", Sources::Keep),
+              testing::AllOf(testing::HasSubstr("<row size='3 6' _src='kit.xml:2'>"),
+                             testing::HasSubstr("<row size='4 8' _src='kit.xml:2'>"),
+                             testing::HasSubstr("<row size='3 6' _src='main.xml:4' name='A'>"),
+                             testing::HasSubstr("<row size='3 6' _src='main.xml:5' c='1'>")));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// How figures move: a turn is drawn as a turn, never as a cut-out flipping through no width, and a dying enemy has
-// landed before it has turned black.
+// How figures move: a turn is drawn as a turn, never as a cut-out flipping through no width, a dying enemy has
+// landed before it has turned black, and every track moves something.
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/anim/clip.h"
+#include "engine/core/strings.h"
 #include "support/content.h"
 
 namespace qv {
@@ -103,6 +106,46 @@ std::vector<std::string> fallFaults(const Clip& clip, float speed, std::string_v
   return faults;
 }
 
+// A figure: the parts of its rig, and the clips it plays, as written.
+struct Figure {
+  std::string name;
+  std::set<std::string, std::less<>> parts;
+  pugi::xml_node clips;
+};
+
+// A track written for one figure moves parts that it has. One that many figures play, such as a macro's that makes
+// every body breathe, may name a part that only some of them have, but it moves at least one.
+std::vector<std::string> partFaults(const std::vector<Figure>& figures) {
+  struct Written {
+    std::string clip;  // the first to blame
+    std::set<std::string> figures;
+    bool moves = false;
+  };
+  std::map<std::pair<std::string, std::string>, Written> written;  // by the track's place in the sources, and the part
+  for (const Figure& figure : figures) {
+    for (const pugi::xml_node clip : figure.clips.children()) {
+      for (const pugi::xml_node track : clip.children("track")) {
+        for (const std::string_view part : splitWords(track.attribute("part").value())) {
+          if (part == "root") continue;
+          Written& at = written[{test::sourceOf(track), std::string(part)}];
+          if (at.clip.empty()) at.clip = fmt::format("{} {}", figure.name, clip.attribute("name").value());
+          at.figures.insert(figure.name);
+          at.moves = at.moves || figure.parts.contains(part);
+        }
+      }
+    }
+  }
+  std::vector<std::string> faults;
+  for (const auto& [where, at] : written) {
+    if (at.moves) continue;
+    const std::string who =
+        at.figures.size() == 1 ? "its rig lacks" : fmt::format("all {} rigs that play it lack", at.figures.size());
+    faults.push_back(
+        fmt::format("{}: {}: a track moves the part \"{}\", which {}", where.first, at.clip, where.second, who));
+  }
+  return faults;
+}
+
 class Motion : public test::ContentTest {
  protected:
   // Every clip that a set of clips or a controller holds, once each, with the name to blame.
@@ -151,6 +194,47 @@ TEST_F(Motion, TheCheckCatchesAFlipAndALateFall) {
     EXPECT_EQ(!faults.empty(), faulty);
     for (const std::string& fault : faults) EXPECT_TRUE(fault.starts_with(name)) << fault;
   }
+}
+
+TEST_F(Motion, TheCheckCatchesATrackThatMovesNothing) {
+  pugi::xml_document fixture;
+  ASSERT_TRUE(fixture.load_string(R"(<all>
+      <clips><clip name="idle">
+        <track part="body drip" _src="jelly.xml:1"/><track part="drip" _src="jelly.xml:2"/><track part="arm" _src="jelly.xml:3"/>
+        <track part="root" _src="jelly.xml:4"/><track part="drip" _src="breath.xml:1"/><track part="tail" _src="breath.xml:2"/>
+      </clip></clips>
+      <clips><clip name="idle"><track part="drip arm" _src="breath.xml:1"/><track part="tail" _src="breath.xml:2"/></clip></clips>
+    </all>)"));
+  const pugi::xml_node jelly = fixture.first_child().first_child();
+  const std::vector<Figure> figures{{"Jelly", {"body", "drip"}, jelly}, {"Imp", {"body", "arm"}, jelly.next_sibling()}};
+  // The jelly's own arm, and a tail that neither has.
+  EXPECT_THAT(
+      partFaults(figures),
+      testing::ElementsAre(
+          R"(content/breath.xml:2: Jelly idle: a track moves the part "tail", which all 2 rigs that play it lack)",
+          R"(content/jelly.xml:3: Jelly idle: a track moves the part "arm", which its rig lacks)"));
+}
+
+TEST_F(Motion, EveryTrackMovesAPartOfItsFigure) {
+  std::vector<Figure> figures;
+  auto take = [&](const std::string& path, pugi::xml_node clips, std::string_view rigPath) {
+    const RigArt* rig = rigPath.empty() ? nullptr : resources().rig(rigPath);
+    if (!rig) return;
+    Figure& figure = figures.emplace_back(Figure{path, {}, clips});
+    for (const RigPart& part : rig->parts) figure.parts.insert(part.name);
+  };
+  for (const std::string& path : documents("clips")) {
+    const pugi::xml_node clips = resources().document(path);
+    take(path, clips, clips.attribute("rig").value());
+  }
+  for (const std::string& path : documents("controller")) {
+    const pugi::xml_node controller = resources().document(path);
+    const std::string_view set = controller.attribute("clips").value();
+    const char* rig = controller.attribute("rig").value();
+    take(path, controller, *rig || set.empty() ? rig : resources().document(set).attribute("rig").value());
+  }
+  EXPECT_GT(figures.size(), 100u);
+  for (const std::string& fault : partFaults(figures)) ADD_FAILURE() << fault;
 }
 
 TEST_F(Motion, NoFigureTurnsThroughNoWidth) {

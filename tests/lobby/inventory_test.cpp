@@ -332,9 +332,12 @@ TEST_F(Inventory, WornBonusesFollowTheEquipment) {
   run("press Button_Click_OpenSetApplyInfoWindow");
   EXPECT_EQ(text("Txt_SetInfo_Value_2"), GetSetApplyText(driver_.game().words(), 5, 3));
   EXPECT_FALSE(shown("Txt_SetInfo_Value_3"));
+  EXPECT_TRUE(shown("Stripe_2"));
+  EXPECT_FALSE(shown("Stripe_3"));
   dragItem(nameOf(worn[0]), "Inv_1");
   EXPECT_TRUE(shown("Txt_SetInfo_Value_1"));
   EXPECT_FALSE(shown("Txt_SetInfo_Value_2"));
+  EXPECT_FALSE(shown("Stripe_2"));
 }
 
 TEST_F(Inventory, RewardsTellWhatTheyAreAndCannotBeDragged) {

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 using Inspection = Sandbox;
 
 TEST_F(Inspection, NamesATextOverAnotherTextOrOverAControlNotItsOwn) {
@@ -45,6 +46,39 @@ TEST_F(Inspection, NamesAWindowThatCutsWhatIsBehindItWithoutACover) {
   object("Faint").show();
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre(HasSubstr("/Faint dims /Cloud/Text \"Cloud\" only to 25%"),
                                                      HasSubstr("/List stands over part of control /Cloud")));
+}
+
+TEST_F(Inspection, SeesThePlatesAndPicturesThatCatchNoTaps) {
+  open(R"x(<canvas>
+      <button name='Door' at='-300 0' size='200 60' onTap='P.Note(door)'><text name='Text' size='180 50' text='Door'/></button>
+      <object name='Toast' at='-300 40'>
+        <image name='Plate' size='400 76' color='#302040'/>
+        <text name='Text' at='0 14' size='360 36' text='Saved'/>
+      </object>
+      <image name='Title' at='300 0' size='300 68' color='#a03050'><text name='Text' at='0 15' size='200 30' text='Ribbon'/></image>
+      <text name='Hint' at='300 -40' size='200 34' text='Tap here'/>
+      <image name='Portrait' at='-400 -250' size='240 200' sprite='Art/Face'>
+        <image name='Name' at='0 -70' size='200 50' color='#a03050'><text name='Text' size='160 30' text='Avren'/></image>
+      </image>
+      <text name='Status' at='-400 -150' size='240 34' text='Tap for her status'/>
+      <text name='Swipe' at='600 250' size='200 34' text='Swipe left'/>
+      <object name='Card' at='300 250'>
+        <button name='Icon' size='80' onTap='P.Note(icon)'/>
+        <image name='Badge' at='30 30' size='40 30' color='#c03030'><text name='Text' size='36 28' text='3'/></image>
+      </object>
+      <image name='Help' at='0 230' size='300 120' color='#302040' catches='true'><text name='Text' at='0 30' size='260 30' text='Help'/></image>
+      <object name='Notice' at='0 170'>
+        <image name='Plate' size='260 50' color='#302040'/>
+        <text name='Text' size='220 36' text='Done'/>
+      </object>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()),
+              UnorderedElementsAre(HasSubstr("/Swipe \"Swipe left\" is cut off at the screen's edge"),
+                                   HasSubstr("plate /Toast/Plate overlaps /Door/Text \"Door\""),
+                                   HasSubstr("plate /Toast/Plate overlaps control /Door"),
+                                   HasSubstr("plate /Title overlaps /Hint \"Tap here\""),
+                                   HasSubstr("/Status \"Tap for her status\" overlaps picture /Portrait"),
+                                   HasSubstr("plate /Notice/Plate overlaps window /Help")));
 }
 
 }  // namespace

@@ -134,8 +134,9 @@ TEST_F(Repairs, TheRosterIsRebuiltFromProgressAndFromWhoIsOwned) {
     PrincessType owned;
     std::string bench;
   };
-  const Case cases[] = {
-      {0, 20, 0, A, "ACBDE"}, {0, 1, 0, B, "ACB"}, {1, 1, 4, A, "ACBDEFGH"}, {1, 1, 5, K, "ACBDEFGHIK"}};
+  const Case cases[] = {{0, 20, 0, A, "ACBDE"},     {0, 1, 0, B, "ACB"},      {0, 150, 0, A, "ACBDEFG"},
+                        {0, 151, 0, A, "ACBDEFGH"}, {1, 1, 4, A, "ACBDEFGH"}, {1, 1, 5, K, "ACBDEFGHIK"},
+                        {0, 0, 0, A, "A"},          {2, 20, 9, A, "A"}};
   for (const Case& given : cases) {
     prefs().eraseAll();
     prefs().setInt(keys::Chapter, given.chapter);

@@ -234,17 +234,20 @@ class Expander {
           fmt::format("{}\n  in {} at {}", error.what(), name, call.attribute(kSourceAttribute).value()));
     }
 
-    // What the macro does not take goes to the first element that it made.
+    // What the macro does not take goes to the first element that it made, which then comes from the call. One that
+    // the call wrote nothing of still comes from where the macro wrote it.
     Node made = before ? before.next_sibling() : out.first_child();
     while (made && made.type() != pugi::node_element) made = made.next_sibling();
     if (!made) return;
+    bool written = false;
     for (const auto attribute : call.attributes()) {
-      if (is(attribute, kSourceAttribute)) {
-        setAttribute(made, kSourceAttribute, attribute.value());
-      } else if (is(attribute, "name") || !(is(attribute, "macro") || macro.attribute(attribute.name()))) {
+      if (!is(attribute, kSourceAttribute) &&
+          (is(attribute, "name") || !(is(attribute, "macro") || macro.attribute(attribute.name())))) {
         setAttribute(made, attribute.name(), given.at(attribute.name()));
+        written = true;
       }
     }
+    if (written) setAttribute(made, kSourceAttribute, call.attribute(kSourceAttribute).value());
     if (!macro.find_node([](Node node) { return node.name() == std::string_view("slot"); })) {
       expandChildren(call, made, frame);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "engine/core/lookup.h"
@@ -152,13 +153,24 @@ constexpr float kLeastSeen = 0.3f;    // fainter than this, a text or control is
 constexpr float kLeastCover = 0.6f;   // a dim fainter than this lets the texts behind it read
 constexpr float kLeastOpaque = 0.9f;  // a plate hides what it lies over whole
 constexpr float kTouching = 4;        // rectangles that share less than this, either way, only meet at an edge
+constexpr float kLeastSign = 0.7f;    // a plate under a message; shadows are fainter
+constexpr float kLeastPicture = 120;  // a portrait or a figure, not an icon
+constexpr std::string_view kKitArt = "Sprite/UI/";
 
-// A line of a text, or a control's grip, where the drawing has it.
+// A line of a text, a control's grip, a plate that carries a message without catching the pointer (a toast, a ribbon,
+// a banner, a name plate), or a picture (a portrait, a figure), where the drawing has it. A plate or picture comes with
+// what belongs to it: the texts and controls of its group.
 struct Piece {
+  enum Kind { Line, Grip, Sign, Picture };
   Object* object = nullptr;
   Rect rect;
   size_t at = 0;
-  bool text = false;
+  Kind kind = Line;
+  const Object* group = nullptr;
+  bool cut = false;  // the screen's edge cuts it off
+
+  bool text() const { return kind == Line; }
+  bool control() const { return kind == Grip; }
 };
 
 struct View {
@@ -191,6 +203,39 @@ bool isPlate(const Stage::Shown& shown) {
          alphaOf(shown) >= kLeastOpaque && !fillsTheScreen(rectOf(shown));
 }
 
+// An image of its own on the screen, neither part of a control nor catching the pointer: a sign's plate, or a
+// picture. Shadows and glows are too faint to count.
+const Image* looseImageOf(const Stage::Shown& shown) {
+  const auto* image = dynamic_cast<const Image*>(shown.graphic);
+  if (!image || image->catches || image->blend != Blend::Normal || alphaOf(shown) < kLeastSign) return nullptr;
+  const Rect rect = rectOf(shown);
+  if (fillsTheScreen(rect) || rect.size().x <= 0 || rect.size().y <= 0) return nullptr;
+  const bool inControl = selfOrAbove(image->object(), [](const Object& above) { return above.get<Control>(); });
+  return inControl ? nullptr : image;
+}
+
+// A portrait or a figure: large, and drawn, not one of the kit's plates and glyphs.
+bool isPicture(const Image& image, const Rect& rect) {
+  return !image.spritePath().empty() && !image.spritePath().starts_with(kKitArt) &&
+         std::min(rect.size().x, rect.size().y) >= kLeastPicture;
+}
+
+// The group that a plate or picture stands for: its own children if it holds a text, else those of its parent.
+const Object& groupOf(const Object& object, const std::vector<Piece>& pieces) {
+  const bool holdsText = std::ranges::any_of(pieces, [&](const Piece& piece) {
+    return piece.text() && piece.object != &object && piece.object->isWithin(object);
+  });
+  return holdsText || !object.parent() ? object : *object.parent();
+}
+
+// Whether the screen's edge cuts off a part of a text or plate that shows. A band that runs from edge to edge is
+// meant to.
+bool cutOff(const Object& object, const Rect& whole) {
+  const bool within = kWithinReach.contains(whole.min) && kWithinReach.contains(whole.max);
+  const bool across = whole.min.x <= kScreen.min.x && whole.max.x >= kScreen.max.x;
+  return !within && !across && !canBeBroughtIn(object);
+}
+
 View viewOf(Scene& scene) {
   View view{scene.stage().shown(), scene.camera() && scene.camera()->blur};
   std::map<const Graphic*, size_t> places;
@@ -201,8 +246,9 @@ View viewOf(Scene& scene) {
     auto* text = dynamic_cast<Text*>(shown.graphic);
     if (!text || trim(text->get()).empty() || !inSight(*text) || alphaOf(shown) < kLeastSeen) continue;
     for (const Rect& line : text->lineRects()) {
-      const Rect rect = overlap(shown.toScreen.bounds(line), shown.clip);
-      if (rect.size().x > 0 && rect.size().y > 0) view.pieces.push_back({&text->object(), rect, n, true});
+      const Rect whole = shown.toScreen.bounds(line), rect = overlap(whole, shown.clip);
+      if (rect.size().x > 0 && rect.size().y > 0)
+        view.pieces.push_back({&text->object(), rect, n, Piece::Line, nullptr, cutOff(text->object(), whole)});
     }
   }
   scene.root().each<Bindings>([&](const Bindings& bindings) {
@@ -214,9 +260,30 @@ View viewOf(Scene& scene) {
     if (place == places.end() || fillsTheScreen(grip.rect) || view.drawn[place->second].alpha < kLeastSeen) return;
     const Rect rect = overlap(grip.rect, view.drawn[place->second].clip);
     if (rect.size().x <= 0 || rect.size().y <= 0) return;
-    view.pieces.push_back({&control, rect, place->second, false});
+    view.pieces.push_back({&control, rect, place->second, Piece::Grip});
     view.controls.push_back(&control);
   });
+  const size_t lines = view.pieces.size();
+  for (size_t n = 0; n < view.drawn.size(); ++n) {
+    const Stage::Shown& shown = view.drawn[n];
+    const Image* image = looseImageOf(shown);
+    if (!image) continue;
+    Object& object = image->object();
+    const Rect rect = rectOf(shown);
+    const Object& group = groupOf(object, view.pieces);
+    const auto carried = [&](size_t line) {
+      const Piece& piece = view.pieces[line];
+      return piece.text() && piece.object->isWithin(group) && holds(rect, piece.rect);
+    };
+    if (isPicture(*image, rect)) {
+      view.pieces.push_back({&object, rect, n, Piece::Picture, &group});
+    } else if (std::ranges::any_of(std::views::iota(size_t{0}, lines), carried)) {
+      // The kit's band fades out at both ends, so that it can come in from the side of the screen.
+      const bool band = image->spritePath() == std::string(kKitArt) + "Kit/Band";
+      const bool cut = !band && cutOff(object, shown.toScreen.bounds(image->bounds()));
+      view.pieces.push_back({&object, rect, n, Piece::Sign, &group, cut});
+    }
+  }
   return view;
 }
 
@@ -234,9 +301,9 @@ bool hidden(const View& view, const Piece& piece, size_t until) {
   return hidden(view, piece.at, *piece.object, piece.rect, until);
 }
 
-// A caption on its button, a badge on its icon, an item in its slot: the text lies within the control, or the two stand
-// in a group that has no other control, or the text (or the control that holds it) is laid wholly on one of the group's
-// controls.
+// A caption on its button, a badge on its icon, an item in its slot: the text (or the plate) lies within the control,
+// or the two stand in a group that has no other control, or the text (or the control that holds it) is laid wholly on
+// one of the group's controls.
 bool belongs(const Piece& line, const Piece& grip, const View& view) {
   const Object &text = *line.object, &control = *grip.object;
   if (text.isWithin(control)) return true;
@@ -247,40 +314,103 @@ bool belongs(const Piece& line, const Piece& grip, const View& view) {
   if (std::ranges::count_if(view.controls, inGroup) == 1) return true;
   const Piece* laid = &line;
   for (const Piece& piece : view.pieces) {
-    if (!piece.text && text.isWithin(*piece.object) && (laid == &line || piece.object->isWithin(*laid->object)))
+    if (piece.control() && text.isWithin(*piece.object) && (laid == &line || piece.object->isWithin(*laid->object)))
       laid = &piece;
   }
   return std::ranges::any_of(view.pieces, [&](const Piece& under) {
-    return !under.text && under.object != laid->object && under.at < laid->at && inGroup(under.object) &&
+    return under.control() && under.object != laid->object && under.at < laid->at && inGroup(under.object) &&
            holds(under.rect, laid->rect);
   });
 }
 
-std::string named(const Piece& piece) {
-  return piece.text ? fmt::format("{} \"{}\"", piece.object->path(), piece.object->text().get())
-                    : "control " + piece.object->path();
+// A row on its panel, a slot in its well: the plate is drawn first, and holds the other whole.
+bool laidOn(const Piece& piece, const Piece& plate) {
+  return plate.kind == Piece::Sign && plate.at < piece.at && holds(plate.rect, piece.rect);
 }
 
-// A shown text over another shown text, or over a control that it does not belong to.
+// Whether two pieces that meet may: a text and a control that it belongs to, two controls, or anything with a plate or
+// picture of its own group, or laid whole on a plate. Every other meeting hides one of them, or muddles what it says.
+bool mayMeet(const Piece& one, const Piece& other, const View& view) {
+  const Piece& a = one.kind <= other.kind ? one : other;
+  const Piece& b = &a == &one ? other : one;
+  const auto ownTo = [](const Piece& piece, const Piece& owner) {
+    return owner.group && piece.object->isWithin(*owner.group);
+  };
+  switch (b.kind) {
+    case Piece::Line: return false;
+    case Piece::Grip: return a.kind == Piece::Grip || belongs(a, b, view);
+    case Piece::Sign:
+      return ownTo(a, b) || (a.kind == Piece::Sign && ownTo(b, a)) || (a.kind == Piece::Grip && belongs(b, a, view)) ||
+             laidOn(a, b) || laidOn(b, a);
+    case Piece::Picture:
+      return a.kind == Piece::Grip || a.kind == Piece::Picture || ownTo(a, b) || (a.group && ownTo(b, a));
+  }
+  return false;
+}
+
+std::string named(const Piece& piece) {
+  switch (piece.kind) {
+    case Piece::Line: return fmt::format("{} \"{}\"", piece.object->path(), piece.object->text().get());
+    case Piece::Grip: return "control " + piece.object->path();
+    case Piece::Sign: return "plate " + piece.object->path();
+    case Piece::Picture: return "picture " + piece.object->path();
+  }
+  return piece.object->path();
+}
+
+// A shown text, or a plate that carries one, over another, over a picture or over a control that it does not belong
+// to; and one that the screen's edge cuts off.
 std::vector<std::string> overlapsOf(const View& view) {
   std::vector<const Piece*> seen;
   for (const Piece& piece : view.pieces) {
     if (!hidden(view, piece, view.drawn.size())) seen.push_back(&piece);
   }
   std::vector<std::string> flaws;
+  std::set<const Object*> cut;
+  for (const Piece* piece : seen) {
+    if (piece->cut && cut.insert(piece->object).second)
+      flaws.push_back(fmt::format("{} is cut off at the screen's edge", named(*piece)));
+  }
+  // A message that lies across the edge of a window not its own sits on its frame; one laid whole on it is its content.
+  // A plate of a window, a panel or a card (a ribbon, a rim) goes with it.
+  const auto inPanel = [&](const Object& object) {
+    for (const Object* above = &object; above && !above->onScreen; above = above->parent()) {
+      const auto within = [&](const Object* other) { return other->isWithin(*above); };
+      if (std::ranges::any_of(view.controls, within) || std::ranges::any_of(view.over, [&](size_t n) {
+            return isPlate(view.drawn[n]) && within(&view.drawn[n].graphic->object());
+          }))
+        return true;
+    }
+    return false;
+  };
+  for (const Piece* sign : seen) {
+    if (sign->kind != Piece::Sign || inPanel(*sign->object)) continue;
+    for (auto n = view.over.begin(); n != view.over.end() && *n < sign->at; ++n) {
+      const Stage::Shown& shown = view.drawn[*n];
+      const Object& window = shown.graphic->object();
+      const Object& own = window.children().empty() && window.parent() ? *window.parent() : window;
+      if (!isPlate(shown) || sign->object->isWithin(own) || window.isWithin(*sign->group)) continue;
+      const Rect both = overlap(rectOf(shown), sign->rect);
+      if (meet(rectOf(shown), sign->rect) && !holds(rectOf(shown), sign->rect) &&
+          !hidden(view, *n, window, both, sign->at))
+        flaws.push_back(fmt::format("{} overlaps window {}", named(*sign), window.path()));
+    }
+  }
   std::set<std::pair<const Object*, const Object*>> told;
   for (size_t first = 0; first < seen.size(); ++first) {
     for (size_t second = first + 1; second < seen.size(); ++second) {
-      const Piece *text = seen[first], *other = seen[second];
-      if (!text->text) std::swap(text, other);
-      if (!text->text || text->object == other->object || !meet(text->rect, other->rect)) continue;
+      const Piece *one = seen[first], *other = seen[second];
+      if (one->object == other->object || !meet(one->rect, other->rect)) continue;
       // Where one lies on a window over the other, the other is out of sight.
-      const Piece *lower = std::min(text, other, [](auto*a, auto*b) { return a->at < b->at; }),
-                  *upper = lower == text ? other : text;
-      if (hidden(view, lower->at, *lower->object, overlap(text->rect, other->rect), upper->at)) continue;
-      if (!other->text && belongs(*text, *other, view)) continue;
-      if (!told.insert(std::minmax(text->object, other->object)).second) continue;
-      flaws.push_back(fmt::format("{} overlaps {}", named(*text), named(*other)));
+      const Piece *lower = std::min(one, other, [](auto*a, auto*b) { return a->at < b->at; }),
+                  *upper = lower == one ? other : one;
+      if (hidden(view, lower->at, *lower->object, overlap(one->rect, other->rect), upper->at)) continue;
+      if (mayMeet(*one, *other, view)) continue;
+      // A plate is named first, as what is laid over; a picture last, as what is laid on.
+      constexpr auto rank = [](const Piece* piece) { return piece->kind == Piece::Sign ? -1 : int{piece->kind}; };
+      if (rank(one) > rank(other)) std::swap(one, other);
+      if (!told.insert(std::minmax(one->object, other->object)).second) continue;
+      flaws.push_back(fmt::format("{} overlaps {}", named(*one), named(*other)));
     }
   }
   return flaws;
@@ -299,9 +429,10 @@ std::vector<std::string> uncoveredWindowsOf(const View& view) {
     const Object& own = object.children().empty() && object.parent() ? *object.parent() : object;
     const Rect rect = rectOf(shown);
     for (const Piece& piece : view.pieces) {
-      if (piece.at >= n || piece.object->isWithin(own) || object.isWithin(*piece.object) || hidden(view, piece, n))
+      if (piece.kind > Piece::Grip || piece.at >= n || piece.object->isWithin(own) || object.isWithin(*piece.object) ||
+          hidden(view, piece, n))
         continue;
-      if (dim && piece.text) {
+      if (dim && piece.text()) {
         flaws.push_back(fmt::format("{} dims {} only to {:.0f}%", object.path(), named(piece), 100 * alphaOf(shown)));
         break;
       }

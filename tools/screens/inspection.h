@@ -9,8 +9,8 @@
 namespace qv::screens {
 
 // One line for each shown text that does not fit or is too small to read, each control too small or off screen, each
-// text that overlaps another text or a control not its own, and each window that stands over other things without a
-// cover.
+// text or message plate that overlaps another, a control or a picture not its own or that the screen's edge cuts off,
+// each message across a window's frame, and each window that stands over other things without a cover.
 std::vector<std::string> flawsOf(Scene& scene);
 
 }  // namespace qv::screens

@@ -29,6 +29,19 @@ void pressButton(playtest::Driver& driver, Princess_Cntr& princess, const std::s
   }
 }
 
+// An enemy has only the skills of its own rows; asking for another would start nothing and leave its side's lock with
+// it.
+void castSkill(Enemy_Cntr& enemy, const std::string& skill) {
+  const Controller& controller = *enemy.object().animator().controller();
+  if (controller.find(triggerOf(skill))) return enemy.Skill(skill);
+  std::string has;
+  for (const AnimationState& state : controller.states) {
+    if (state.name == "Attack" || state.name.starts_with("skill_"))
+      has += " " + state.name.substr(state.name.find('_') + 1);
+  }
+  throw std::runtime_error(fmt::format("{} has no skill {}; its skills are{}", enemy.Enemy_Type, skill, has));
+}
+
 // See docs/art.md for the deeds.
 void perform(playtest::Driver& driver, const std::string& deed) {
   Battle_Manager_Cntr& battle = Battle_Manager_Cntr::in(driver.scene());
@@ -45,7 +58,7 @@ void perform(playtest::Driver& driver, const std::string& deed) {
 
   if (parseInt(words[1]) || words[1] == "Tag" || words[1] == "Attack") {
     return ours ? pressButton(driver, *team.princess(number), words[1])
-                : static_cast<Enemy_Cntr*>(unit)->Skill(words[1]);
+                : castSkill(*static_cast<Enemy_Cntr*>(unit), words[1]);
   }
   if (words[1] == "Die") {
     battle.Wave = battle.TotalWaveCount - 1;

@@ -5,6 +5,7 @@
 #include "engine/anim/clip.h"
 #include "engine/core/lookup.h"
 #include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "engine/core/trouble.h"
 #include "engine/scene/attributes.h"
 #include "engine/scene/resources.h"
@@ -140,15 +141,19 @@ class Reader {
   }
 
   // A figure has hundreds of these, so it goes through the attributes once instead of asking for each channel.
+  // A track that names several parts moves each of them alike.
   void readTrack(pugi::xml_node element, Ease clipEase, Clip& into) {
     Attributes attributes(element, resources_.trouble());
     const bool movesPart = attributes.has("part");
-    const std::string target(movesPart ? attributes.text("part") : attributes.text("object", "."));
+    const std::string_view targets = movesPart ? attributes.text("part") : attributes.text("object", ".");
+    const std::vector<std::string_view> parts = movesPart ? splitWords(targets) : std::vector{targets};
+    if (parts.empty()) attributes.complain("a track that names no part");
     const Ease ease = readEase(attributes, clipEase);
+    std::vector<Curve>& curves = movesPart ? into.partCurves : into.objectCurves;
     for (const pugi::xml_attribute attribute : element.attributes()) {
       const auto* channel = findRow(kChannels, attribute.name(), &NamedChannel::first);
-      if (!channel) continue;
-      Curve curve{target, channel->second};
+      if (!channel || parts.empty()) continue;
+      Curve curve{{}, channel->second};
       std::string_view keys = attributes.text(attribute.name());
       curve.keys.reserve(static_cast<size_t>(std::ranges::count(keys, ' ')) + 1);
       while (!keys.empty()) {
@@ -157,7 +162,10 @@ class Reader {
       }
       if (!std::ranges::is_sorted(curve.keys, {}, &Curve::Key::time))
         std::ranges::stable_sort(curve.keys, {}, &Curve::Key::time);
-      if (!curve.keys.empty()) (movesPart ? into.partCurves : into.objectCurves).push_back(std::move(curve));
+      if (curve.keys.empty()) continue;
+      for (size_t n = 0; n + 1 < parts.size(); ++n) curves.emplace_back(curve).target = parts[n];
+      curve.target = parts.back();
+      curves.push_back(std::move(curve));
     }
     attributes.complainOfUnread();
   }

@@ -88,7 +88,7 @@ void ItemUpgrade::Upgrade() {
   std::vector<std::string_view> refusals;
   if (held < cost) refusals.emplace_back("NEED_MORE_STON");
   if (item.UpgradeCanCount <= 0) refusals.emplace_back("MASTER_UPGRADE");
-  if (!refusals.empty()) return speakWords(scene(), PrincessType::A, refusals);
+  if (!refusals.empty()) return speakWords(scene(), kHallSpeaker, refusals);
 
   playInterfaceSound(scene(), "Upgrade");
   play(tween::shake(*scene().camera(), Vec2(0.5f), 0.1f));

@@ -100,10 +100,10 @@ Verdict judgeMove(const Prefs& prefs, const Words& words, const MoveEnd& source,
 
   const bool forSwap = !there || (back && *back < *there);
   const bool tagSlot = (forSwap ? source : target).slot.position == BattlePosition::Tag;
-  const PrincessType dragged = source.item->princess().value_or(PrincessType::A);
+  const PrincessType dragged = source.item->princess().value_or(kHallSpeaker);
   switch ((forSwap ? back : there).value().fault) {
     case Fault::WrongKind: return onWrongKind(words, source.item->Type1, forSwap, shown);
-    case Fault::Offline: return {Outcome::Refused, PrincessType::A, words.text("ONLINE_ONLY")};
+    case Fault::Offline: return {Outcome::Refused, kHallSpeaker, words.text("ONLINE_ONLY")};
     case Fault::NotRanged: return {Outcome::Refused, dragged, words.text("ONLY_LONG")};
     case Fault::NotMelee: return {Outcome::Refused, dragged, words.text(tagSlot ? "ONLY_TAG" : "ONLY_MELEE")};
     case Fault::NoCard:

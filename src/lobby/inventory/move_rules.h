@@ -13,7 +13,7 @@ struct MoveEnd {
 
 struct Verdict {
   enum class Outcome { Allowed, Refused, Redirected } outcome = Outcome::Allowed;
-  PrincessType speaker = PrincessType::A;
+  PrincessType speaker = kHallSpeaker;
   std::string line;  // a refusal without one is silent
 };
 

@@ -56,6 +56,8 @@ void WornSets::SetApplyInfoWindow() {
     };
     write("Title", &BonusRow::title);
     write("Value", &BonusRow::bonus);
+    // An empty stripe would read as a bonus still to come.
+    window()[fmt::format("Stripe_{}", index + 1)].setActive(index < rows.size());
   }
   window()["Txt_None"].setActive(rows.empty());
 }

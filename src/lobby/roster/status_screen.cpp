@@ -29,7 +29,7 @@ void StatusScreen::OpenPrincessStatus(std::optional<PrincessType> type) {
   if (!skillsAt_) skillsAt_ = skills.position.x;
   skills.position.x = dressed ? *skillsAt_ : (*skillsAt_ + outfits.position.x) / 2;
   outfits.setActive(dressed);
-  if (!type || !prefs().getFlag(keys::online(*type))) return speakWord(scene(), PrincessType::A, "ONLINE_ONLY_CHECK");
+  if (!type || !prefs().getFlag(keys::online(*type))) return speakWord(scene(), kHallSpeaker, "ONLINE_ONLY_CHECK");
 
   part<StatusPanel>().InitBeforeStat();
   playInterfaceSound(scene(), "PrincessClick_" + nameOf(*type));

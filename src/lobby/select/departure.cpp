@@ -21,9 +21,7 @@ constexpr float kWalkTime = 3;
 
 bool askForRoomInBag(Scene& scene) {
   if (hasRoomForRewards(scene.game().prefs())) return true;
-  const auto line = [&](std::string_view word) {
-    return speakerEntry(PrincessType::A, scene.game().words().text(word));
-  };
+  const auto line = [&](std::string_view word) { return speakerEntry(kHallSpeaker, scene.game().words().text(word)); };
   Chat_Manager_Cntr::in(scene).Say({line("THERE_IS_NO_EMPTY_1"), line("THERE_IS_NO_EMPTY_2")});
   return false;
 }

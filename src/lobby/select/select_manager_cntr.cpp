@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMultiplierDay = 100;
 // Along the map's top edge, between the chapter button and the dungeon's column, above every marker.
-constexpr Vec2 kMapToastAt{-70, 320};
+constexpr Vec2 kMapToastAt{-70, 326};
 constexpr std::string_view kSelectQuestion = "SelectDungeon";
 
 // The boss answers a tap on its marker; beyond the sea that is a princess's Reflection.
@@ -185,7 +185,7 @@ Object& Select_Manager_Cntr::confirmWindow() const { return scene()["CanvasSelec
 
 void Select_Manager_Cntr::SelectDungeon() {
   if (!Sortie::stored(prefs()).dungeon) return;
-  if (KeyOnOff && prefs().getInt(keys::Key) < 1) return speakWord(scene(), PrincessType::A, "THERE_IS_NO_KEY");
+  if (KeyOnOff && prefs().getInt(keys::Key) < 1) return speakWord(scene(), kHallSpeaker, "THERE_IS_NO_KEY");
   if (!askForRoomInBag(scene())) return;
   openFormation();
   releaseMemory(game());

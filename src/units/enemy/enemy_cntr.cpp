@@ -80,6 +80,7 @@ void Enemy_Cntr::onCreate() {
   AnimatorEnemy = &object().animator();
   const Enemy* record = loadedTable<EnemyTable>(resources(), EnemyTable::kPath).MakeEnemyClass(Enemy_Type);
   mind.row = record ? &record->actions : nullptr;
+  braced_ = record ? record->braced : std::nullopt;
   bindParts(isDragon() ? object()["Body"] : object(), "EnemyPositionPoint");
   bars_.bind(canvas());
 }

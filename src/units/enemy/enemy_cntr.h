@@ -112,6 +112,7 @@ class Enemy_Cntr : public Unit {
   Bars bars_;
   int TempOrder = 0;
   Stacks HT_Bleeding_Princess{}, HT_Poison_Princess{};
+  std::optional<BattlePosition> braced_;  // its record's
 };
 
 }  // namespace qv

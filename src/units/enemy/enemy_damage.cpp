@@ -54,9 +54,9 @@ void Enemy_Cntr::Hurt(const AttackList& DamageArr) {
 }
 
 float Enemy_Cntr::avoidThreshold() const {
-  const float avoid = stats[Stat::Avoid_Percent];
-  if (!battle().floors.on(Floor::Target)) return avoid;
-  return std::max(0.0f, avoid - battle().floorEffect(Floor::Target));
+  const BattleState& battle = this->battle();
+  return battle.floored(FloorOn::Enemies, Stat::Avoid_Percent, stats[Stat::Avoid_Percent],
+                        [&](Floor floor) { return battle.floors.on(floor); });
 }
 
 void Enemy_Cntr::takeSideEffects(const AttackList& list) {
@@ -87,7 +87,7 @@ void Enemy_Cntr::stack(Mark mark, int attacker, float amount) {
 
 void Enemy_Cntr::flinch() {
   if (!Status_Guard) AniSound("Enemy_Hurt_" + Enemy_Type);
-  const bool braced = Status_Guard || (Enemy_Type == "K" && Enemy_Position == BattlePosition::Front);
+  const bool braced = Status_Guard || braced_ == Enemy_Position;
   if (!holdsLock() && !braced) AnimatorEnemy->trigger("hit_1");
 
   const bool frozen = battle().floors.on(Floor::Ice);

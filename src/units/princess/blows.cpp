@@ -80,16 +80,7 @@ void deal(Princess_Cntr& attacker, Blow blow, int level, float power) {
 
 Stats chancesOf(const Princess_Cntr& attacker) {
   Stats chances = attacker.stats;
-  const BattleState& battle = attacker.battle();
-  if (attacker.standsOn(Floor::Black)) {
-    float& death = chances[Stat::Direct_Die_Percent];
-    death = std::min(battle.floorEffect(Floor::Black, death), 10.0f);
-  }
-  if (attacker.standsOn(Floor::Blood)) {
-    for (const Stat stat : {Stat::Blood_Percent, Stat::Bleeding_Percent}) {
-      chances[stat] = battle.floorEffect(Floor::Blood, chances[stat]);
-    }
-  }
+  for (const Stat stat : allOf<Stat>()) chances[stat] = attacker.floored(stat, chances[stat]);
   return chances;
 }
 
@@ -115,7 +106,7 @@ AttackList getAttackArr(const Princess_Cntr& attacker, HitKind AttackType, const
   }
   if (list.critical) {
     bonus += stats[Stat::Critical_Damage] + 100;
-    if (attacker.standsOn(Floor::Energy)) bonus += attacker.battle().floorEffect(Floor::Energy);
+    bonus += attacker.floored(Stat::Critical_Damage, 0);  // what the floors add, summed on its own
   }
   const float damage = stats[Stat::Physics_Damage] * (static_cast<float>(SkillLevel) * DamageUpBySkillLevel + Power);
   list.physical = damage + damage * bonus * 0.01f;

@@ -74,11 +74,13 @@ void shieldTeam(const Cast& cast) {
   }
 }
 
-Apply lay(Floor floor, Vec2 position, float tilt, float scale = 1) {
-  return [=](const Cast& cast) {
+// The kind that lays a floor is named and levelled by the floor's row.
+BuffKind lay(Floor floor, std::optional<std::string_view> voice, Vec2 position, float tilt, float scale = 1) {
+  const Apply show = [=](const Cast& cast) {
     Scene& scene = cast.caster.scene();
     Ani_Manager_Cntr::in(scene).CallAni({effectOf(floor), position, Vec2{scale}, {tilt, 0, 0}, &scene["Floor"]});
   };
+  return {rowOf(floor).name, rowOf(floor).slot, voice, show};
 }
 
 Apply onEnemy(void (*debuff)(Enemy_Cntr& enemy, int level)) {
@@ -119,15 +121,15 @@ const BuffKind* buffKind(std::string_view name) {
       {"CriticalUp",          4, "_2", onTeam({Mark::CriticalUp, Effect::CriticalUp_Blue, "CriticalUp", Anchor::Foot, 0.8f})},
       {"CriticalUp2",         4, "_3", onTeam({Mark::CriticalUp2, Effect::CriticalUp_Black, "CriticalUp", Anchor::Foot, 0.8f}, woundCaster)},
 
-      {"BloodFloor",          0, "",   lay(Floor::Blood, {0, -3.8f}, -82.6f)},
-      {"SmokeFloor",          1, "_2", lay(Floor::Smoke, {-4.2f, 0}, 0)},
-      {"EnergyFloor",         2, "_3", lay(Floor::Energy, {-3.56f, -4.31f}, -78.3f)},
-      {"YellowSmokeFloor",    3, "_4", lay(Floor::YellowSmoke, {0, -3.74f}, -104.42f)},
-      {"HealFloor",           4, "_5", lay(Floor::Heal, {0, -4.54f}, -90)},
-      {"HurtByFloor",         4, "_2", lay(Floor::HurtBy, {-5, -4.4f}, 0, 1.5f)},
-      {"IceFloor",            3, "_2", lay(Floor::Ice, {0, -3.4f}, -265.1f)},
-      {"BlackFloor",          4, "",   lay(Floor::Black, {0, -4.16f}, -101.75f)},
-      {"TargetFloor",         4, "",   lay(Floor::Target, {0, -4}, -96.3f)},
+      lay(Floor::Blood,       "",   {0, -3.8f}, -82.6f),
+      lay(Floor::Smoke,       "_2", {-4.2f, 0}, 0),
+      lay(Floor::Energy,      "_3", {-3.56f, -4.31f}, -78.3f),
+      lay(Floor::YellowSmoke, "_4", {0, -3.74f}, -104.42f),
+      lay(Floor::Heal,        "_5", {0, -4.54f}, -90),
+      lay(Floor::HurtBy,      "_2", {-5, -4.4f}, 0, 1.5f),
+      lay(Floor::Ice,         "_2", {0, -3.4f}, -265.1f),
+      lay(Floor::Black,       "",   {0, -4.16f}, -101.75f),
+      lay(Floor::Target,      "",   {0, -4}, -96.3f),
 
       {"StunTargetEnemy",     1, "",   onEnemy([](Enemy_Cntr& enemy, int level) { enemy.StunSkill(level); })},
       {"RemoveBehavior",      3, "_2", onEnemy([](Enemy_Cntr& enemy, int level) { enemy.RemoveBehavior(level + 1); })},

@@ -106,6 +106,10 @@ bool Princess_Cntr::standsOn(Floor floor) const {
   return battle().floors.on(floor) && (rowOf(floor).wholeField || inLine(Princess_Position));
 }
 
+float Princess_Cntr::floored(Stat stat, float own) const {
+  return battle().floored(FloorOn::Team, stat, own, [this](Floor floor) { return standsOn(floor); });
+}
+
 bool Princess_Cntr::laid(Floor floor) const { return rowOf(floor).caster == Princess_Type; }
 
 void Princess_Cntr::voice(std::string_view stem, std::string_view ending) {

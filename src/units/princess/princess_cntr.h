@@ -39,6 +39,8 @@ class Princess_Cntr : public Unit {
   // Whether that floor acts on her: one that covers the whole field reaches everyone, the others miss the support and
   // the reserve.
   bool standsOn(Floor floor) const;
+  // That stat of hers as the floors that she stands on leave it.
+  float floored(Stat stat, float own) const;
   // Whether she is the one who lays that floor.
   bool laid(Floor floor) const;
   // The folder of her controller and her casting pose, in the skin she wears.

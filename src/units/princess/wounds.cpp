@@ -7,7 +7,6 @@
 namespace qv {
 namespace {
 
-constexpr float kMostEvasion = 85;
 // However many shields stand in its way, this share of a blow gets past them.
 constexpr float kUnblockable = 0.3f;
 constexpr float kFadeSeconds = 1;
@@ -52,10 +51,7 @@ void Princess_Cntr::Hurt(const AttackList& DamageArr) {
   SliderUpdate();
 }
 
-float Princess_Cntr::evasion() const {
-  const float own = stats[Stat::Avoid_Percent];
-  return standsOn(Floor::Smoke) ? std::min(battle().floorEffect(Floor::Smoke, own), kMostEvasion) : own;
-}
+float Princess_Cntr::evasion() const { return floored(Stat::Avoid_Percent, stats[Stat::Avoid_Percent]); }
 
 float Princess_Cntr::damageFrom(float incoming) {
   float damage = incoming;

@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/anim/clip.h"
 #include "support/sandbox.h"
 
 namespace qv::test {
@@ -64,6 +68,18 @@ TEST_F(Animation, SwitchingAnObjectOnRestartsIt) {
   object("A").hide();
   object("A").show();
   EXPECT_EQ(object("Arm").position.x, 0);
+}
+
+TEST_F(Animation, ATrackThatNamesSeveralPartsMovesEachOfThemAlike) {
+  write("Legs", R"(<clips><clip name='walk' length='1'>
+      <track part=' leg  leg2 ' rotate='0:0 1:30' x='4'/><track part='leg' rotate='0:0 1:10'/>
+    </clip></clips>)");
+  const Controller* clips = Controller::load(driver_.game().resources(), "Legs");
+  ASSERT_TRUE(clips);
+  std::vector<std::string> moved;
+  for (const Curve& curve : clips->states.at(0).clip->partCurves)
+    moved.push_back(fmt::format("{} {}", curve.target, curve.number(0.5f)));
+  EXPECT_THAT(moved, testing::ElementsAre("leg 15", "leg2 15", "leg 4", "leg2 4", "leg 5"));
 }
 
 }  // namespace

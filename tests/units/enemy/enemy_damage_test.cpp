@@ -74,6 +74,14 @@ TEST_F(EnemyDamage, FloorsSpoilEvasionAndStamina) {
   EXPECT_EQ(enemy().ST, 100);
 }
 
+TEST_F(EnemyDamage, ABracedEnemyFlinchesOnlyAwayFromItsPlace) {
+  wave({"K", "K", "A"});
+  for (const int number : {1, 2, 3}) enemy(number).Hurt(blow(1));
+  EXPECT_TRUE(enemy(1).object().animator().isIn("idle_1")) << "braced at the front";
+  EXPECT_FALSE(enemy(2).object().animator().isIn("idle_1"));
+  EXPECT_FALSE(enemy(3).object().animator().isIn("idle_1"));
+}
+
 TEST_F(EnemyDamage, BleedingPulsesAreCreditedAndNeverKill) {
   wave({"A"});
   enemy().Hurt(blow(0, HitKind::Bleeding, 3, 1));

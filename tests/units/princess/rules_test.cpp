@@ -61,6 +61,25 @@ TEST_F(PrincessRules, FloorsRaiseHerChances) {
   EXPECT_NEAR(bleeds, 2000, 130);
 }
 
+TEST_F(PrincessRules, FloorsRaiseTheStatsTheyNameUpToTheirMostForThoseTheyReach) {
+  muster("A--C-");
+  lay(Floor::Smoke, PrincessType::I, 20);
+  lay(Floor::Black, PrincessType::J, 20);
+  struct Case {
+    int number;
+    Stat stat;
+    float own, floored;
+  };
+  const Case cases[] = {
+      {1, Stat::Avoid_Percent, 50, 70},    {1, Stat::Avoid_Percent, 80, 85},     {4, Stat::Avoid_Percent, 50, 50},
+      {4, Stat::Direct_Die_Percent, 1, 6}, {1, Stat::Direct_Die_Percent, 9, 10}, {1, Stat::Max_HP, 50, 50},
+      {1, Stat::Critical_Damage, 0, 0},
+  };
+  for (const auto& [number, stat, own, floored] : cases) {
+    EXPECT_FLOAT_EQ(princess(number).floored(stat, own), floored) << number << " " << nameOf(stat) << " " << own;
+  }
+}
+
 TEST_F(PrincessRules, GuardSandDefenceAndTheTankEachTakeTheirShare) {
   muster("GL-C-");
   princess(1).PrincessClass.Skill_Level[1] = 10;
