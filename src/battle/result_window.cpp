@@ -27,6 +27,13 @@ void ResultWindow::bind(Object& window) {
   window_ = &window;
   for (size_t n = 0; n < kTeamSize; ++n) HT_Princess_Result_Position[n] = window[rowName(n)].position;
   wellDepth_ = window["PrincessStatus/Well"].size.y;
+  frameDepth_ = window["Frame/Plate"].size.y;
+  shadowDepth_ = window["Frame/Shadow"].size.y;
+  for (const char* part :
+       {"Result/Txt_Title", "Result/Pill", "Result/Txt_Time_Title", "Result/Txt_Time_Value", "Celebration"})
+    above_.emplace_back(&window[part], window[part].position.y);
+  for (const char* part : {"Result/Txt_Note", "GetItem", "Menu"})
+    below_.emplace_back(&window[part], window[part].position.y);
 }
 
 void ResultWindow::open(const BattleState& battle) {
@@ -56,6 +63,17 @@ void ResultWindow::open(const BattleState& battle) {
     (*window_)[fmt::format("PrincessStatus/Vacancy_{}", n + 1)].setActive(n < shownRows);
   (*window_)["PrincessStatus/Well"].size.y = wellDepth_ - spare;
   (*window_)["PrincessStatus"].position.y = -spare / 2;
+  fitTo(spare);
+}
+
+// The window draws in by the room the missing rows would take, half from above and half from below, so that a small
+// team's result has no empty band around its rows.
+void ResultWindow::fitTo(float spare) {
+  Object& frame = (*window_)["Frame"];
+  frame["Plate"].size.y = frameDepth_ - spare;
+  frame["Shadow"].size.y = shadowDepth_ - spare;
+  for (auto& [part, y] : above_) part->position.y = y - spare / 2;
+  for (auto& [part, y] : below_) part->position.y = y + spare / 2;
 }
 
 void ResultWindow::showPlayTime(const BattleState& battle) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "battle/battle_state.h"
 
@@ -32,9 +34,14 @@ class ResultWindow {
   void showPlayTime(const BattleState& battle);
   static void fillRow(Object& row, const SlotStatistics& slot);
 
+  void fitTo(float spare);
+
   Object* window_ = nullptr;
   std::array<Vec2, kTeamSize> HT_Princess_Result_Position{};
   float wellDepth_ = 0;
+  // The frame's depth and where its parts stand for a team of five, from which a smaller team's window is drawn in.
+  float frameDepth_ = 0, shadowDepth_ = 0;
+  std::vector<std::pair<Object*, float>> above_, below_;
 };
 
 }  // namespace qv

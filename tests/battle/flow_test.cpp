@@ -85,6 +85,17 @@ TEST_F(Flow, ALossGoesOneFloorBackAndPaysNothing) {
   run("set DungeonClearCount_A int 7\nstart Battle\nwait 1");
   battle().BattleStartTime -= std::chrono::minutes(62);
   lose();
+  // The window of a team of two draws in to its two rows, with its rewards and buttons still inside the frame.
+  const Object& frame = object("DungeonResultWindow/Frame/Plate");
+  const Rect inside = frame.screenTransform().bounds(frame.image().bounds());
+  EXPECT_FLOAT_EQ(inside.size().y, 596 - 3 * 57);
+  for (const char* part :
+       {"PrincessStatus/Well", "GetItem/InvRewardItem_1", "Menu/Button_Back", "Result/Txt_Time_Title"}) {
+    const Object& shown = object(fmt::format("DungeonResultWindow/{}", part));
+    const Vec2 middle = shown.screenTransform().origin;
+    EXPECT_TRUE(inside.contains(middle)) << part;
+  }
+  EXPECT_LT(object("DungeonResultWindow/GetItem").position.y - object("DungeonResultWindow/Menu").position.y, 100);
   run(R"(expect text Result/Txt_Title = @BATTLE_RESULT_FAIL
     expect text Txt_Time_Value ~ "62m "
     expect sprite PrincessStatus/Princess_1/Img_Portrait = Sprite/Item/Princess/Princess_A_Off

@@ -150,7 +150,7 @@ TEST_F(Inventory, ALostPointerReturnsTheIconAndFreesTheBag) {
 
   // A drop with nothing in hand must leave nothing behind for the next move.
   run("send InvPrincessRing_1 SetSelectedSlot");
-  driver_.drag(iconOn("Inv_7"), object("InvCommon/Button_Close"));
+  driver_.drag(iconOn("Inv_7"), object("InvPrincess/Button_Close"));
   EXPECT_EQ(at("Inv_7"), spare_);
   // Nor may a drag that is called off leave its icon in the air.
   for (const char* step : {"SetDragingItem", "StartDrag"}) iconOn("Inv_7").call(step);
@@ -200,7 +200,7 @@ TEST_F(Inventory, OfTwoHandsTheMainOneIsEquipped) {
 TEST_F(Inventory, AnEmptySlotMarksWhatFitsIt) {
   put("Inv_1", piece(Helmet));
   compareRings();
-  run("tap InvCommon/Button_Close\ntap InvPrincessHelmet_1");
+  run("send Inventory_Manager ButtonClick_OpenInventory\ntap InvPrincessHelmet_1");
   EXPECT_TRUE(iconOn("Inv_1")["Img_Here"].shown());
   EXPECT_FALSE(iconOn("Inv_7")["Img_Here"].shown());
 }
@@ -298,8 +298,9 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
   prefs().setInt(keys::stones(44), 12);
   prefs().setInt(keys::skillBooks(PrincessType::L), 3);
   compareRings();
+  // The sort row orders items, so it gives way while stones or books are listed.
   run("press ButtonClick_OpenItemInven Material\nexpect text Material/Product_44/Txt_Count = 12\n"
-      "expect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = yes\n"
+      "expect shown InvCommon/Sort = no\nexpect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = yes\n"
       "press ShowMaterialInfo 44\npress ButtonClick_ShowSetItemInfo");
   EXPECT_EQ(text("SetInfoWindow/SetInfo/Txt_ItemSet_Title"), title(44));
   EXPECT_TRUE(shown("SetInfoWindow/SetEffectInfo/Txt_SetEffect_2"));
@@ -317,7 +318,7 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
       "expect shown \"InvItem/Scroll_View/Scrollbar Vertical\" = no\n"
       "press ButtonClick_OpenItemInven SkillBook\nexpect shown InvItem = no\nexpect shown ItemInfoWindow = yes\n"
       "press ButtonClick_OpenItemInven Material\npress ShowMaterialInfo 7\n"
-      "press ButtonClick_OpenItemInven Material\nexpect shown ItemInfoWindow = no");
+      "press ButtonClick_OpenItemInven Material\nexpect shown ItemInfoWindow = no\nexpect shown InvCommon/Sort = yes");
 }
 
 TEST_F(Inventory, WornBonusesFollowTheEquipment) {

@@ -46,8 +46,11 @@ TEST_F(Roster, PagesThroughThoseWhoAreHere) {
   showPrincess(B);
   run("expect text Txt_Chat = @ONLINE_ONLY_CHECK\nuntil 15 shown ChatWindow = no");
   EXPECT_EQ(onShow(), C);
-  run("press ButtonClick_ClosePrincessStatus\nexpect shown InvCommon = no\nexpect shown CanvasInv/Portrait = no");
+  // One close button for the whole screen, and it puts the bag away with her.
+  run("expect shown InvCommon/Button_Close = no\ntap InvPrincess/Button_Close");
+  run("expect shown InvCommon = no\nexpect shown CanvasInv/Portrait = no");
   EXPECT_FALSE(scene().camera()->blur);
+  run("press ButtonClick_OpenInventory\ntap InvCommon/Button_Close\nexpect shown InvCommon = no");
 }
 
 TEST_F(Roster, SpendsPointsByStepsAndTakesThemBack) {

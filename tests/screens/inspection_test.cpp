@@ -48,6 +48,31 @@ TEST_F(Inspection, NamesAWindowThatCutsWhatIsBehindItWithoutACover) {
                                                      HasSubstr("/List stands over part of control /Cloud")));
 }
 
+TEST_F(Inspection, NamesAControlLeftOverAWindowsCover) {
+  open(R"x(<canvas order='1'>
+      <object name='Options'>
+        <image name='Cover' size='2560 1440' color='#0d0716c0' catches='true'/>
+        <image name='Plate' size='700 500' color='#302040' catches='true'/>
+        <object name='Languages'>
+          <image name='Cover' size='2560 1440' color='#0d0716c0' catches='true'/>
+          <image name='List' at='-200 0' size='228 318' color='#302040' catches='true'>
+            <button name='Korean' size='196 52' color='#5070c0' onTap='P.Note(korean)'/>
+          </image>
+        </object>
+        <button name='Close' at='336 236' size='56 56' color='#c03040' onTap='P.Note(close)'/>
+      </object>
+      <image name='Item' at='200 0' size='200 200' color='#302040' catches='true' active='false'>
+        <button name='Equip' size='120 52' color='#5070c0' onTap='P.Note(equip)'/>
+      </image>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("control /Options/Close stands over the cover of /Options/Languages")));
+  // What lies on a panel of its own over the cover is part of the screen, as an item's window beside the bag.
+  object("Options/Languages").hide();
+  object("Item").show();
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+}
+
 TEST_F(Inspection, SeesThePlatesAndPicturesThatCatchNoTaps) {
   open(R"x(<canvas>
       <button name='Door' at='-300 0' size='200 60' onTap='P.Note(door)'><text name='Text' size='180 50' text='Door'/></button>

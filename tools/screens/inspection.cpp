@@ -444,6 +444,32 @@ std::vector<std::string> uncoveredWindowsOf(const View& view) {
   return flaws;
 }
 
+// A window's cover hides all that was there before it. A control drawn over the cover must be the window's own, or lie
+// on a panel that stands over the cover with it; any other (the close button of the window below, a menu drawn
+// later) would still be seen and taken.
+std::vector<std::string> strayOverCoverOf(const View& view) {
+  const auto top = std::find_if(view.over.rbegin(), view.over.rend(), [&](size_t n) {
+    const Stage::Shown& shown = view.drawn[n];
+    return isCover(shown) && shown.onScreen && dynamic_cast<const Image*>(shown.graphic);
+  });
+  if (top == view.over.rend()) return {};
+  const Object& cover = view.drawn[*top].graphic->object();
+  const Object& window = cover.parent() ? *cover.parent() : cover;
+  const auto onAPanel = [&](const Piece& piece) {
+    return std::any_of(std::ranges::upper_bound(view.over, *top), view.over.end(), [&](size_t n) {
+      return n < piece.at && isPlate(view.drawn[n]) && holds(rectOf(view.drawn[n]), piece.rect);
+    });
+  };
+  std::vector<std::string> flaws;
+  for (const Piece& piece : view.pieces) {
+    if (!piece.control() || piece.at <= *top || piece.object->isWithin(window) || onAPanel(piece) ||
+        hidden(view, piece, view.drawn.size()))
+      continue;
+    flaws.push_back(fmt::format("{} stands over the cover of {}", named(piece), window.path()));
+  }
+  return flaws;
+}
+
 }  // namespace
 
 std::vector<std::string> flawsOf(Scene& scene) {
@@ -457,7 +483,7 @@ std::vector<std::string> flawsOf(Scene& scene) {
       flaws.push_back(bindings.object().path() + " " + flaw);
   });
   const View view = viewOf(scene);
-  for (std::vector<std::string> more : {overlapsOf(view), uncoveredWindowsOf(view)}) {
+  for (std::vector<std::string> more : {overlapsOf(view), uncoveredWindowsOf(view), strayOverCoverOf(view)}) {
     flaws.insert(flaws.end(), more.begin(), more.end());
   }
   return flaws;

@@ -56,6 +56,8 @@ void BagView::OpenInventory() {
   if (!InvCommon->active()) playGameSound(scene(), "InventoryOpen");
   CloseInventory(false);
   InvCommon->show();
+  // Beside a princess's status the bag is part of her screen, whose own close button stands in this one's place.
+  (*InvCommon)["Button_Close"].setActive(!manager().InvPrincessType);
   list_->scrolls = true;
   manager().CheckBlur();
   LoadInvItem();

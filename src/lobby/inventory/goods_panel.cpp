@@ -80,9 +80,10 @@ void GoodsPanel::putAway() {
 }
 
 void GoodsPanel::lightTab(std::string_view ItemType) {
-  for (const GoodsList& list : kLists) {
-    manager().panel("InvCommon")[fmt::format("Button_{}/On", list.name)].setActive(list.name == ItemType);
-  }
+  Object& bag = manager().panel("InvCommon");
+  for (const GoodsList& list : kLists) bag[fmt::format("Button_{}/On", list.name)].setActive(list.name == ItemType);
+  // The sort orders the items, which a list of stones or books stands over.
+  bag["Sort"].setActive(ItemType.empty());
 }
 
 void GoodsPanel::ShowSkillBookInfo(std::string_view PrincessClass) {

@@ -35,9 +35,8 @@ void DungeonMap::drawPage(int page) const {
   panel()["BG_Map"].image().setSprite(fmt::format("Sprite/BG/DungeonMap_{}_Dot", page + 1));
   Object& info = panel()["MapInfo"];
   info["Title/Text"].text().setWord(fmt::format("MAP_CHAPTER_{}", page + 1));
-  info["Txt_Dungeon"].text().setWord("MAP_CHOOSE");
   info["Button_Select/Text"].text().setWord("GOTO_DUNGEON");
-  info["Button_Dungeon"].hide();
+  showChosen(info, false);
 
   for (const Dungeon dungeon : kEveryDungeon) {
     marker(dungeon).setActive(rowOf(dungeon).chapter == page);
@@ -59,12 +58,18 @@ void DungeonMap::drawChoice(Dungeon chosen) const {
   const bool open = Common::getDungeonOpenYN(owner_.prefs(), chosen);
   Object& info = panel()["MapInfo"];
   info["Txt_Dungeon"].text().setWord("DUNGEON_NAME_" + nameOf(chosen));
-  info["Button_Dungeon"].show();
+  showChosen(info, true);
   info["Button_Dungeon"].image().catches = open;
   drawPicture(info["Button_Dungeon"], chosen);
   selectButton().setEnabled(open);
   info["Button_Select"].image().catches = open;
   info["Button_Select/Text"].text().setWord(open ? "GOTO_DUNGEON" : "CANT_GOTO_DUNGEON");
+}
+
+// The chosen dungeon's picture and name in their frame, or else the call to choose one.
+void DungeonMap::showChosen(Object& info, bool chosen) {
+  for (const char* part : {"Frame", "Button_Dungeon", "Txt_Dungeon"}) info[part].setActive(chosen);
+  info["Txt_Choose"].setActive(!chosen);
 }
 
 void DungeonMap::drawSkulls(Dungeon dungeon, bool shown) const {

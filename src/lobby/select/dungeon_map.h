@@ -30,6 +30,7 @@ class DungeonMap {
   void drawProgress(Dungeon dungeon, int slider, int64_t floor) const;
   void drawEmphasis(Dungeon dungeon, bool chosen, float seconds) const;
   void drawPicture(Object& picture, Dungeon dungeon) const;
+  static void showChosen(Object& info, bool chosen);
   bool canBeReset(Dungeon dungeon) const;
 
   Component& owner_;

@@ -1,0 +1,123 @@
+// How the princesses look side by side in the line: at rest, nobody covers the princess beside her.
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "data/looks.h"
+#include "engine/gfx/art.h"
+#include "engine/gfx/bitmap.h"
+#include "support/battle.h"
+
+namespace qv {
+namespace {
+
+using Line = test::BattleTest;
+
+// Drawing units to a cell of the masks, and how far a breath may carry an edge at rest.
+constexpr int kCell = 2;
+constexpr int kBreath = 4;
+
+// Which part covers each cell of the world, with the figure standing at `x` (in drawing units of the world).
+struct Silhouette {
+  std::string name;
+  float x = 0, scale = 1;
+  const RigArt* rig = nullptr;
+  std::vector<int> owner;  // columns from kLeft, rows up from the floor
+};
+// The ground that two neighbours share, the one ahead standing at 0.
+constexpr int kLeft = -600, kWidth = 900 / kCell, kHeight = 500 / kCell;
+
+void draw(Silhouette& figure, std::map<std::filesystem::path, Bitmap>& pictures) {
+  figure.owner.assign(static_cast<size_t>(kWidth) * kHeight, -1);
+  for (size_t index = 0; index < figure.rig->parts.size(); ++index) {
+    const RigPart& part = figure.rig->parts[index];
+    if (part.hidden || !part.region.texture) continue;
+    auto found = pictures.find(part.region.texture->file);
+    if (found == pictures.end()) {
+      found = pictures.emplace(part.region.texture->file, readPicture(part.region.texture->file, 0).value()).first;
+    }
+    const Bitmap& picture = found->second;
+    const Rect& box = part.bounds;
+    const Rect& uv = part.region.uv;
+    for (int row = 0; row < kHeight; ++row) {
+      for (int column = 0; column < kWidth; ++column) {
+        const float x = (kLeft + (column + 0.5f) * kCell - figure.x) / figure.scale;
+        const float y = (row + 0.5f) * kCell / figure.scale;
+        if (x < box.min.x || x >= box.max.x || y < box.min.y || y >= box.max.y) continue;
+        const float u = uv.min.x + (x - box.min.x) / box.size().x * uv.size().x;
+        const float v = uv.min.y + (box.max.y - y) / box.size().y * uv.size().y;
+        const int px = static_cast<int>(u * picture.width), py = static_cast<int>(v * picture.height);
+        if (px < 0 || py < 0 || px >= picture.width || py >= picture.height) continue;
+        if ((picture.row(py)[px] >> 24) > 100)
+          figure.owner[static_cast<size_t>(row) * kWidth + column] = static_cast<int>(index);
+      }
+    }
+  }
+}
+
+// The parts of the one behind that come within a breath of the one ahead, with their count of cells.
+std::map<std::string, int> crossings(const Silhouette& behind, const Silhouette& ahead) {
+  std::map<std::string, int> found;
+  for (int row = 0; row < kHeight; ++row) {
+    for (int column = 0; column < kWidth; ++column) {
+      const int mine = behind.owner[static_cast<size_t>(row) * kWidth + column];
+      if (mine < 0) continue;
+      for (int dy = -kBreath / kCell; dy <= kBreath / kCell; ++dy) {
+        const int theirs =
+            row + dy < 0 || row + dy >= kHeight ? -1 : ahead.owner[static_cast<size_t>(row + dy) * kWidth + column];
+        if (theirs < 0) continue;
+        ++found[behind.rig->parts[mine].name + " over " + ahead.rig->parts[theirs].name];
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+TEST_F(Line, AtRestNobodyCoversThePrincessBesideHer) {
+  seat(1, PrincessType::A);
+  startBattle();
+  // How close two neighbours on the field stand, in drawing units of the world: front, middle, back and support.
+  float step = 1e9f;
+  for (int place = 1; place < 4; ++place) {
+    const float gap = standPoint(scene(), fmt::format("Princess_{}", place)).x -
+                      standPoint(scene(), fmt::format("Princess_{}", place + 1)).x;
+    step = std::min(step, gap * 100);
+  }
+  ArtLibrary art(driver_.game().resources().folder());
+  std::map<std::filesystem::path, Bitmap> pictures;
+  std::vector<Silhouette> ahead, behind;
+  for (const PrincessType type : PrincessTypes) {
+    Object& unit = scene().instantiate("Princess/" + actorName(type), &object("Team"));
+    const Object& body = unit["Body"];
+    for (const char look : "0" + std::string(rowOf(type).skins)) {
+      const std::string path = fmt::format("Rig/Princess/{}/Skin_{}", nameOf(type), look);
+      const RigArt* rig = art.rig(path);
+      ASSERT_TRUE(rig) << path;
+      // Breathing sways her a little each way: the one ahead is drawn a breath further back, and the one behind a
+      // breath further forward.
+      Silhouette front{path, body.position.x * 100 - kBreath, body.scale.x, rig};
+      Silhouette back{path, body.position.x * 100 - step + kBreath, body.scale.x, rig};
+      draw(front, pictures);
+      draw(back, pictures);
+      ahead.push_back(std::move(front));
+      behind.push_back(std::move(back));
+    }
+    unit.destroy();
+  }
+  for (const Silhouette& back : behind) {
+    for (const Silhouette& front : ahead) {
+      if (back.name.substr(0, 15) == front.name.substr(0, 15)) continue;
+      std::string crossed;
+      for (const auto& [parts, cells] : crossings(back, front)) {
+        // A few cells are where two outlines' anti-aliased edges meet.
+        if (cells * kCell * kCell > 12) crossed += fmt::format(" {} ({} units)", parts, cells * kCell * kCell);
+      }
+      EXPECT_EQ(crossed, "") << back.name << " behind " << front.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qv
