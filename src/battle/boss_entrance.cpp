@@ -1,6 +1,7 @@
 #include "battle/boss_entrance.h"
 
 #include "units/enemy/enemy_cntr.h"
+#include "units/princess/skill_cut_in.h"
 
 namespace qv {
 namespace {
@@ -20,7 +21,10 @@ void announce(Enemy_Cntr& boss) {
   Scene& scene = boss.scene();
   Camera& camera = *scene.camera();
   scene.instantiate("Battle/BossDread", &scene["CanvasSkillPortrait"]);
-  scene.instantiate("Battle/BossBanner", &scene["CanvasDamage"])["Banner/Txt_Name"].text().set(titleOf(boss));
+  Object& banner = scene.instantiate("Battle/BossBanner", &scene["CanvasDamage"]);
+  banner.name = "BossBanner";  // for a portrait that comes while it shows
+  banner["Banner/Txt_Name"].text().set(titleOf(boss));
+  scene["CanvasSkillPortrait"].require<SkillCutIn>().makeRoomForBanner();
 
   boss.object().animator().trigger("entrance");
   scene.instantiate("Battle/BossRoar", &scene["Floor"]).setWorldPosition(boss.anchor(Anchor::Foot));

@@ -10,7 +10,8 @@ int main(int count, char** arguments) {
   const std::map<std::string, qv::sheet::Draw*> sheets = {{"sprites", qv::sheet::drawSprites},
                                                           {"clips", qv::sheet::drawClips},
                                                           {"effects", qv::sheet::drawEffects},
-                                                          {"battle", qv::sheet::drawBattles}};
+                                                          {"battle", qv::sheet::drawBattles},
+                                                          {"fight", qv::sheet::drawFights}};
   const bool all = words == std::vector<std::string>{"all"};
   if (!all && (words.size() < 3 || !sheets.contains(words[0]))) {
     fmt::print(stderr,
@@ -18,7 +19,8 @@ int main(int count, char** arguments) {
                "       sheet sprites OUT.png [--cell N] [--columns N] [--ground #RRGGBB] [--black] PATTERN...\n"
                "       sheet clips OUT.png CLIPS_OR_CONTROLLER... [CLIP...]\n"
                "       sheet effects OUT.png BACKDROP [EFFECT...]\n"
-               "       sheet battle OUT.png COLUMNS SECONDS,... BACKDROP:TEAM:ENEMY,...[:DEED]...\n");
+               "       sheet battle OUT.png COLUMNS SECONDS,... BACKDROP:TEAM:ENEMY,...[:DEED]...\n"
+               "       sheet fight OUT.png COLUMNS SECONDS DUNGEON:FLOOR[:TEAM[:WAVE]]...\n");
     return 2;
   }
   try {

@@ -18,17 +18,6 @@ void harden(Stats& stats) {
   stats[Stat::Critical_Percent] = 25;
 }
 
-void pickTheTeam(Prefs& prefs, std::string_view team) {
-  if (team.size() < kTeamSize) throw std::runtime_error("a team has five slots");
-  for (int slot = 0; slot < kTeamSize; ++slot) {
-    const auto type = named<PrincessType>(team.substr(static_cast<size_t>(slot), 1));
-    prefs.setString(keys::teamSlot(slot + 1), type ? teamToken(*type) : "");
-    if (!type) continue;
-    prefs.setString(keys::princess(*type), freshPrincessRecord(*type, 1));
-    prefs.setInt(keys::skin(*type), parseInt(team.substr(kTeamSize)).value_or(0));
-  }
-}
-
 void lineUpEnemies(Scene& scene, const std::vector<std::string>& codes) {
   scene["EnemyTeam"].destroyChildren();
   for (int number = 1; const std::string& code : codes) {
@@ -40,10 +29,21 @@ void lineUpEnemies(Scene& scene, const std::vector<std::string>& codes) {
     harden(enemy.EnemyClass.stats);
     enemy.GetBattleStat();
   }
-  EnemyTeamControl_Manager_Cntr::in(scene).CheckEnemyPosition();
+  EnemyTeamControl_Manager_Cntr::in(scene).settle();
 }
 
 }  // namespace
+
+void pickTheTeam(Prefs& prefs, std::string_view team, TeamType side) {
+  if (team.size() < kTeamSize) throw std::runtime_error("a team has five slots");
+  for (int slot = 0; slot < kTeamSize; ++slot) {
+    const auto type = named<PrincessType>(team.substr(static_cast<size_t>(slot), 1));
+    prefs.setString(keys::teamSlot(side, static_cast<BattlePosition>(slot)), type ? teamToken(*type) : "");
+    if (!type) continue;
+    prefs.setString(keys::princess(*type), freshPrincessRecord(*type, 1));
+    prefs.setInt(keys::skin(*type), parseInt(team.substr(kTeamSize)).value_or(0));
+  }
+}
 
 void setTheStage(playtest::Driver& driver, const Casting& casting) {
   if (!driver.running()) driver.run("start Main\nset Day int 1000\nset DungeonType text A");

@@ -135,8 +135,9 @@ void Session::findTheWayOut() {
   constexpr float kPause = 0.4f;
   for (float waited = 0; !standsInLobby(); waited += kPause) {
     if (waited > kSecondsToGetOut) throw Failure("there is no way out of this screen");
+    // The title's language menu covers the way in, and closes by the same control that opens it.
     if (!pressed("ButtonClick_GoToLobby") && !pressed("GameStart") && !monkey_.closeSomething() &&
-        !pressed("LobbyCameraMoveSet", "Center") && battle_) {
+        !pressed("OpenLangMenu") && !pressed("LobbyCameraMoveSet", "Center") && battle_) {
       pressed("ButtonClick_OpenOptionWindow");
     }
     driver_.wait(kPause);

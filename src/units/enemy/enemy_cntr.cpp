@@ -1,5 +1,7 @@
 #include "units/enemy/enemy_cntr.h"
 
+#include <glm/common.hpp>
+
 #include "battle/battle_manager_cntr.h"
 #include "data/loaded_table.h"
 #include "shell/shell.h"
@@ -71,13 +73,34 @@ void Enemy_Cntr::expose(Operations<Enemy_Cntr>& ops) {
 void Enemy_Cntr::configure(Attributes& attributes) {
   Enemy_Type = attributes.text("Enemy_Type");
   bulk = attributes.number("bulk");
-  breadth = attributes.number("breadth");
+  const float breadth = attributes.number("breadth");
+  shape = {Rect{{-breadth / 2, 0}, {breadth / 2, breadth}}};
 }
+
+namespace {
+
+// What it shows as it rests: its drawn parts, not the joints, glows or what it shows only while it acts.
+std::vector<Rect> shapeOf(const Controller* controller, float scale) {
+  std::vector<Rect> shape;
+  if (!controller || !controller->rig) return shape;
+  for (const RigPart& part : controller->rig->parts) {
+    if (part.hidden || part.additive || part.bounds.size().x <= 0) continue;
+    const Vec2 one = controller->placement(part.bounds.min) * kWorldUnit * scale;
+    const Vec2 other = controller->placement(part.bounds.max) * kWorldUnit * scale;
+    shape.push_back({glm::min(one, other), glm::max(one, other)});
+  }
+  return shape;
+}
+
+}  // namespace
 
 void Enemy_Cntr::onCreate() {
   ETCM = &EnemyTeamControl_Manager_Cntr::in(scene());
   TCM = &TeamControl_Manager_Cntr::in(scene());
   AnimatorEnemy = &object().animator();
+  if (std::vector<Rect> drawn = shapeOf(AnimatorEnemy->controller(), object().scale.x); !drawn.empty()) {
+    shape = std::move(drawn);
+  }
   const Enemy* record = loadedTable<EnemyTable>(resources(), EnemyTable::kPath).MakeEnemyClass(Enemy_Type);
   mind.row = record ? &record->actions : nullptr;
   braced_ = record ? record->braced : std::nullopt;

@@ -18,8 +18,10 @@ class Enemy_Cntr : public Unit {
   int Enemy_No = 0;
   BattlePosition Enemy_Position = BattlePosition::Front;
   bool Status_Angry = false;
-  float breadth = 0;  // how wide it stands, in world units
-  Enemy EnemyClass;   // already scaled for this battle
+  // Its drawing as it rests, part by part, from its feet in world units; one box as wide as the bestiary says if its
+  // rig is missing.
+  std::vector<Rect> shape;
+  Enemy EnemyClass;  // already scaled for this battle
   ActionChoice mind{*this};
 
   Enemy_Cntr() : Unit(-1, 3) {}

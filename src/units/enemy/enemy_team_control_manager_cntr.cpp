@@ -8,11 +8,28 @@ namespace qv {
 namespace {
 
 constexpr float kElbowRoom = 1.4f;
-// Neighbours stand their half-widths apart where the field has room, and never closer than the tighter share: no body
-// fills its box. The last may reach a little past the edge of the picture, which lies 10.1 units out.
-constexpr float kShoulderRoom = 1.0f, kTightShoulderRoom = 0.75f, kFarEdge = 11.0f;
+// Neighbours stand a little more than their drawings' reach apart where the field has room, and never closer than the
+// tighter share. The last may reach a little past the edge of the picture, which lies 10.1 units out.
+constexpr float kShoulderRoom = 1.1f, kTightShoulderRoom = 0.75f, kFarEdge = 11.2f, kGivingWay = 0.4f;
 
-float halfWidths(const Enemy_Cntr& one, const Enemy_Cntr& other) { return (one.breadth + other.breadth) / 2; }
+// How far apart their feet must be for no part of the one ahead to lie over a part of the one behind at the same
+// height: a small one may stand under a great one's jutting head.
+float between(const Enemy_Cntr& ahead, const Enemy_Cntr& behind) {
+  float apart = 0;
+  for (const Rect& front : ahead.shape) {
+    for (const Rect& back : behind.shape) {
+      if (front.min.y < back.max.y && back.min.y < front.max.y) apart = std::max(apart, front.max.x - back.min.x);
+    }
+  }
+  return apart;
+}
+
+// How far its drawing reaches behind its feet.
+float behindOf(const Enemy_Cntr& member) {
+  float most = 0;
+  for (const Rect& part : member.shape) most = std::max(most, part.max.x);
+  return most;
+}
 
 }  // namespace
 
@@ -42,52 +59,58 @@ void EnemyTeamControl_Manager_Cntr::regroup() {
   LineUp::regroup();
   for (const BattlePosition place : {BattlePosition::Front, BattlePosition::Middle, BattlePosition::Back}) {
     auto* member = static_cast<Enemy_Cntr*>(at(place));
-    if (member && !member->isDragon() && restingX(*member) != standX(place)) slideTo(*member, restingX(*member));
+    if (member && restingX(*member) != homeX(*member)) slideTo(*member, restingX(*member));
   }
 }
 
 void EnemyTeamControl_Manager_Cntr::settle() {
   regroup();
   for (Enemy_Cntr* member : enemies()) {
-    if (member->isDragon() || !inLine(member->Enemy_Position)) continue;
+    if (!inLine(member->Enemy_Position)) continue;
     Vec2 at = member->object().worldPosition();
     at.x = restingX(*member);
     member->object().setWorldPosition(at);
   }
 }
 
+float EnemyTeamControl_Manager_Cntr::homeX(const Enemy_Cntr& member) const {
+  return member.isDragon() ? standPoint(scene(), "Dragon").x : standX(member.Enemy_Position);
+}
+
 float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
-  if (member.isDragon()) return standPoint(scene(), "Dragon").x;
   const bool alone = std::ranges::all_of(everyone(), [&](const Unit* each) { return each == &member || each->dead(); });
   if (alone) {
-    const bool backsAway = member.Enemy_Position == BattlePosition::Front;
-    return standX(member.Enemy_Position) + (backsAway ? kElbowRoom * member.bulk : 0);
+    const bool backsAway = member.Enemy_Position == BattlePosition::Front && !member.isDragon();
+    return homeX(member) + (backsAway ? kElbowRoom * member.bulk : 0);
   }
-  // The living line from the front: packed as tightly as their widths allow, and from the back each stands at its
-  // place where it can, so that a wide one pulls its neighbours forward before it is pushed off the field.
+  // The living line from the front, the dragon behind them all, since it fights out of its place. Packed as tightly
+  // as their drawings allow, and from the back each stands at its place where it can, so that a wide one pulls its
+  // neighbours forward before it is pushed off the field. Those who share the dragon's wave stand from the front.
   std::vector<const Enemy_Cntr*> line;
+  const Enemy_Cntr* dragon = nullptr;
   for (const BattlePosition place : {BattlePosition::Front, BattlePosition::Middle, BattlePosition::Back}) {
     const auto* each = static_cast<const Enemy_Cntr*>(at(place));
-    if (each && !each->dead()) line.push_back(each);
+    if (each && !each->dead() && each->isDragon()) dragon = each;
+    if (each && !each->dead() && !each->isDragon()) line.push_back(each);
   }
+  if (dragon) line.push_back(dragon);
   const auto found = std::ranges::find(line, &member);
-  if (found == line.end()) return standX(member.Enemy_Position);
-  const float front = standX(line.front()->Enemy_Position);
+  if (found == line.end()) return homeX(member);
   float widths = 0;
-  for (size_t n = 1; n < line.size(); ++n) widths += halfWidths(*line[n - 1], *line[n]);
-  const float room = kFarEdge - front - line.back()->breadth / 2;
+  for (size_t n = 1; n < line.size(); ++n) widths += between(*line[n - 1], *line[n]);
+  // Where there is no room the front gives way a little, towards the princesses.
+  const float far = kFarEdge - behindOf(*line.back());
+  const float place = dragon ? standX(BattlePosition::Front) : homeX(*line.front());
+  const float front = place - std::clamp(widths - (far - place), 0.0f, kGivingWay);
+  const float room = far - front;
   const float share = std::clamp(widths > 0 ? room / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);
-  const auto shoulderToShoulder = [&](const Enemy_Cntr& one, const Enemy_Cntr& other) {
-    return share * halfWidths(one, other);
-  };
   std::vector<float> packed(line.size());
   for (size_t n = 0; n < line.size(); ++n) {
-    packed[n] = n == 0 ? front : packed[n - 1] + shoulderToShoulder(*line[n - 1], *line[n]);
+    packed[n] = n == 0 ? front : packed[n - 1] + share * between(*line[n - 1], *line[n]);
   }
-  float x = std::max(standX(line.back()->Enemy_Position), packed.back());
+  float x = std::max(homeX(*line.back()), packed.back());
   for (size_t n = line.size() - 1; line[n] != &member; --n) {
-    x = std::max(packed[n - 1],
-                 std::min(standX(line[n - 1]->Enemy_Position), x - shoulderToShoulder(*line[n - 1], *line[n])));
+    x = std::max(packed[n - 1], std::min(homeX(*line[n - 1]), x - share * between(*line[n - 1], *line[n])));
   }
   return x;
 }

@@ -24,6 +24,8 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   // Where it comes to rest: at its place, unless a wide neighbour would cover it; a boss who is left alone at the front
   // backs away, out of the princess's face.
   float restingX(const Enemy_Cntr& member) const;
+  // Its place's point, or the dragon's own.
+  float homeX(const Enemy_Cntr& member) const;
   // Puts everyone where they rest at once, as a wave appears.
   void settle();
   void CheckEnemyPosition() { regroup(); }

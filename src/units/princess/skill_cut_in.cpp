@@ -9,11 +9,14 @@ namespace {
 constexpr Vec2 kPictureSweep{1100, 0};
 constexpr Vec2 kTitleFrom{-753, -391};
 constexpr Vec2 kTitleTo{1681, 239};
+constexpr Vec2 kUnderTheBossBanner{0, -150};
+constexpr float kMakingRoom = 0.15f;
 
 }  // namespace
 
 void SkillCutIn::onCreate() {
   portrait_ = &object()["SkillPortrait"];
+  portraitRest_ = portrait_->position;
   picture_ = &(*portrait_)["Mask_Princess/Img_Princess"];
   title_ = &(*portrait_)["Txt_Princess"];
   pictureRest_ = picture_->position;
@@ -27,12 +30,17 @@ void SkillCutIn::show(PrincessType type, int slot, float DoTime) {
   start("IE_SkillPortrait", IE_SkillPortrait(DoTime));
 }
 
+void SkillCutIn::makeRoomForBanner() {
+  if (portrait_->active()) play(tween::moveLocal(*portrait_, portraitRest_ + kUnderTheBossBanner, kMakingRoom));
+}
+
 Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
   const auto sweep = [this, DoTime](Vec2 picture, Vec2 title, float alpha, Ease ease) {
     play(tween::moveLocal(*picture_, picture, DoTime).ease(ease));
     play(tween::moveLocal(*title_, title, DoTime).ease(ease));
     play(tween::fade(*portrait_, alpha, DoTime).ease(ease));
   };
+  portrait_->position = portraitRest_ + (scene().find("BossBanner") ? kUnderTheBossBanner : Vec2{0});
   picture_->position = pictureRest_ + kPictureSweep;
   title_->position = kTitleFrom;
   portrait_->alpha = 0;

@@ -10,6 +10,8 @@ class SkillCutIn : public Component {
  public:
   // It takes DoTime to come and as long to go.
   void show(PrincessType type, int slot, float DoTime);
+  // A boss's name comes up where the portrait sweeps: it passes below, so that neither band hides the other.
+  void makeRoomForBanner();
 
  private:
   void onCreate() override;
@@ -18,7 +20,7 @@ class SkillCutIn : public Component {
   Object* portrait_ = nullptr;
   Object* picture_ = nullptr;
   Object* title_ = nullptr;
-  Vec2 pictureRest_{0}, titleRest_{0};
+  Vec2 portraitRest_{0}, pictureRest_{0}, titleRest_{0};
 };
 
 }  // namespace qv

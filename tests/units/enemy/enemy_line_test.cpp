@@ -1,0 +1,68 @@
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+
+#include "units/enemy/enemy_field.h"
+
+namespace qv {
+namespace {
+
+class EnemyLine : public test::EnemyField {
+ protected:
+  // How far the drawings of two who rest side by side lie over each other at the same height; 0 if they touch.
+  static float overlap(const Enemy_Cntr& one, const Enemy_Cntr& other) {
+    const float apart = other.object().position.x - one.object().position.x;
+    float most = -apart;
+    for (const Rect& mine : one.shape) {
+      for (const Rect& theirs : other.shape) {
+        if (mine.min.y < theirs.max.y && theirs.min.y < mine.max.y)
+          most = std::max(most, mine.max.x - theirs.min.x - apart);
+      }
+    }
+    return most;
+  }
+};
+
+TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
+  // A great boss behind two, the widest of the ordinary ones, a Reflection with her weapon held out, and the dragon,
+  // which fights out of its place and so rests behind whoever shares its wave.
+  const std::initializer_list<std::string_view> waves[] = {
+      {"E", "A", "Boss_A"}, {"K", "AB", "Boss_D"}, {"Q", "P", "Boss_PF"},
+      {"AL", "M", "AI"},    {"A", "B", "Boss_Z"},  {"Boss_Z", "A"},
+      {"Q", "P"},
+  };
+  for (const auto& codes : waves) {
+    const std::string name = fmt::format("{}", fmt::join(codes, ","));
+    placeEnemies(codes, {});
+    std::vector<Enemy_Cntr*> line = enemyTeam().enemies();
+    std::ranges::sort(line, {}, [](const Enemy_Cntr* each) { return each->object().position.x; });
+    float farthest = 0;
+    for (const Rect& part : line.back()->shape)
+      farthest = std::max(farthest, line.back()->object().position.x + part.max.x);
+    EXPECT_LE(farthest, 11.201f) << name << ": the last is pushed off the field";
+    for (size_t n = 1; n < line.size(); ++n) {
+      EXPECT_LE(overlap(*line[n - 1], *line[n]), 0.001f)
+          << name << ": " << line[n - 1]->Enemy_Type << " over " << line[n]->Enemy_Type;
+    }
+    if (std::ranges::any_of(line, &Enemy_Cntr::isDragon)) {
+      EXPECT_TRUE(line.back()->isDragon()) << name;
+    }
+  }
+}
+
+TEST_F(EnemyLine, AShapeIsTheDrawingAsItRests) {
+  placeEnemies({"G", "Boss_PF"}, {});
+  const auto reach = [](const Enemy_Cntr& one) {
+    Rect all = one.shape.front();
+    for (const Rect& part : one.shape) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
+    return all;
+  };
+  // The goblin holds its pick out before it; a Reflection's joints, glows and hidden smears take no room.
+  EXPECT_GT(-reach(enemy(1)).min.x, reach(enemy(1)).max.x);
+  EXPECT_LT(-reach(enemy(2)).min.x, 3.0f);
+  EXPECT_GT(reach(enemy(2)).max.y, 4.0f);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,124 @@
+// A film of a real floor, played by taps as the campaign's player plays it, a frame every tenth of a second.
+#include <fmt/core.h>
+
+#include "battle/battle_manager_cntr.h"
+#include "data/dungeons.h"
+#include "data/keys.h"
+#include "sheet/film.h"
+#include "sheet/sheet.h"
+#include "sheet/stage.h"
+#include "shell/scene_flow.h"
+#include "units/enemy/enemy_cntr.h"
+#include "units/princess/princess_cntr.h"
+
+namespace qv::sheet {
+namespace {
+
+constexpr float kStep = 0.1f;
+// The princesses outlast the film and strike hard enough for kills; an enemy falls in a few of their blows, a boss in
+// many.
+constexpr float kHealth = 90000, kAttack = 400, kEnemyHealth = 700, kBossHealth = 4000, kEnemyAttack = 300;
+
+struct Take {
+  Dungeon dungeon = Dungeon::A;
+  int floor = 1;               // from 1
+  std::string team = "ABDCE";  // as for a battle sheet
+  std::optional<int> wave;     // from 1; the last but one if not said
+};
+
+Take readTake(const std::string& text) {
+  Take take;
+  const auto fields = split(text, ':');
+  const auto dungeon = fields.empty() ? std::nullopt : named<Dungeon>(fields[0]);
+  const auto floor = fields.size() > 1 ? parseInt(fields[1]) : std::nullopt;
+  if (!dungeon || !floor || *floor < 1 || *floor > rowOf(*dungeon).floors) {
+    throw std::runtime_error("cannot read the floor " + text + " (DUNGEON:FLOOR[:TEAM[:WAVE]])");
+  }
+  take.dungeon = *dungeon;
+  take.floor = *floor;
+  if (fields.size() > 2 && !fields[2].empty()) take.team = std::string(fields[2]);
+  if (fields.size() > 3) take.wave = parseInt(fields[3]);
+  return take;
+}
+
+void toughen(Princess_Cntr& princess) {
+  Stats& stats = princess.PrincessClass.stats;
+  stats[Stat::Max_HP] = kHealth;
+  stats[Stat::Physics_Damage] = std::max(stats[Stat::Physics_Damage], kAttack);
+  princess.GetBattleStat();
+  princess.SliderUpdate();
+}
+
+// Once as it appears: marked by its health, which no enemy of the game has.
+void soften(Enemy_Cntr& enemy) {
+  const float health = enemy.Enemy_Type.starts_with("Boss_") ? kBossHealth : kEnemyHealth;
+  Stats& stats = enemy.EnemyClass.stats;
+  if (stats[Stat::Max_HP] == health) return;
+  stats[Stat::Max_HP] = health;
+  stats[Stat::Physics_Damage] = std::min(stats[Stat::Physics_Damage], kEnemyAttack);
+  stats[Stat::Physics_Defence] = 0;
+  enemy.GetBattleStat();
+}
+
+void enter(playtest::Driver& driver, const Take& take) {
+  if (!driver.running()) driver.run("start Main\nset Day int 1000");
+  Prefs& prefs = driver.prefs();
+  const DungeonRow& row = rowOf(take.dungeon);
+  // In the second chapter only the second team meets the boss, on the last floors.
+  const TeamType side = row.chapter == 0 ? TeamType::A : TeamType::B;
+  pickTheTeam(prefs, take.team, side);
+  prefs.setString(keys::DungeonType, std::string(row.name));
+  prefs.setInt(keys::DungeonChapter, row.chapter);
+  prefs.setInt(keys::Chapter, row.chapter);
+  prefs.setString(keys::TeamType, nameOf(side));
+  prefs.setInt(keys::Multy_Count, 1);
+  prefs.setInt(keys::Rank_Dungeon_Mode, 0);
+  prefs.setInt(keys::clearCount(take.dungeon), take.floor - 1);
+  prefs.setInt(keys::bestClearCount(take.dungeon), take.floor - 1);
+  driver.start("Battle");
+
+  Scene& scene = driver.scene();
+  Battle_Manager_Cntr& battle = Battle_Manager_Cntr::in(scene);
+  const int last = battle.TotalWaveCount - 1;
+  const int wave = std::clamp(take.wave ? *take.wave - 1 : last - 1, battle.Wave, last);
+  if (wave != battle.Wave) {
+    scene["EnemyTeam"].destroyChildren();
+    battle.Wave = wave;
+    battle.object().call("SetBattleEnemy");
+  }
+  for (Princess_Cntr* princess : TeamControl_Manager_Cntr::in(scene).princesses()) toughen(*princess);
+}
+
+}  // namespace
+
+void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
+                std::span<const std::string> arguments) {
+  if (arguments.size() < 3) throw std::runtime_error("a film needs columns, seconds and floors");
+  const float seconds = parseFloat(arguments[1]).value_or(0);
+  if (seconds <= 0) throw std::runtime_error("a film lasts some seconds");
+  playtest::Driver driver;
+  Film film(driver, png, parseInt(arguments[0]).value_or(1));
+  for (const std::string& text : arguments.subspan(2)) {
+    const Take take = readTake(text);
+    enter(driver, take);
+    const auto start = driver.device().elapsed;
+    int frames = 0;
+    driver.watcher = [&] {
+      if (!isBattle(driver.scene())) return;
+      std::string wave;
+      for (Enemy_Cntr* enemy : EnemyTeamControl_Manager_Cntr::in(driver.scene()).enemies()) {
+        soften(*enemy);
+        wave += (wave.empty() ? "" : ",") + enemy->Enemy_Type;
+      }
+      const auto now = static_cast<float>((driver.device().elapsed - start).count());
+      if (now + 1e-4f < static_cast<float>(frames) * kStep) return;
+      film.expose(fmt::format("{} {} {}  {:.1f}", text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1, wave, now));
+      ++frames;
+    };
+    playtest::fightFor(driver, seconds);
+    driver.watcher = {};
+  }
+  film.develop();
+}
+
+}  // namespace qv::sheet
