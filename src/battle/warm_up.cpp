@@ -1,5 +1,6 @@
 #include "battle/warm_up.h"
 
+#include <algorithm>
 #include <set>
 
 #include "battle/effects/ani_manager_cntr.h"
@@ -11,29 +12,34 @@ namespace {
 
 using enum Effect;
 
-// What each princess needs warm, in the order of PrincessType.
-struct PrincessWarmUp {
-  std::vector<Effect> effects;
-  bool padNumbers = false;  // the numbers that her pad panel shows
-};
+// The effect of that name, as a princess's row names it: without the prefix of its animation.
+constexpr std::optional<Effect> effectNamed(std::string_view word) {
+  for (const Effect effect : allOf<Effect>()) {
+    if (rowOf(effect).name.substr(std::string_view("Ani_").size()) == word) return effect;
+  }
+  return std::nullopt;
+}
 
-// clang-format off
-const EnumArray<PrincessType, PrincessWarmUp> kPrincessWarmUps = {{{
-    {{Laser, Mine, Attack_Up, CriticalUp_Blue}},
-    {{Attack_Up_Red, Slash, Damage_Bounce, RedFlame}},
-    {{PowerShot, Treatment, Weakness_Analysis}, true},
-    {{Speed_Up, Speed_Up_Pink, Slash_2}},
-    {{EarthQuake, FlameBall, Damage_Bounce_Pink}},
-    {{Attack_Up_White, Cyclone, Recovery, Shock_Blue}},
-    {{WindAttack, DefenceByShield, Orbital_No_Sound, Invincible}},
-    {{Attack_Up_Black, CriticalUp_Black, ShockWave, Shock, PoisonSnake}},
-    {{BloodFloor, SmokeFloor, EnergyFloor, YellowSmokeFloor, HealFloor, DefenceBySand}},
-    {{IceFloor, BlackFloor, RemoveBuff, WindBlade}},
-    {{RemoveBehavior, BloodShot, TargetFloor}},
-    {{HurtByFloor, ColdWind, IceSpear}},
-}}};
+// Each word of the text, in its order.
+template <class Visit>
+constexpr void forEachWord(std::string_view text, Visit visit) {
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(' '), text.size());
+    if (end > 0) visit(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+}
+
+constexpr bool namesEffects(std::string_view words) {
+  bool named = true;
+  forEachWord(words, [&](std::string_view word) { named = named && effectNamed(word); });
+  return named;
+}
+static_assert(std::ranges::all_of(PrincessTypes,
+                                  [](PrincessType type) { return namesEffects(rowOf(type).warmUps.effects); }));
 
 // Each effect with the enemies that use it.
+// clang-format off
 constexpr std::pair<Effect, std::string_view> kEnemyEffects[] = {
     {Attack_Down,    "B AJ"},
     {Attack_Up,      "C E G L N W X Z AA AG AI Boss_H"},
@@ -68,8 +74,12 @@ void WarmUp::warm(std::span<const Effect> effects) {
 }
 
 void WarmUp::ResourcePreLoad_Princess(PrincessType type) {
-  warm(kPrincessWarmUps[type].effects);
-  if (!kPrincessWarmUps[type].padNumbers) return;
+  const WarmUps& hers = rowOf(type).warmUps;
+  forEachWord(hers.effects, [&](std::string_view word) {
+    const Effect effect = *effectNamed(word);
+    warm({&effect, 1});
+  });
+  if (!hers.padNumbers) return;
   for (const NumberKind kind : kCommonNumbers) {
     if (kind != NumberKind::Invincible) DamageValue_Manager_Cntr::in(owner_.scene()).warmUp(onPanel(kind));
   }

@@ -17,7 +17,6 @@ inline constexpr int SetCount = 46;
 inline constexpr float DamageUpBySkillLevel = 0.05f;
 inline constexpr int MaxSkillLevel = 30;
 inline constexpr int MaxPrincessLevel = 150;
-inline constexpr int TotalPrincessCount = 12;
 inline constexpr int TotalChapterCount = 2;
 inline constexpr int Max_Rank_Dungeon_Mode = 4;
 inline constexpr int Max_Multy_Count = 3;

@@ -7,6 +7,7 @@
 
 #include "data/constants.h"
 #include "data/item_kinds.h"
+#include "data/stats.h"
 
 namespace qv {
 
@@ -58,6 +59,21 @@ struct SkillSlot {
   std::optional<int> chargedAs = {};    // the slot whose cost her button takes, when it is not its own
 };
 
+// Where she gets a tenth more out of an attribute than the others do: the rate of the stat that it gives her.
+struct Talent {
+  Stat stat;
+  float rate;
+};
+
+// Which of the kinds that she holds in her hands no drop brings until she has joined.
+enum class HeldBack { Nothing, Weapon, BothHands };
+
+// What is made before a battle that she fights in, so that its first use does not stall it.
+struct WarmUps {
+  std::string_view effects;  // the effects that her skills show, by name
+  bool padNumbers = false;   // the numbers that her pad panel shows
+};
+
 struct PrincessRow {
   std::string_view name;  // her letter
   std::string_view weaponClass;
@@ -75,91 +91,108 @@ struct PrincessRow {
   std::string_view skins;  // the numbers of the skins made for her, besides her own dress (0)
   int chapter;             // that she joins in; the drops of chapter 1 bring no books for chapter 2's princesses
   std::optional<BattlePosition> firstPlace;  // waiting for her in team A, unless the player has filled or emptied it
+  // What is hers alone.
+  std::array<std::optional<Talent>, 2> talents;
+  HeldBack heldBack;
+  WarmUps warmUps;
   std::array<SkillSlot, kSkillSlots> skills;
 };
 
 // clang-format off
 inline constexpr PrincessRow kPrincesses[] = {
     // class, weapon, sub-weapon, ranged, most points; support menu, points an action, steps to strike, stuns hard;
-    // from the start, skins, chapter, first place; and each slot: cost, book cost, icon, description, clip, support action, cost taken
-    {"A", "BigSword", ItemKind::GreatSword, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, true, "12", 1, BattlePosition::Front, {{
+    // from the start, skins, chapter, first place; talents, what she holds back, what she warms up;
+    // and each slot: cost, book cost, icon, description, clip, support action, cost taken
+    {"A", "BigSword", ItemKind::GreatSword, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, true, "12", 1, BattlePosition::Front,
+     {{Talent{Stat::Max_HP, 3.3f}}}, HeldBack::Nothing, {"Laser Mine Attack_Up CriticalUp_Blue"}, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {1, 3, "Skill_162", {"ww N% w", {1, 20}}},
          {2, 4, "Skill_104", {"ww N% w", damage(1, 120)}, {1}},
          {3, 5, "Skill_035", {"wN% w M% w", damage(1, 100), {1, 50}}, {2}},
          {2, 4, "Skill_121", {"ww N% w", {1, 20}}},
      }}},
-    {"B", "Sword", ItemKind::Sword, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, false, "12", 1, BattlePosition::Middle, {{
+    {"B", "Sword", ItemKind::Sword, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, false, "12", 1, BattlePosition::Middle,
+     {{Talent{Stat::Critical_Percent, 0.11f}}}, HeldBack::Weapon, {"Attack_Up_Red Slash Damage_Bounce RedFlame"}, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {1, 3, "Skill_034", {"ww N% w", {1, 50}}},
          {3, 5, "Skill_046", {"ww N% w", damage(3, 150)}, {1}},
          {2, 4, "Skill_156", {"ww N% w", {1, 20}}},
          {4, 6, "Skill_085", {"ww N%,M% w", damage(5, 400), damage(5, 200)}},
      }}},
-    {"C", "Sniper", ItemKind::SniperGun, ItemKind::None, true, 5, SupportMenu::Aims, 1, true, true, true, "12", 1, BattlePosition::Support, {{
+    {"C", "Sniper", ItemKind::SniperGun, ItemKind::None, true, 5, SupportMenu::Aims, 1, true, true, true, "12", 1, BattlePosition::Support,
+     {{Talent{Stat::Critical_Damage, 0.11f}}}, HeldBack::Nothing, {"PowerShot Treatment Weakness_Analysis", true}, {{
          {1, 3, "Skill_154", {"wN% w", damage(1, 100), {}}, {}, "AttackTargetEnemy"},
          {1, 3, "Skill_020", {"ww N% w", {1, 20}, {}}, {}, "TargetHeal"},
          {2, 4, "Skill_153", {"ww N% w", {1, 30}, {}}, {}, "TargetConcentration"},
          {2, 4, "Skill_161", {"wN% w", damage(3, 240), {}}, {}, "AttackTarget3Shot"},
          {3, 5, "Skill_029", {"ww N% w N% w", damage(1, 100), {}}, {}, "AttackTargetPowerShot"},
      }}},
-    {"D", "Scythe", ItemKind::Scythe, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, false, "12", 1, BattlePosition::Back, {{
+    {"D", "Scythe", ItemKind::Scythe, ItemKind::None, false, 5, SupportMenu::None, 1, true, false, false, "12", 1, BattlePosition::Back,
+     {{Talent{Stat::Blood_Percent, 0.11f}, Talent{Stat::Blood_Damage, 0.11f}}}, HeldBack::Weapon, {"Speed_Up Speed_Up_Pink Slash_2"}, {{
          {1, 3, "Skill_164", {"wN % w", damage(1, 100)}},
          {2, 4, "Skill_140", {"ww N% w", {1, 20}}},
          {2, 4, "Skill_049", {"ww N% w", damage(1, 100)}, {1}},
          {4, 6, "Skill_039", {"ww N% w", {1, 20}}},
          {3, 5, "Skill_163", {"wN% w", damage(5, 500)}, {2, false, 0.7f}},
      }}},
-    {"E", "Axe", ItemKind::Axe, ItemKind::None, false, 5, SupportMenu::None, 1, true, true, false, "12", 1, BattlePosition::Tag, {{
+    {"E", "Axe", ItemKind::Axe, ItemKind::None, false, 5, SupportMenu::None, 1, true, true, false, "12", 1, BattlePosition::Tag,
+     {{Talent{Stat::Boss_Add_Damage, 0.11f}, Talent{Stat::Stun_Reg, 0.11f}}}, HeldBack::Weapon, {"EarthQuake FlameBall Damage_Bounce_Pink"}, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {1, 3, "Skill_044", {"w N% w", {-1, 40}}},
          {3, 5, "Skill_069", {"ww N% w", damage(1, 150)}, {1}},
          {2, 4, "DEFUP", {"ww N% w", {1, 50}}},
          {4, 7, "Skill_081", {"ww N% w", damage(5, 300)}},
      }}},
-    {"F", "Hammer", ItemKind::Hammer, ItemKind::None, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt, {{
+    {"F", "Hammer", ItemKind::Hammer, ItemKind::None, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt,
+     {{Talent{Stat::Avoid_Percent, 0.11f}}}, HeldBack::Weapon, {"Attack_Up_White Cyclone Recovery Shock_Blue"}, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {2, 3, "Skill_053", {"wN% w", damage(1, 200)}, {1}},
          {2, 4, "Skill_134", {"ww N% w", {1, 30}}},
          {3, 5, "Skill_165", {"ww N % w N% w", {1, 20}}},
          {4, 7, "Skill_100", {"ww N%,M% w", damage(5, 250), damage(5, 500)}, {2}},
      }}},
-    {"G", "Shield", ItemKind::Sword, ItemKind::Shield, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt, {{
+    {"G", "Shield", ItemKind::Sword, ItemKind::Shield, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt,
+     {{Talent{Stat::Physics_Defence, 1.1f}, Talent{Stat::HP_Regen, 0.11f}}}, HeldBack::BothHands, {"WindAttack DefenceByShield Orbital_No_Sound Invincible"}, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {0, 3, "DefenceStart", {"ww N% w", {1, 30}}},
          {2, 4, "Skill_096", {"ww N% w", damage(2, 120)}, {1}},
          {3, 5, "Skill_034_2", {"w Nw", {1, 2}}},
          {5, 8, "Skill_098", {"ww N% w", damage(7, 420)}},
      }}},
-    {"H", "Staff", ItemKind::Staff, ItemKind::None, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt, {{
+    {"H", "Staff", ItemKind::Staff, ItemKind::None, false, 6, SupportMenu::None, 1, true, false, false, "12", 1, std::nullopt,
+     {{Talent{Stat::Physics_Damage, 1.1f}}}, HeldBack::Weapon, {"Attack_Up_Black CriticalUp_Black ShockWave Shock PoisonSnake"}, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {2, 3, "Skill_053", {"wN% w", damage(1, 200)}, {1}},
          {2, 4, "Skill_144", {"wN% w", damage(5, 100)}},
          {3, 5, "Skill_102", {"ww N% w", damage(5, 150)}},
          {2, 4, "Skill_126", {"ww N% w", {1, 30}}},
      }}},
-    {"I", "WhiteMagic", ItemKind::Staff, ItemKind::None, true, 6, SupportMenu::Casts, 1, true, false, false, "2", 2, std::nullopt, {{
+    {"I", "WhiteMagic", ItemKind::Staff, ItemKind::None, true, 6, SupportMenu::Casts, 1, true, false, false, "2", 2, std::nullopt,
+     {}, HeldBack::Nothing, {"BloodFloor SmokeFloor EnergyFloor YellowSmokeFloor HealFloor DefenceBySand"}, {{
          {3, 6, "Skill_048", {"w N% w", {0.5f, 10}, {}}, {}, "BloodFloor"},
          {3, 4, "Skill_097", {"w N% w", {0.5f, 5}, {}}, {}, "SmokeFloor"},
          {3, 6, "Skill_070", {"w N% w", {1, 10}, {}}, {}, "EnergyFloor"},
          {3, 4, "Skill_042", {"w N% w", {1, 10}, {}}, {}, "YellowSmokeFloor"},
          {3, 5, "Skill_018", {"ww N% w", {0.5f, 5}, {}}, {}, "HealFloor"},
      }}},
-    {"J", "DoubleSword", ItemKind::Sword, ItemKind::Sword, false, 6, SupportMenu::None, 1, true, false, false, "2", 2, std::nullopt, {{
+    {"J", "DoubleSword", ItemKind::Sword, ItemKind::Sword, false, 6, SupportMenu::None, 1, true, false, false, "2", 2, std::nullopt,
+     {}, HeldBack::Nothing, {"IceFloor BlackFloor RemoveBuff WindBlade"}, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {1, 4, "Skill_172", {"w"}, {}, {}, 3},
          {3, 7, "Skill_155", {"ww N% w", damage(10, 100)}, {1, true}},
          {2, 5, "Skill_045", {"w N w", {2, 10}}},
          {3, 5, "Skill_015", {"w N% w", {0.1f, 3}}},
      }}},
-    {"K", "DoubleGun", ItemKind::SniperGun, ItemKind::SniperGun, false, 6, SupportMenu::None, 2, false, false, false, "2", 2, std::nullopt, {{
+    {"K", "DoubleGun", ItemKind::SniperGun, ItemKind::SniperGun, false, 6, SupportMenu::None, 2, false, false, false, "2", 2, std::nullopt,
+     {}, HeldBack::Nothing, {"RemoveBehavior BloodShot TargetFloor"}, {{
          {2, 4, "Skill_154", {"wN% w", damage(4, 80)}},
          {3, 7, "Skill_092", {"ww N% w", damage(12, 240)}, {1, true}},
          {2, 4, "Skill_076", {"ww N% w", damage(1, 100)}, {2, true}},
          {3, 5, "Skill_171", {"w N w", {1, 1}}},
          {3, 4, "Skill_173", {"ww N% w", {0.5f, 5}}},
      }}},
-    {"L", "Lancer", ItemKind::Spear, ItemKind::Shield, false, 6, SupportMenu::None, 1, true, false, false, "", 2, std::nullopt, {{
+    {"L", "Lancer", ItemKind::Spear, ItemKind::Shield, false, 6, SupportMenu::None, 1, true, false, false, "", 2, std::nullopt,
+     {}, HeldBack::Weapon, {"HurtByFloor ColdWind IceSpear"}, {{
          {1, 3, "Skill_164", {"wN% w", damage(1, 100)}},
          {0, 3, "DefenceStart", {"ww N% w", {1, 30}}},
          {2, 7, "Skill_212", {"wN% w", damage(10, 100)}, {1}},
@@ -169,7 +202,11 @@ inline constexpr PrincessRow kPrincesses[] = {
 };
 // clang-format on
 constexpr const auto& rowsOf(PrincessType) { return kPrincesses; }
-static_assert(kCountOf<PrincessType> == TotalPrincessCount);
+inline constexpr int TotalPrincessCount = static_cast<int>(kCountOf<PrincessType>);
+// Her row stands at her letter.
+static_assert(std::ranges::all_of(allOf<PrincessType>(), [](PrincessType type) {
+  return rowOf(type).name.size() == 1 && rowOf(type).name[0] == static_cast<char>('A' + indexOf(type));
+}));
 
 // Who leads a new player's team.
 inline constexpr PrincessType kFirstLeader = PrincessType::A;
@@ -207,6 +244,13 @@ constexpr std::optional<PrincessType> princessOfClass(std::string_view weaponCla
 constexpr ItemKind kindWorn(PrincessType type, EquipSlot slot) {
   if (slot == EquipSlot::Weapon) return rowOf(type).weapon;
   return slot == EquipSlot::SubWeapon ? rowOf(type).subWeapon : rowOf(slot).takes;
+}
+
+// Whether no drop brings that kind until she has joined; it comes once one of those who hold it back has.
+constexpr bool holdsBack(PrincessType type, ItemKind kind) {
+  const PrincessRow& row = rowOf(type);
+  if (kind == ItemKind::None || row.heldBack == HeldBack::Nothing) return false;
+  return kind == row.weapon || (row.heldBack == HeldBack::BothHands && kind == row.subWeapon);
 }
 
 constexpr bool isSkillSlot(int slot) { return slot >= 0 && slot < kSkillSlots; }

@@ -14,7 +14,7 @@ namespace {
 
 using enum Stat;
 
-// A battle stat grows by attribute * rate + base.
+// A battle stat grows by attribute * rate + base; her talents raise the rate (her row).
 struct Derivation {
   Stat stat;
   Stat attribute;
@@ -40,27 +40,6 @@ constexpr Derivation kDerivations[] = {
     {Blood_Percent,    DEX, 0.1f, 0},
     {Blood_Damage,     DEX, 0.1f, 10},
     {Bleeding_Damage,  {},  0,    10},
-};
-
-// Where a princess gets a tenth more out of an attribute than the others do.
-struct Talent {
-  PrincessType type;
-  Stat stat;
-  float rate;
-};
-
-constexpr Talent kTalents[] = {
-    {PrincessType::A, Max_HP,           3.3f},
-    {PrincessType::B, Critical_Percent, 0.11f},
-    {PrincessType::C, Critical_Damage,  0.11f},
-    {PrincessType::D, Blood_Percent,    0.11f},
-    {PrincessType::D, Blood_Damage,     0.11f},
-    {PrincessType::E, Boss_Add_Damage,  0.11f},
-    {PrincessType::E, Stun_Reg,         0.11f},
-    {PrincessType::F, Avoid_Percent,    0.11f},
-    {PrincessType::G, Physics_Defence,  1.1f},
-    {PrincessType::G, HP_Regen,         0.11f},
-    {PrincessType::H, Physics_Damage,   1.1f},
 };
 // clang-format on
 
@@ -118,8 +97,8 @@ void ApplySetItemEffect(Princess& princess, const std::map<int, int>& worn, SetS
 void getAllStat_Princess(Princess& princess) {
   Stats& stats = princess.stats;
   for (Derivation derivation : kDerivations) {
-    for (const Talent& talent : kTalents) {
-      if (talent.type == princess.Type && talent.stat == derivation.stat) derivation.rate = talent.rate;
+    for (const std::optional<Talent>& talent : rowOf(princess.Type).talents) {
+      if (talent && talent->stat == derivation.stat) derivation.rate = talent->rate;
     }
     stats[derivation.stat] += princess.valueOf(derivation.attribute) * derivation.rate + derivation.base;
   }

@@ -8,7 +8,16 @@ namespace qv {
 namespace {
 // Down to the description.
 constexpr float kGoodsHeight = 250;
+// Between the picture and what stands beside or below it, and at the window's edges.
+constexpr float kGap = 14;
+constexpr float kSetButtonHeight = 46;
 }  // namespace
+
+InfoWindow::InfoWindow(Object& window, Object& setWindow) : window_(&window), setWindow_(&setWindow) {
+  const Object& description = window["Txt_Desc"];
+  descriptionAt_ = description.position;
+  descriptionSize_ = description.size;
+}
 
 Slot_Cntr* InfoWindow::slot() const { return slot_ && window_->active() && !slot_->empty() ? slot_.get() : nullptr; }
 
@@ -27,8 +36,18 @@ void InfoWindow::show(const Goods& goods) {
   view_ = ItemView::Reward;
   stone_ = goods.stone;
   showHead(goods);
-  if (goods.stone == 0) setHeight(kGoodsHeight);
   clearNumbers();
+  (*this)["Txt_ItemType_1"].text().set(goods.kind);
+  if (goods.kind.empty()) {
+    // The window ends under the picture, or under the set button below it.
+    placeDescription(true);
+    const Object& box = (*this)["Img_ItemBox"];
+    const float top = (*this)["Plate"].position.y, under = box.position.y - box.size.y / 2 - kGap;
+    (*this)["Button_SetInfo"].position = {0, under - kSetButtonHeight / 2};
+    setHeight(top - under + (goods.stone != 0 ? kSetButtonHeight + kGap : 0) + 2);
+  } else {
+    setHeight(kGoodsHeight);
+  }
   showButtons({.SetNo = goods.stone});
   window_->show();
 }
@@ -56,9 +75,26 @@ void InfoWindow::cover(bool shown) const {
   if (Object* cover = window_->parent() ? window_->parent()->child("Cover") : nullptr) cover->setActive(shown);
 }
 
+void setSheetHeight(const Object& sheet, float height) {
+  sheet["Shadow"].size.y += height - std::exchange(sheet["Plate"].size.y, height);
+}
+
 void InfoWindow::setHeight(float height) {
-  (*this)["Shadow"].size.y += height - std::exchange((*this)["Plate"].size.y, height);
+  setSheetHeight(*window_, height);
   (*this)["Divider"].setActive(height > kGoodsHeight);
+}
+
+void InfoWindow::placeDescription(bool beside) {
+  Object& description = (*this)["Txt_Desc"];
+  description.position = descriptionAt_;
+  description.size = descriptionSize_;
+  if (!beside) return;
+  const Object& box = (*this)["Img_ItemBox"];
+  // It may reach a little above and below the picture, short of the title and of what stands under it.
+  constexpr float kReach = 4;
+  const float left = box.position.x + box.size.x / 2 + kGap - 2, right = descriptionAt_.x + descriptionSize_.x / 2;
+  description.position = {(left + right) / 2, box.position.y};
+  description.size = {right - left, box.size.y + 2 * kReach};
 }
 
 void InfoWindow::setLine(std::string_view name, bool shown, std::string_view text) {
@@ -76,6 +112,7 @@ void InfoWindow::showHead(const Goods& head) {
   const ItemViewRow& layout = rowOf(view_);
   setHeight(layout.height);
   (*this)["Button_SetInfo"].position = layout.setButton;
+  placeDescription(false);
   (*this)["Img_Item"].image().setSprite(head.sprite);
   (*this)["Img_ItemBox"].image().color = (*this)["Txt_ItemName"].text().color = head.color;
   setLine("Txt_ItemName", true, head.name);

@@ -31,13 +31,17 @@ struct Goods {
   std::string name;
   std::string description;
   Color color;
-  int stone = 0;  // the set of a stone, which gets the set button
+  int stone = 0;     // the set of a stone, which gets the set button
+  std::string kind;  // a product's kind, beside its picture; without one, the description stands there
 };
+
+// A sheet's plate and its shadow grow down from its top.
+void setSheetHeight(const Object& sheet, float height);
 
 class InfoWindow {
  public:
   InfoWindow() = default;
-  InfoWindow(Object& window, Object& setWindow) : window_(&window), setWindow_(&setWindow) {}
+  InfoWindow(Object& window, Object& setWindow);
 
   Object& object() const { return *window_; }
   Object& setWindow() const { return *setWindow_; }
@@ -61,6 +65,8 @@ class InfoWindow {
   // A reward or a result is looked at in a window of its own, over a cover.
   void cover(bool shown) const;
   void setHeight(float height);
+  // Under the numbers, or beside the picture where there are none.
+  void placeDescription(bool beside);
   void showHead(const Goods& head);
   void showValue(const Item& item);
   void showOptions(const Item& item);
@@ -72,6 +78,7 @@ class InfoWindow {
 
   Handle<Object> window_, setWindow_;
   Handle<Slot_Cntr> slot_;
+  Vec2 descriptionAt_, descriptionSize_;  // under the numbers, as the scene has it
   int stone_ = 0;
   ItemView view_ = ItemView::Item;
 };

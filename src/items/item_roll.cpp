@@ -55,13 +55,6 @@ constexpr OptionRule kOptionRules[] = {
     {Bleeding_Percent,   Scale::Capped, 0.001f},
     {Bleeding_Damage,    Scale::Full,   0.03f},
 };
-
-// A kind listed here is not found until one of these princesses has joined.
-constexpr std::pair<ItemKind, PrincessType> kNeededOwners[] = {
-    {ItemKind::Sword,  PrincessType::B}, {ItemKind::Sword,  PrincessType::G}, {ItemKind::Scythe, PrincessType::D},
-    {ItemKind::Axe,    PrincessType::E}, {ItemKind::Hammer, PrincessType::F}, {ItemKind::Shield, PrincessType::G},
-    {ItemKind::Staff,  PrincessType::H}, {ItemKind::Spear,  PrincessType::L},
-};
 // clang-format on
 
 bool canCarry(ItemKind kind, const OptionRule& rule) {
@@ -95,9 +88,15 @@ float drawValue(const OptionRule& rule, const Item& item, RollRange range, Rando
 
 EnumArray<ItemKind, bool> findableKinds(const Prefs& prefs) {
   EnumArray<ItemKind, bool> findable;
-  findable.values.fill(true);
-  for (const auto& [kind, owner] : kNeededOwners) findable[kind] = false;
-  for (const auto& [kind, owner] : kNeededOwners) findable[kind] |= prefs.getFlag(keys::owned(owner));
+  for (const ItemKind kind : allOf<ItemKind>()) {
+    bool heldBack = false;
+    for (const PrincessType type : PrincessTypes) {
+      if (!holdsBack(type, kind)) continue;
+      heldBack = true;
+      findable[kind] |= prefs.getFlag(keys::owned(type));
+    }
+    if (!heldBack) findable[kind] = true;
+  }
   return findable;
 }
 

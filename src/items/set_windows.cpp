@@ -9,6 +9,31 @@
 #include "shell/shell.h"
 
 namespace qv {
+namespace {
+
+// The well holds the pieces listed and no more, and the bonuses follow under their heading. The window ends under
+// the last, or lower if it must hide the window that it lies over; the bonuses then stand at its foot.
+void fitToListing(const Object& window, int rows, int bonuses, float least) {
+  constexpr float kRowHalf = 12, kWellPadding = 10, kBelowWell = 20, kBonusHalf = 16, kBottom = 14;
+  const Object& pieces = window["SetInfo"];
+  const float top = pieces["Txt_Set_1"].position.y + kRowHalf + 4;
+  const float bottom = pieces[fmt::format("Txt_Set_{}", std::max(rows, 1))].position.y - kRowHalf - kWellPadding;
+  Object& well = window["Well"];
+  well.position.y = (top + bottom) / 2;
+  well.size.y = top - bottom;
+
+  Object& block = window["SetEffectInfo"];
+  const Object& heading = block["Txt_Bonuses"];
+  const float headingTop = heading.position.y + heading.size.y / 2;
+  const float blockEnd =
+      bonuses > 0 ? block[fmt::format("Txt_SetEffect_{}", bonuses)].position.y - kBonusHalf : headingTop;
+  const float plateTop = window["Plate"].position.y;
+  const float end = std::min(bottom - kBelowWell - (headingTop - blockEnd), plateTop - least + kBottom);
+  block.position.y = end - blockEnd;
+  setSheetHeight(window, plateTop - end + kBottom);
+}
+
+}  // namespace
 
 SetWindows& SetWindows::in(Scene& scene) { return scene["Item_Manager"].require<SetWindows>(); }
 
@@ -47,14 +72,15 @@ void SetWindows::showSetOf(InfoWindow& window) {
 
 void SetWindows::show(InfoWindow& over, const Listing& listing) {
   Object& window = over.setWindow();
-  const int armour = listPieces(window["SetInfo"], listing);
+  const Pieces pieces = listPieces(window["SetInfo"], listing);
   // She can wear one weapon of the set besides.
-  listBonuses(window["SetEffectInfo"], listing, std::min(armour + 1, kLastBonusPiece));
+  const int bonuses = listBonuses(window["SetEffectInfo"], listing, std::min(pieces.armour + 1, kLastBonusPiece));
+  fitToListing(window, pieces.rows, bonuses, over.object()["Plate"].size.y);
   window.position = over.object().position;
   window.show();
 }
 
-int SetWindows::listPieces(const Object& group, const Listing& listing) {
+SetWindows::Pieces SetWindows::listPieces(const Object& group, const Listing& listing) {
   for (Object* row : group.children()) {
     row->graphic()->color = Common::getItemClassColorTextAndBorder(listing.grade);
     row->hide();
@@ -65,21 +91,23 @@ int SetWindows::listPieces(const Object& group, const Listing& listing) {
   title.show();
 
   const ItemCatalog::Table& catalog = Item_Manager_Cntr::in(scene()).catalog().HS_ItemList;
-  int rows = 0, armour = 0;
+  Pieces pieces;
   for (const ItemKind kind : allOf<ItemKind>()) {
     if (kind > listing.lastKind || !catalog.contains(setPieceCode(listing.setNo, kind))) continue;
-    armour += isArmour(kind);
-    Object* line = group.child(fmt::format("Txt_Set_{}", ++rows));
+    pieces.armour += isArmour(kind);
+    Object* line = group.child(fmt::format("Txt_Set_{}", pieces.rows + 1));
     if (!line) continue;
+    ++pieces.rows;
     line->text().set(Common::getSetItemFirstName(words(), listing.setNo) + " " + words().text(rowOf(kind).word));
     line->show();
-    group[fmt::format("Img_Set_Arrow_{}", rows)].show();
+    group[fmt::format("Img_Set_Arrow_{}", pieces.rows)].show();
   }
-  return armour;
+  return pieces;
 }
 
-void SetWindows::listBonuses(const Object& group, const Listing& listing, int mostPieces) {
+int SetWindows::listBonuses(const Object& group, const Listing& listing, int mostPieces) {
   for (Object* part : group.children()) part->hide();
+  group["Txt_Bonuses"].setActive(mostPieces >= kFirstBonusPiece);
   for (int pieces = kFirstBonusPiece; pieces <= mostPieces; ++pieces) {
     const auto shown = [&](std::string_view name) -> Object& {
       Object& part = group[fmt::format("{}_{}", name, pieces - 1)];
@@ -90,6 +118,7 @@ void SetWindows::listBonuses(const Object& group, const Listing& listing, int mo
     shown("Txt_SetEffect").text().set(fmt::format("{}{}{}", pieces, words().text("SET"), listing.dash));
     shown("Txt_SetEffect_Value").text().set(GetSetApplyText(words(), listing.setNo, pieces));
   }
+  return std::max(mostPieces - kFirstBonusPiece + 1, 0);
 }
 
 }  // namespace qv

@@ -24,9 +24,13 @@ class SetWindows : public Component {
 
   void showSetOf(InfoWindow& window);
   void show(InfoWindow& over, const Listing& listing);
-  // Gives how many of them are not weapons.
-  int listPieces(const Object& group, const Listing& listing);
-  void listBonuses(const Object& group, const Listing& listing, int mostPieces);
+  struct Pieces {
+    int rows = 0;
+    int armour = 0;  // how many of them are not weapons
+  };
+  Pieces listPieces(const Object& group, const Listing& listing);
+  // Gives how many it lists.
+  int listBonuses(const Object& group, const Listing& listing, int mostPieces);
 };
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include "story/chat_manager_cntr.h"
 
 #include "data/keys.h"
+#include "data/looks.h"
 #include "engine/engine.h"
 
 namespace qv {
@@ -110,7 +111,14 @@ void Chat_Manager_Cntr::Answer(int button) {
 
 void Chat_Manager_Cntr::practise(PrincessType pupil) {
   casts_["SetPrincess"] = {{"A", "PositionPoint_Enemy_1"}, {nameOf(pupil), "PositionPoint_Princess_3"}};
-  Script script{"BGMOff", "BlurOff", "BlackOn", "SetPrincess", "BlackOff", "BGMChange:Practice"};
+  // The camera turns to the pair while the screen is dark, as it would for her first line, so that she comes in seen.
+  Script script{"BGMOff",
+                "BlurOff",
+                "BlackOn",
+                "SetPrincess",
+                fmt::format("CharacterZoom:Team/{}:5", actorName(pupil)),
+                "BlackOff",
+                "BGMChange:Practice"};
   script.push_back(speakerEntry(pupil, "!!!!!"));
   script.insert(script.end(), kPracticeBlows, "Attack:" + nameOf(pupil));
   script.emplace_back("LevelUp");

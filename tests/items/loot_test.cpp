@@ -117,7 +117,8 @@ TEST_F(Loot, CappedOptionsStayBetweenSwappedBoundsExceptOnHammersAndStaves) {
 }
 
 TEST_F(Loot, WeaponsWaitForTheirPrincess) {
-  ASSERT_EQ(load(entry("sword", "Sword", "Rare") + entry("shield", "Shield", "Rare") + entry("ring", "Ring", "Epic")),
+  ASSERT_EQ(load(entry("sword", "Sword", "Rare") + entry("shield", "Shield", "Rare") + entry("staff", "Staff", "Rare") +
+                 entry("spear", "Spear", "Rare") + entry("ring", "Ring", "Epic")),
             "");
   const auto found = [&] {
     std::set<std::string> codes;
@@ -132,6 +133,10 @@ TEST_F(Loot, WeaponsWaitForTheirPrincess) {
   prefs.setFlag("Princess_B_Have_YN", false);
   prefs.setFlag("Princess_G_Have_YN", true);
   EXPECT_THAT(found(), testing::ElementsAre("shield", "sword"));
+  // The second chapter's princesses bring only the spear, though they hold swords, a staff and a shield too.
+  prefs.setFlag("Princess_G_Have_YN", false);
+  for (const char* letter : {"I", "J", "K", "L"}) prefs.setFlag(fmt::format("Princess_{}_Have_YN", letter), true);
+  EXPECT_THAT(found(), testing::ElementsAre("spear"));
 }
 
 TEST_F(Loot, TheFirstDayFillsEveryRewardAtItsGrade) {

@@ -80,17 +80,21 @@ void ShopWindow::showTab(ShopTab tab) {
 void ShopWindow::OpenProductInfoWindow(int productNo) {
   InfoWindow& info = part<ItemWindows>().info();
   const Object& window = info.object();
-  Goods goods = {window["Img_Item"].image().spritePath(), window["Txt_ItemName"].text().get(),
-                 window["Txt_Desc"].text().get(), window["Img_ItemBox"].image().color};
-  std::string kind = window["Txt_ItemType_1"].text().get();
-
+  Goods goods = {window["Img_Item"].image().spritePath(),
+                 window["Txt_ItemName"].text().get(),
+                 window["Txt_Desc"].text().get(),
+                 window["Img_ItemBox"].image().color,
+                 0,
+                 window["Txt_ItemType_1"].text().get()};
   if (const Product* product = findRow(kProducts, productNo, &Product::number)) {
-    goods = {product->sprite(), words().text(product->nameWord()), words().text(product->descriptionWord()),
-             row(*product)["Img_Slot"].image().color};
-    kind = words().text(product->kindWord());
+    goods = {product->sprite(),
+             words().text(product->nameWord()),
+             words().text(product->descriptionWord()),
+             row(*product)["Img_Slot"].image().color,
+             0,
+             words().text(product->kindWord())};
   }
   info.show(goods);
-  window["Txt_ItemType_1"].text().set(kind);
 
   const bool isSkin = productNo >= 101 && productNo <= 299;
   info.object().position.x = isSkin ? kSkinInfoX : kPotionInfoX;

@@ -24,7 +24,8 @@ constexpr GemLook kEmptyGem{"Sprite/Item/Material/material_01", {kDim, kDim, kDi
 constexpr GemLook kChargedGem{"Sprite/Item/Material/material_01_Fill", {kDim, kDim, 1, 1}};
 constexpr GemLook kFullGem{"Sprite/Item/Material/material_01_Full", {1, kPale, kPale, 1}};
 
-constexpr float kAwayX = -900;  // beyond the pad's left edge
+// Down past the screen's edge, which the pad stands on, so that a card leaves by no other card.
+constexpr float kAwayDrop = 130;
 constexpr float kSlideSeconds = 0.5f;
 
 bool changes(std::optional<bool>& state, bool now) { return std::exchange(state, now) != now; }
@@ -116,7 +117,7 @@ void ActionMenu::SlotButton::showAffordable(bool now) {
 
 void PadPanel::bind(Object& panel) {
   panel_ = &panel;
-  OriginPositionX = panel.position.x;
+  origin_ = panel.position;
   gauges.bind(panel);
   marks.bind(panel["Status_Mark"]);
 }
@@ -126,10 +127,10 @@ void PadPanel::seat(PrincessType type) {
   panel_->show();
 }
 
-Tween PadPanel::slideAway() const { return tween::moveLocalX(*panel_, kAwayX, kSlideSeconds).ease(Ease::InExpo); }
-
-Tween PadPanel::slideBack() const {
-  return tween::moveLocalX(*panel_, OriginPositionX, kSlideSeconds).ease(Ease::InExpo);
+Tween PadPanel::slideAway() const {
+  return tween::moveLocalY(*panel_, origin_.y - kAwayDrop, kSlideSeconds).ease(Ease::InExpo);
 }
+
+Tween PadPanel::slideBack() const { return tween::moveLocal(*panel_, origin_, kSlideSeconds).ease(Ease::OutExpo); }
 
 }  // namespace qv

@@ -74,7 +74,7 @@ class PadPanel {
 
  private:
   Object* panel_ = nullptr;
-  float OriginPositionX = 0;
+  Vec2 origin_{0};
 };
 
 }  // namespace qv

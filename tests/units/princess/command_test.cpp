@@ -189,7 +189,7 @@ TEST_F(Commands, ASwapWaitsForItsCoolDownAndHandsOverThePanel) {
   ASSERT_TRUE(driver_.until(6, [&] { return team().TagTime <= 0; }));
 
   const Object& fill = team().Tager.object()["Slider_HP/Fill Area/Fill"];
-  const float restingX = team().Tager.object().position.x;
+  const Vec2 resting = team().Tager.object().position;
   princess(1).HP = 100;
   tick(1);
   tick(5);
@@ -197,7 +197,7 @@ TEST_F(Commands, ASwapWaitsForItsCoolDownAndHandsOverThePanel) {
   driver_.wait(2);
   EXPECT_EQ(line(), "BDECA");
   EXPECT_GT(team().TagTime, 2);
-  EXPECT_EQ(team().Tager.object().position.x, restingX);
+  EXPECT_EQ(team().Tager.object().position, resting);
   EXPECT_TRUE(team().Tager.portrait().image().spritePath().starts_with("Sprite/Item/Princess/Princess_A"));
   tick(1);
   EXPECT_TRUE(driver_.until(1, [&] { return fill.image().color.a < 0.9f; })) << "her danger shows on the panel";
