@@ -42,7 +42,7 @@ std::string readBands(std::string_view text, std::vector<Band>& bands) {
     const std::optional<int> roll = words.size() >= 3 ? parseInt(words[0]) : std::nullopt;
     const std::optional<float> points = words.size() >= 3 ? parseFloat(words[2]) : std::nullopt;
     if (!roll || !points || *points < 0) {
-      return fmt::format("band \"{}\" is not \"last roll, skill, points\"", trim(written));
+      return fmt::format(R"(band "{}" is not "last roll, skill, points")", trim(written));
     }
     if (*roll <= lastRoll) return fmt::format("band \"{}\" does not end after the one before", trim(written));
     if (*roll > 99) return fmt::format("band \"{}\" ends past 99", trim(written));

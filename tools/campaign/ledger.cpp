@@ -162,26 +162,11 @@ std::string table(const Ledger& battles) {
 
 namespace qv::campaign {
 
-std::string aims(const std::vector<Pace>& runs) {
-  std::vector<std::vector<std::string>> rows;
-  std::vector<std::string> head{"figure"}, outcome{"how far she came"}, neglect{"who never equips or spends stops at"};
-  for (const Pace& run : runs) {
-    head.push_back(run.pace);
-    outcome.push_back(run.cameThrough ? "all twelve, by " + where(run.battles) : "gave up at " + where(run.battles));
-    neglect.push_back(where(run.neglected) + (run.neglectCameThrough ? ", and came through" : ""));
-  }
-  rows.push_back(outcome);
-  for (int chapter = 0; chapter < TotalChapterCount; ++chapter)
-    std::ranges::move(chapterRows(runs, chapter), std::back_inserter(rows));
-  rows.push_back(neglect);
-  for (int chapter = 1; chapter <= TotalChapterCount; ++chapter) {
-    for (int mode = 0; mode < std::ssize(kModeNames); ++mode) {
-      std::vector<std::string> cells{fmt::format("after chapter {}: {}", chapter, kModeNames[mode])};
-      for (const Pace& run : runs) cells.push_back(trialCell(run, chapter, mode));
-      rows.push_back(std::move(cells));
-    }
-  }
+namespace {
 
+// A table in Markdown under its head: the first column to the left, the others to the right, each as wide as its widest
+// cell.
+std::string markdownTable(const std::vector<std::string>& head, const std::vector<std::vector<std::string>>& rows) {
   std::vector<size_t> widths(head.size());
   for (const auto& cells : rows) {
     for (size_t column = 0; column < cells.size(); ++column)
@@ -204,6 +189,30 @@ std::string aims(const std::vector<Pace>& runs) {
   text += "\n";
   for (const auto& cells : rows) text += line(cells);
   return text;
+}
+
+}  // namespace
+
+std::string aims(const std::vector<Pace>& runs) {
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> head{"figure"}, outcome{"how far she came"}, neglect{"who never equips or spends stops at"};
+  for (const Pace& run : runs) {
+    head.push_back(run.pace);
+    outcome.push_back(run.cameThrough ? "all twelve, by " + where(run.battles) : "gave up at " + where(run.battles));
+    neglect.push_back(where(run.neglected) + (run.neglectCameThrough ? ", and came through" : ""));
+  }
+  rows.push_back(outcome);
+  for (int chapter = 0; chapter < TotalChapterCount; ++chapter)
+    std::ranges::move(chapterRows(runs, chapter), std::back_inserter(rows));
+  rows.push_back(neglect);
+  for (int chapter = 1; chapter <= TotalChapterCount; ++chapter) {
+    for (int mode = 0; mode < std::ssize(kModeNames); ++mode) {
+      std::vector<std::string> cells{fmt::format("after chapter {}: {}", chapter, kModeNames[mode])};
+      for (const Pace& run : runs) cells.push_back(trialCell(run, chapter, mode));
+      rows.push_back(std::move(cells));
+    }
+  }
+  return markdownTable(head, rows);
 }
 
 }  // namespace qv::campaign

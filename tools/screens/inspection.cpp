@@ -6,6 +6,8 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <span>
+#include <utility>
 
 #include "engine/core/lookup.h"
 #include "engine/engine.h"
@@ -65,18 +67,18 @@ std::string earlyBreakOf(Text& text) {
     for (size_t n = begin; n < end; ++n) utf8::append(letters[n].code, std::back_inserter(joined));
     return joined;
   };
+  const auto between = [&](size_t begin, size_t end) { return std::span(letters).subspan(begin, end - begin); };
   for (size_t n = 0; n + 1 < lines.size(); ++n) {
     const TextLayout::Line line = lines[n], next = lines[n + 1];
-    if (std::any_of(letters.begin() + line.end, letters.begin() + next.begin, [](auto& l) { return l.code == U'\n'; }))
-      continue;
+    if (std::ranges::any_of(between(line.end, next.begin), [](auto& l) { return l.code == U'\n'; })) continue;
     size_t word = next.begin;
     while (word < next.end && !letters[word].breakAfter) ++word;
     word = std::min(word + 1, next.end);
-    const auto left = std::count_if(letters.begin() + word, letters.begin() + next.end,
-                                    [](auto& l) { return l.code > U' ' && !TextLayout::startsNoLine(l.code); });
-    if (n + 2 == lines.size() && static_cast<size_t>(left) <= kStub) continue;
+    const auto left = std::ranges::count_if(between(word, next.end),
+                                            [](auto& l) { return l.code > U' ' && !TextLayout::startsNoLine(l.code); });
+    if (n + 2 == lines.size() && std::cmp_less_equal(left, kStub)) continue;
     if (line.width + widthOf(line.end, word) <= room + 0.01f)
-      return fmt::format("breaks early after \"{}\", before \"{}\"", textOf(line.begin, line.end),
+      return fmt::format(R"(breaks early after "{}", before "{}")", textOf(line.begin, line.end),
                          textOf(next.begin, word));
   }
   return "";
@@ -221,11 +223,11 @@ bool isPicture(const Image& image, const Rect& rect) {
 }
 
 // The group that a plate or picture stands for: its own children if it holds a text, else those of its parent.
-const Object& groupOf(const Object& object, const std::vector<Piece>& pieces) {
+const Object* groupOf(const Object& object, const std::vector<Piece>& pieces) {
   const bool holdsText = std::ranges::any_of(pieces, [&](const Piece& piece) {
     return piece.text() && piece.object != &object && piece.object->isWithin(object);
   });
-  return holdsText || !object.parent() ? object : *object.parent();
+  return holdsText || !object.parent() ? &object : object.parent();
 }
 
 // Whether the screen's edge cuts off a part of a text or plate that shows. A band that runs from edge to edge is
@@ -236,12 +238,10 @@ bool cutOff(const Object& object, const Rect& whole) {
   return !within && !across && !canBeBroughtIn(object);
 }
 
-View viewOf(Scene& scene) {
-  View view{scene.stage().shown(), scene.camera() && scene.camera()->blur};
-  std::map<const Graphic*, size_t> places;
+// Where the covers and plates are, and the lines of the texts that show.
+void addLines(View& view) {
   for (size_t n = 0; n < view.drawn.size(); ++n) {
     const Stage::Shown& shown = view.drawn[n];
-    places[shown.graphic] = n;
     if (isCover(shown) || isPlate(shown)) view.over.push_back(n);
     auto* text = dynamic_cast<Text*>(shown.graphic);
     if (!text || trim(text->get()).empty() || !inSight(*text) || alphaOf(shown) < kLeastSeen) continue;
@@ -251,6 +251,12 @@ View viewOf(Scene& scene) {
         view.pieces.push_back({&text->object(), rect, n, Piece::Line, nullptr, cutOff(text->object(), whole)});
     }
   }
+}
+
+// The grips of the controls that show and answer.
+void addGrips(Scene& scene, View& view) {
+  std::map<const Graphic*, size_t> places;
+  for (size_t n = 0; n < view.drawn.size(); ++n) places[view.drawn[n].graphic] = n;
   scene.root().each<Bindings>([&](const Bindings& bindings) {
     Object& control = bindings.object();
     if (!control.shown() || offStage(control) || !worked(bindings)) return;
@@ -263,6 +269,10 @@ View viewOf(Scene& scene) {
     view.pieces.push_back({&control, rect, place->second, Piece::Grip});
     view.controls.push_back(&control);
   });
+}
+
+// The plates that carry a text of their group, and the pictures.
+void addSignsAndPictures(View& view) {
   const size_t lines = view.pieces.size();
   for (size_t n = 0; n < view.drawn.size(); ++n) {
     const Stage::Shown& shown = view.drawn[n];
@@ -270,20 +280,27 @@ View viewOf(Scene& scene) {
     if (!image) continue;
     Object& object = image->object();
     const Rect rect = rectOf(shown);
-    const Object& group = groupOf(object, view.pieces);
+    const Object* group = groupOf(object, view.pieces);
     const auto carried = [&](size_t line) {
       const Piece& piece = view.pieces[line];
-      return piece.text() && piece.object->isWithin(group) && holds(rect, piece.rect);
+      return piece.text() && piece.object->isWithin(*group) && holds(rect, piece.rect);
     };
     if (isPicture(*image, rect)) {
-      view.pieces.push_back({&object, rect, n, Piece::Picture, &group});
+      view.pieces.push_back({&object, rect, n, Piece::Picture, group});
     } else if (std::ranges::any_of(std::views::iota(size_t{0}, lines), carried)) {
       // The kit's band fades out at both ends, so that it can come in from the side of the screen.
       const bool band = image->spritePath() == std::string(kKitArt) + "Kit/Band";
       const bool cut = !band && cutOff(object, shown.toScreen.bounds(image->bounds()));
-      view.pieces.push_back({&object, rect, n, Piece::Sign, &group, cut});
+      view.pieces.push_back({&object, rect, n, Piece::Sign, group, cut});
     }
   }
+}
+
+View viewOf(Scene& scene) {
+  View view{scene.stage().shown(), scene.camera() && scene.camera()->blur};
+  addLines(view);
+  addGrips(scene, view);
+  addSignsAndPictures(view);
   return view;
 }
 
@@ -358,33 +375,33 @@ std::string named(const Piece& piece) {
   return piece.object->path();
 }
 
-// A shown text, or a plate that carries one, over another, over a picture or over a control that it does not belong
-// to; and one that the screen's edge cuts off.
-std::vector<std::string> overlapsOf(const View& view) {
-  std::vector<const Piece*> seen;
-  for (const Piece& piece : view.pieces) {
-    if (!hidden(view, piece, view.drawn.size())) seen.push_back(&piece);
+// Whether an object stands in a window, a panel or a card: something above it, still in the world's canvas, holds a
+// control or a plate.
+bool inPanel(const View& view, const Object& object) {
+  for (const Object* above = &object; above && !above->onScreen; above = above->parent()) {
+    const auto within = [&](const Object* other) { return other->isWithin(*above); };
+    if (std::ranges::any_of(view.controls, within) || std::ranges::any_of(view.over, [&](size_t n) {
+          return isPlate(view.drawn[n]) && within(&view.drawn[n].graphic->object());
+        }))
+      return true;
   }
-  std::vector<std::string> flaws;
+  return false;
+}
+
+// Each piece that the screen's edge cuts off, once.
+void tellCutOffs(const std::vector<const Piece*>& seen, std::vector<std::string>& flaws) {
   std::set<const Object*> cut;
   for (const Piece* piece : seen) {
     if (piece->cut && cut.insert(piece->object).second)
       flaws.push_back(fmt::format("{} is cut off at the screen's edge", named(*piece)));
   }
-  // A message that lies across the edge of a window not its own sits on its frame; one laid whole on it is its content.
-  // A plate of a window, a panel or a card (a ribbon, a rim) goes with it.
-  const auto inPanel = [&](const Object& object) {
-    for (const Object* above = &object; above && !above->onScreen; above = above->parent()) {
-      const auto within = [&](const Object* other) { return other->isWithin(*above); };
-      if (std::ranges::any_of(view.controls, within) || std::ranges::any_of(view.over, [&](size_t n) {
-            return isPlate(view.drawn[n]) && within(&view.drawn[n].graphic->object());
-          }))
-        return true;
-    }
-    return false;
-  };
+}
+
+// A message that lies across the edge of a window not its own sits on its frame; one laid whole on it is its content.
+// A plate of a window, a panel or a card (a ribbon, a rim) goes with it.
+void tellSignsOverWindows(const View& view, const std::vector<const Piece*>& seen, std::vector<std::string>& flaws) {
   for (const Piece* sign : seen) {
-    if (sign->kind != Piece::Sign || inPanel(*sign->object)) continue;
+    if (sign->kind != Piece::Sign || inPanel(view, *sign->object)) continue;
     for (auto n = view.over.begin(); n != view.over.end() && *n < sign->at; ++n) {
       const Stage::Shown& shown = view.drawn[*n];
       const Object& window = shown.graphic->object();
@@ -396,16 +413,24 @@ std::vector<std::string> overlapsOf(const View& view) {
         flaws.push_back(fmt::format("{} overlaps window {}", named(*sign), window.path()));
     }
   }
+}
+
+// Whether two pieces of different objects meet where both are seen, and may not.
+bool clash(const View& view, const Piece& one, const Piece& other) {
+  if (one.object == other.object || !meet(one.rect, other.rect)) return false;
+  // Where one lies on a window over the other, the other is out of sight.
+  const Piece &lower = one.at <= other.at ? one : other, &upper = &lower == &one ? other : one;
+  if (hidden(view, lower.at, *lower.object, overlap(one.rect, other.rect), upper.at)) return false;
+  return !mayMeet(one, other, view);
+}
+
+// Each two pieces that meet where they may not, once.
+void tellMeetings(const View& view, const std::vector<const Piece*>& seen, std::vector<std::string>& flaws) {
   std::set<std::pair<const Object*, const Object*>> told;
   for (size_t first = 0; first < seen.size(); ++first) {
     for (size_t second = first + 1; second < seen.size(); ++second) {
       const Piece *one = seen[first], *other = seen[second];
-      if (one->object == other->object || !meet(one->rect, other->rect)) continue;
-      // Where one lies on a window over the other, the other is out of sight.
-      const Piece *lower = std::min(one, other, [](auto*a, auto*b) { return a->at < b->at; }),
-                  *upper = lower == one ? other : one;
-      if (hidden(view, lower->at, *lower->object, overlap(one->rect, other->rect), upper->at)) continue;
-      if (mayMeet(*one, *other, view)) continue;
+      if (!clash(view, *one, *other)) continue;
       // A plate is named first, as what is laid over; a picture last, as what is laid on.
       constexpr auto rank = [](const Piece* piece) { return piece->kind == Piece::Sign ? -1 : int{piece->kind}; };
       if (rank(one) > rank(other)) std::swap(one, other);
@@ -413,6 +438,19 @@ std::vector<std::string> overlapsOf(const View& view) {
       flaws.push_back(fmt::format("{} overlaps {}", named(*one), named(*other)));
     }
   }
+}
+
+// A shown text, or a plate that carries one, over another, over a picture or over a control that it does not belong
+// to; and one that the screen's edge cuts off.
+std::vector<std::string> overlapsOf(const View& view) {
+  std::vector<const Piece*> seen;
+  for (const Piece& piece : view.pieces) {
+    if (!hidden(view, piece, view.drawn.size())) seen.push_back(&piece);
+  }
+  std::vector<std::string> flaws;
+  tellCutOffs(seen, flaws);
+  tellSignsOverWindows(view, seen, flaws);
+  tellMeetings(view, seen, flaws);
   return flaws;
 }
 
@@ -448,7 +486,7 @@ std::vector<std::string> uncoveredWindowsOf(const View& view) {
 // on a panel that stands over the cover with it; any other (the close button of the window below, a menu drawn
 // later) would still be seen and taken.
 std::vector<std::string> strayOverCoverOf(const View& view) {
-  const auto top = std::find_if(view.over.rbegin(), view.over.rend(), [&](size_t n) {
+  const auto top = std::ranges::find_if(view.over | std::views::reverse, [&](size_t n) {
     const Stage::Shown& shown = view.drawn[n];
     return isCover(shown) && shown.onScreen && dynamic_cast<const Image*>(shown.graphic);
   });

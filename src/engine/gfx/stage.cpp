@@ -23,9 +23,15 @@ void Stage::collect(const Object& object, Placed placed, Purpose purpose) {
   if (object.clips) placed.clip = overlap(placed.clip, placed.toScreen.bounds(object.rect()));
   placed.graphic = object.graphic();
   const bool drawn = placed.graphic && placed.graphic->color.a > 0, caught = placed.graphic && placed.graphic->catches;
-  if (purpose == Purpose::Drawing ? drawn : purpose == Purpose::Hitting ? caught : drawn || caught) {
-    placed_.push_back(placed);
-  }
+  const bool wanted = [&] {
+    switch (purpose) {
+      case Purpose::Drawing: return drawn;
+      case Purpose::Hitting: return caught;
+      case Purpose::Seeing: break;
+    }
+    return drawn || caught;
+  }();
+  if (wanted) placed_.push_back(placed);
   for (const auto& child : object.children_) {
     if (child->active()) collect(*child, placed, purpose);
   }
@@ -60,6 +66,7 @@ void Stage::draw(DrawList& list) {
 std::vector<Stage::Shown> Stage::shown() {
   arrange(Purpose::Seeing);
   std::vector<Shown> shown;
+  shown.reserve(sorted_.size());
   for (const Placed* placed : sorted_) {
     shown.push_back({placed->graphic, placed->toScreen, placed->clip, placed->tint.a, placed->onScreen});
   }

@@ -72,7 +72,7 @@ void Text::layOut() {
     for (fittedSize_ = fontSize;; fittedSize_ -= 1) {
       const float width = room().x;
       const bool wordsWhole = layout_.wrap(wraps_ && now.box.x > 0 ? width : std::numeric_limits<float>::infinity());
-      const float lines = static_cast<float>(layout_.lines().size());
+      const auto lines = static_cast<float>(layout_.lines().size());
       const float height = (lines - 1) * lineHeight_ + 1, rise = lines > 1 ? room().y : now.box.y / fittedSize_;
       fits_ = wordsWhole && (now.box.x <= 0 || (layout_.widest() - width) * fittedSize_ <= 0.5f) &&
               (now.box.y <= 0 || (height - rise) * fittedSize_ <= 0.5f);

@@ -37,7 +37,7 @@ std::string valueOf(const Json& entry) {
   const Json& first = entry.front();
   if (first.is_string()) return first;
   if (!first.is_object() || !first.contains("base64") || !first["base64"].is_string()) return {};
-  const std::string& text = first["base64"].get_ref<const std::string&>();
+  const auto& text = first["base64"].get_ref<const std::string&>();
   std::string bytes(text.size(), '\0');
   size_t length = 0;
   if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(), nullptr,

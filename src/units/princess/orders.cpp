@@ -100,7 +100,7 @@ void Princess_Cntr::Skill(std::string_view No) {
   const auto plays = [&](const SkillSlot& each) {
     return each.clip.number != 0 && std::to_string(each.clip.number) == No;
   };
-  if (const auto found = std::ranges::find_if(skills, plays); found != skills.end()) {
+  if (const auto* const found = std::ranges::find_if(skills, plays); found != skills.end()) {
     const auto slot = static_cast<int>(found - skills.begin());
     if (!affords(slot)) return;
     spend(slot);

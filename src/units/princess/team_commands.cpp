@@ -82,7 +82,7 @@ void TeamControl_Manager_Cntr::SelectPrincessAction(std::string_view name) {
     }
   } else if (!TeamAttack_Status) {
     takeLock(Selected_Princess_No);
-    actor->Behavior -= rowOf(actor->Princess_Type).pointsPerAction;
+    actor->Behavior -= static_cast<float>(rowOf(actor->Princess_Type).pointsPerAction);
     Attack(Selected_Princess_No);
   }
 }
