@@ -30,9 +30,16 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
   // which fights out of its place and so rests behind whoever shares its wave. A boss stands whole in the picture,
   // which steps back for the widest waves but keeps the princesses where they were.
   const std::initializer_list<std::string_view> waves[] = {
-      {"E", "A", "Boss_A"}, {"C", "F", "Boss_A"}, {"U", "X", "Boss_G"}, {"K", "AB", "Boss_D"},
-      {"Q", "P", "Boss_PF"}, {"AL", "M", "AI"},   {"A", "B", "Boss_Z"}, {"Boss_Z", "A"},
-      {"Boss_A"},            {"Q", "P"},
+      {"E", "A", "Boss_A"},
+      {"C", "F", "Boss_A"},
+      {"U", "X", "Boss_G"},
+      {"K", "AB", "Boss_D"},
+      {"Q", "P", "Boss_PF"},
+      {"AL", "M", "AI"},
+      {"A", "B", "Boss_Z"},
+      {"Boss_Z", "A"},
+      {"Boss_A"},
+      {"Q", "P"},
   };
   const Camera_Cntr& camera = Camera_Cntr::in(scene());
   const Rect home = camera.restingView();
