@@ -46,6 +46,12 @@ void Camera_Cntr::setRestingSize(float size) {
   camera().size = Camera_Origin_Size = homeSize_ = size;
 }
 
+void Camera_Cntr::goHome() {
+  if (object().worldPosition() == Camera_Origin_Position && camera().size == Camera_Origin_Size) return;
+  play(tween::move(object(), Camera_Origin_Position, kFrameSeconds).ease(Ease::InOutSine).id(kFrameId));
+  play(tween::size(camera(), Camera_Origin_Size, kFrameSeconds).ease(Ease::InOutSine).id(kFrameId));
+}
+
 Rect Camera_Cntr::restingView() const {
   const Vec2 half{Camera_Origin_Size * kAspect, Camera_Origin_Size};
   return {Camera_Origin_Position - half, Camera_Origin_Position + half};
@@ -59,11 +65,8 @@ float Camera_Cntr::frameRight(float right) {
   if (position != Camera_Origin_Position || size != Camera_Origin_Size) {
     Camera_Origin_Position = position;
     Camera_Origin_Size = size;
-    // A zoom that runs comes back to the old view; the next comes back to this one.
-    if (!zooming()) {
-      play(tween::move(object(), position, kFrameSeconds).ease(Ease::InOutSine).id(kFrameId));
-      play(tween::size(camera(), size, kFrameSeconds).ease(Ease::InOutSine).id(kFrameId));
-    }
+    // A zoom that runs comes back to the old view, and then goes on to this one.
+    if (!zooming()) goHome();
   }
   return restingView().max.x;
 }
@@ -75,7 +78,10 @@ void Camera_Cntr::zoomAndReturn(const ZoomRequest& request, Ease in, Tween betwe
            .ease(in)
            .then(std::move(between))
            .then(tween::move(object(), Camera_Origin_Position, request.OutTime).ease(Ease::InExpo))
-           .onComplete([this, done] { (this->*done)(); })
+           .onComplete([this, done] {
+             goHome();
+             (this->*done)();
+           })
            .id(kMoveId));
   play(tween::size(camera(), request.InSize, request.InTime)
            .ease(in)

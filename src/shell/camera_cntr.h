@@ -45,6 +45,8 @@ class Camera_Cntr : public Component {
   void onCreate() override;
   // `between` plays at the far end of the move.
   void zoomAndReturn(const ZoomRequest& request, Ease in, Tween between, void (Camera_Cntr::*done)());
+  // Eases back to the resting view, if it is not there.
+  void goHome();
 
   Vec2 Camera_Origin_Position{0};
   float Camera_Origin_Size = 0;
