@@ -47,7 +47,6 @@ void Camera_Cntr::setRestingSize(float size) {
 }
 
 void Camera_Cntr::goHome() {
-  if (object().worldPosition() == Camera_Origin_Position && camera().size == Camera_Origin_Size) return;
   play(tween::move(object(), Camera_Origin_Position, kFrameSeconds).ease(Ease::InOutSine).id(kFrameId));
   play(tween::size(camera(), Camera_Origin_Size, kFrameSeconds).ease(Ease::InOutSine).id(kFrameId));
 }
@@ -78,8 +77,8 @@ void Camera_Cntr::zoomAndReturn(const ZoomRequest& request, Ease in, Tween betwe
            .ease(in)
            .then(std::move(between))
            .then(tween::move(object(), Camera_Origin_Position, request.OutTime).ease(Ease::InExpo))
-           .onComplete([this, done] {
-             goHome();
+           .onComplete([this, done, back = Camera_Origin_Position, backSize = Camera_Origin_Size] {
+             if (back != Camera_Origin_Position || backSize != Camera_Origin_Size) goHome();
              (this->*done)();
            })
            .id(kMoveId));
