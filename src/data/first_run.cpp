@@ -30,7 +30,7 @@ void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant) 
   };
 
   for (const PrincessType type : PrincessTypes) {
-    if (rowOf(type).skins.empty()) prefs.setInt(keys::skin(type), 0);
+    if (!hasSkins(type)) prefs.setInt(keys::skin(type), 0);
   }
   for (const PrincessType type : PrincessTypes) byDefault(keys::princess(type), freshPrincessRecord(type, 1));
   byDefault(keys::DungeonType, nameOf(Dungeon::A));
