@@ -9,7 +9,9 @@
 namespace qv {
 
 void Data_Manager_Cntr::SetBasicData() {
-  qv::SetBasicData(prefs(), [this](PrincessType type) { scene().call("Item_Manager", "GetPrincess", nameOf(type)); });
+  qv::SetBasicData(
+      prefs(), [this](PrincessType type) { scene().call("Item_Manager", "GetPrincess", nameOf(type)); },
+      joiningsIn(resources().document(kStoryPath)));
 
   if (!prefs().has(keys::Lang)) {
     const FirstLanguage language = firstLanguage(game().device().language());
