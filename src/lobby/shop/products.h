@@ -78,7 +78,7 @@ inline constexpr auto kProducts = [] {
     return count;
   };
   std::array<Product, std::size(kPotionProducts) + skinsMade()> products{};
-  auto out = std::ranges::copy(kPotionProducts, products.begin()).out;
+  auto* out = std::ranges::copy(kPotionProducts, products.begin()).out;
   for (int skin = 1; skin <= kSkins; ++skin) {
     for (const PrincessType type : PrincessTypes) {
       if (!madeFor(type, skin)) continue;
