@@ -80,13 +80,13 @@ void EnemyTeamControl_Manager_Cntr::settle() {
 }
 
 float EnemyTeamControl_Manager_Cntr::homeX(const Enemy_Cntr& member) const {
-  return member.isDragon() ? standPoint(scene(), "Dragon").x : standX(member.Enemy_Position);
+  return member.standsApart() ? standPoint(scene(), member.apartAt()).x : standX(member.Enemy_Position);
 }
 
 float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   const bool alone = std::ranges::all_of(everyone(), [&](const Unit* each) { return each == &member || each->dead(); });
   if (alone) {
-    const bool backsAway = member.Enemy_Position == BattlePosition::Front && !member.isDragon();
+    const bool backsAway = member.Enemy_Position == BattlePosition::Front && !member.standsApart();
     return homeX(member) + (backsAway ? kElbowRoom * member.bulk : 0);
   }
   // Packed as tightly as their drawings allow, and from the back each stands at its place where it can, so that a wide
@@ -115,22 +115,22 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   return x;
 }
 
-// The living line from the front, the dragon behind them all, since it fights out of its place.
+// The living line from the front, and behind them all one who fights apart from it (the dragon), out of its place.
 std::vector<const Enemy_Cntr*> EnemyTeamControl_Manager_Cntr::livingLine() const {
   std::vector<const Enemy_Cntr*> line;
-  const Enemy_Cntr* dragon = nullptr;
+  const Enemy_Cntr* apart = nullptr;
   for (const BattlePosition place : {BattlePosition::Front, BattlePosition::Middle, BattlePosition::Back}) {
     const auto* each = static_cast<const Enemy_Cntr*>(at(place));
-    if (each && !each->dead() && each->isDragon()) dragon = each;
-    if (each && !each->dead() && !each->isDragon()) line.push_back(each);
+    if (each && !each->dead() && each->standsApart()) apart = each;
+    if (each && !each->dead() && !each->standsApart()) line.push_back(each);
   }
-  if (dragon) line.push_back(dragon);
+  if (apart) line.push_back(apart);
   return line;
 }
 
-// Those who share the dragon's wave stand from the front.
+// Those who share the wave of one who fights apart stand from the front.
 float EnemyTeamControl_Manager_Cntr::frontOf(const std::vector<const Enemy_Cntr*>& line) const {
-  return line.back()->isDragon() ? standX(BattlePosition::Front) : homeX(*line.front());
+  return line.back()->standsApart() ? standX(BattlePosition::Front) : homeX(*line.front());
 }
 
 float EnemyTeamControl_Manager_Cntr::widthsOf(const std::vector<const Enemy_Cntr*>& line) {
