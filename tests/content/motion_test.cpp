@@ -265,8 +265,8 @@ TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
   EXPECT_EQ(deaths, 59);
 }
 
-// A princess's collapse: her hips come down most of the way to the floor, and she has landed by the time she is black. She
-// darkens over half a second on an out-exponential ease, three quarters of the way in its first tenth.
+// A princess's collapse: her hips come down most of the way to the floor, and she has landed by the time she is black.
+// She darkens over half a second on an out-exponential ease, three quarters of the way in its first tenth.
 TEST_F(Motion, EveryPrincessCollapsesAndLies) {
   constexpr float kLiesBy = 0.2f;
   constexpr float kHipsDown = 40;
