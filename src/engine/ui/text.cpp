@@ -64,7 +64,7 @@ void Text::layOut() {
   const Conditions now{object().size, fontSize, ownFace_.value_or(words().language())};
   if (laidOutFor_ == now) return;
   laidOutFor_ = now;
-  layout_.read(get(), game().device().fonts(), now.language, bold_);
+  layout_.read(get(), game().device().fonts(), now.language, bold_, &words().wholeWords(now.language));
   // Kept clear of the edges first; only what cannot be at any size may use the whole box. A single line keeps clear
   // of the sides alone, since the em it is measured by already holds room above and below its letters.
   for (const float margin : {kMargin, 0.0f}) {
