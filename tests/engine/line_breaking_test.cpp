@@ -31,6 +31,11 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
        "耐力蓄满后会变成1点行动力。攒下行动力来施放|强力技能吧。"},
       {"JP", "center", 30, "スタミナが満タンになると行動力が1増えます。行動力をためて強力なスキルを使いましょう。",
        "スタミナが満タンになると行動力が1増えます。行動力をためて|強力なスキルを使いましょう。"},
+      // A centred line may end after a sentence near its end; a left-aligned one is filled.
+      {"CH2", "center", 21, "最要感謝的是你，與我們一同奪回清晨。願你一路順風！",
+       "最要感謝的是你，與我們一同奪回清晨。|願你一路順風！"},
+      {"CH2", "left", 21, "最要感謝的是你，與我們一同奪回清晨。願你一路順風！",
+       "最要感謝的是你，與我們一同奪回清晨。願你一|路順風！"},
       // A katakana word stays whole, unless it is longer than a line, and no line starts with the long-vowel mark.
       {"JP", "left", 10, "初代女王のルーンの大剣", "初代女王の|ルーンの大剣"},
       {"JP", "left", 4, "のダメージを与え、30秒間、防御力を", "の|ダメージ|を与え、|30秒間、|防御力を"},

@@ -85,7 +85,10 @@ std::string badBreakOf(Text& text) {
     const auto left = std::ranges::count_if(between(word, next.end),
                                             [](auto& l) { return l.code > U' ' && !TextLayout::startsNoLine(l.code); });
     if (n + 2 == lines.size() && std::cmp_less_equal(left, kStub)) continue;
-    if (line.width + widthOf(line.end, word) <= room + 0.01f)
+    // A centred text may end a line after a sentence near its end.
+    const bool sentence = text.alignment().x == 0.5f && layout.endsSentence(line.end) &&
+                          room - widthOf(line.begin, next.begin) <= TextLayout::wordReach(room) + 0.01f;
+    if (!sentence && line.width + widthOf(line.end, word) <= room + 0.01f)
       return fmt::format(R"(breaks early after "{}", before "{}")", textOf(line.begin, line.end),
                          textOf(next.begin, word));
     if (!parts) continue;

@@ -71,11 +71,16 @@ void Text::layOut() {
     margin_ = margin;
     for (fittedSize_ = fontSize;; fittedSize_ -= 1) {
       const float width = room().x;
-      const bool wordsWhole = layout_.wrap(wraps_ && now.box.x > 0 ? width : std::numeric_limits<float>::infinity());
-      const auto lines = static_cast<float>(layout_.lines().size());
-      const float height = (lines - 1) * lineHeight_ + 1, rise = lines > 1 ? room().y : now.box.y / fittedSize_;
-      fits_ = wordsWhole && (now.box.x <= 0 || (layout_.widest() - width) * fittedSize_ <= 0.5f) &&
-              (now.box.y <= 0 || (height - rise) * fittedSize_ <= 0.5f);
+      // A centred text ends its lines after sentences where it can, but never shrinks for that.
+      for (const bool atSentences : {alignment_.x == 0.5f, false}) {
+        const bool wordsWhole =
+            layout_.wrap(wraps_ && now.box.x > 0 ? width : std::numeric_limits<float>::infinity(), atSentences);
+        const auto lines = static_cast<float>(layout_.lines().size());
+        const float height = (lines - 1) * lineHeight_ + 1, rise = lines > 1 ? room().y : now.box.y / fittedSize_;
+        fits_ = wordsWhole && (now.box.x <= 0 || (layout_.widest() - width) * fittedSize_ <= 0.5f) &&
+                (now.box.y <= 0 || (height - rise) * fittedSize_ <= 0.5f);
+        if (fits_ || !atSentences) break;
+      }
       if (fits_ || fittedSize_ - 1 < std::max(leastSize_, 1.0f)) break;
     }
     if (fits_) {

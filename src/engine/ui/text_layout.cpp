@@ -165,12 +165,19 @@ void TextLayout::findBreaks(Language face, const WholeWords* whole) {
   unspaced_ = std::ranges::any_of(letters_, [](const Letter& letter) { return isKanaOrIdeograph(letter.code); });
 }
 
-bool TextLayout::wrap(float width) {
+bool TextLayout::endsSentence(size_t end) const {
+  constexpr std::u32string_view kEnds = U"。！？!?", kClosing = U"」』”’）)";
+  if (end == 0 || end > letters_.size()) return false;
+  const char32_t last = letters_[end - 1].code;
+  return among(kEnds, last) || (end > 1 && among(kClosing, last) && among(kEnds, letters_[end - 2].code));
+}
+
+bool TextLayout::wrap(float width, bool atSentences) {
   lines_.clear();
   bool wordsWhole = true;
-  // The last break between words, and the last inside one.
-  size_t begin = 0, lastBreak = 0, lastInWord = 0;
-  float used = 0, usedAtBreak = 0;
+  // The last break between words, the last inside one, and the last after a sentence.
+  size_t begin = 0, lastBreak = 0, lastInWord = 0, lastSentence = 0;
+  float used = 0, usedAtBreak = 0, usedAtSentence = 0;
   for (size_t n = 0; n < letters_.size(); ++n) {
     const Letter& letter = letters_[n];
     used += letter.advance;
@@ -178,6 +185,7 @@ bool TextLayout::wrap(float width) {
     if (letter.code == U'\n' || tooLong) {
       size_t at = lastBreak > begin ? lastBreak : begin;
       if (lastInWord > at && (at == begin || width - usedAtBreak > wordReach(width))) at = lastInWord;
+      if (atSentences && lastSentence > begin && width - usedAtSentence <= wordReach(width)) at = lastSentence;
       if (at == begin) at = breakInWord(begin, n);
       wordsWhole = wordsWhole && (!tooLong || at > begin);
       const size_t wrapAt = at > begin ? at : n;
@@ -191,6 +199,10 @@ bool TextLayout::wrap(float width) {
     } else if (letter.breakAfter) {
       lastBreak = n + 1;
       usedAtBreak = used;
+      if (unspaced_ && endsSentence(n + 1)) {
+        lastSentence = n + 1;
+        usedAtSentence = used;
+      }
     }
   }
   if (begin < letters_.size()) addLine(begin, letters_.size());

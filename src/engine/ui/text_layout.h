@@ -30,8 +30,11 @@ class TextLayout {
 
   // Keeps the listed words whole where it can, besides those that the language's own rules find.
   void read(std::string_view text, Fonts& fonts, Language face, bool bold, const WholeWords* whole = nullptr);
-  // False if a word had to be cut to stay within that many ems.
-  bool wrap(float width);
+  // False if a word had to be cut to stay within that many ems. Lines of Japanese and Chinese may also end after a
+  // sentence near their end, as those of a centred text read best.
+  bool wrap(float width, bool atSentences = false);
+  // Whether the letters before `end` close a sentence.
+  bool endsSentence(size_t end) const;
 
   const std::vector<Letter>& letters() const { return letters_; }
   const std::vector<Line>& lines() const { return lines_; }
