@@ -321,6 +321,35 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
       "press ButtonClick_OpenItemInven Material\nexpect shown ItemInfoWindow = no\nexpect shown InvCommon/Sort = yes");
 }
 
+// It hides the window it lies over, and a short list of pieces spreads down to the bonuses rather than leave a band.
+TEST_F(Inventory, ASetWindowIsFilledDownToItsBonuses) {
+  const Object& window = object("SetInfoWindow");
+  const auto kinds = allOf<ItemKind>();
+  for (int setNo = 1; setNo <= SetCount; ++setNo) {
+    const ItemKind kind = *std::ranges::find_if(
+        kinds, [&](ItemKind each) { return catalog().MakeItemByCode(setPieceCode(setNo, each)) != nullptr; });
+    put("Inv_1", piece(kind, setNo));
+    showPrincess(PrincessType::A);
+    tapItem("Inv_1");
+    run("press ButtonClick_ShowSetItemInfo");
+    EXPECT_GE(window["Plate"].size.y, object("ItemInfoWindow/Plate").size.y) << setNo;
+    const Object& well = window["Well"];
+    const float wellTop = well.position.y + well.size.y / 2, wellBottom = well.position.y - well.size.y / 2;
+    const Object& heading = window["SetEffectInfo/Txt_Bonuses"];
+    EXPECT_NEAR(wellBottom - (window["SetEffectInfo"].position.y + heading.position.y + heading.size.y / 2), 20, 1)
+        << setNo;
+    float last = wellTop;
+    for (const Object* row : window["SetInfo"].children()) {
+      if (!row->active() || !row->name.starts_with("Txt_Set_")) continue;
+      EXPECT_LT(row->position.y, last) << row->name;
+      EXPECT_GE(row->position.y - row->size.y / 2, wellBottom) << setNo << " " << row->name;
+      EXPECT_LE(row->position.y + row->size.y / 2, wellTop) << setNo << " " << row->name;
+      last = row->position.y;
+    }
+    run("press ButtonClick_CloseSetInfoWindow");
+  }
+}
+
 TEST_F(Inventory, WornBonusesFollowTheEquipment) {
   std::vector<EquipSlot> worn;
   for (const EquipSlot slot : ItemSlotType) {
