@@ -1,6 +1,7 @@
 #include "battle/result_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/common.h"
 #include "data/keys.h"
@@ -48,6 +49,7 @@ void ResultWindow::open(const BattleState& battle) {
     row.position = HT_Princess_Result_Position[shownRows++];
   }
   // A column that is nothing but zeros, such as the experience of the endless dungeon, says nothing.
+  bool told = false;
   for (const std::string_view column : {"Hurt", "Exp"}) {
     bool any = false;
     for (const SlotStatistics& slot : battle.slots) {
@@ -55,7 +57,10 @@ void ResultWindow::open(const BattleState& battle) {
     }
     (*window_)[fmt::format("PrincessStatus/Txt_{}_Title", column)].setActive(any);
     for (size_t n = 0; n < kTeamSize; ++n) (*window_)[rowName(n)][fmt::format("Txt_{}_Value", column)].setActive(any);
+    told = told || any;
   }
+  for (const SlotStatistics& slot : battle.slots) told = told || (slot.Type && slot.LevelAmount > 0);
+  showShares(battle, !told);
   // The well is as deep as the rows that are filled, and stands in the middle of the room that five would take.
   constexpr float kPitch = 57;
   const float spare = kPitch * static_cast<float>(kTeamSize - shownRows);
@@ -74,6 +79,19 @@ void ResultWindow::fitTo(float spare) {
   frame["Shadow"].size.y = shadowDepth_ - spare;
   for (auto& [part, y] : above_) part->position.y = y - spare / 2;
   for (auto& [part, y] : below_) part->position.y = y + spare / 2;
+}
+
+void ResultWindow::showShares(const BattleState& battle, bool shown) {
+  float total = 0;
+  for (const SlotStatistics& slot : battle.slots) total += slot.Type ? std::max(slot.DealAmount, 0.0f) : 0.0f;
+  for (size_t n = 0; n < kTeamSize; ++n) {
+    Object& share = (*window_)[rowName(n)]["Share"];
+    share.setActive(shown);
+    if (!shown || !battle.slots[n].Type) continue;
+    const float part = total > 0 ? std::max(battle.slots[n].DealAmount, 0.0f) / total : 0.0f;
+    share["Bar"].slider().setValue(part);
+    share["Txt_Share"].text().set(fmt::format("{}%", toInt(std::round(part * 100))));
+  }
 }
 
 void ResultWindow::showPlayTime(const BattleState& battle) {

@@ -32,6 +32,8 @@ class ResultWindow {
 
  private:
   void showPlayTime(const BattleState& battle);
+  // Each one's part of what the team dealt, where nothing else is told of them.
+  void showShares(const BattleState& battle, bool shown);
   static void fillRow(Object& row, const SlotStatistics& slot);
 
   void fitTo(float spare);
