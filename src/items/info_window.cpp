@@ -171,7 +171,8 @@ void InfoWindow::showButtons(const Item& item) {
     (*this)["Button_Lock_Off"].setActive(owned && !item.Lock_YN);
   }
   (*this)["Button_ThrowItem"].setActive(owned && item.Lock_YN.isSet() && !item.Lock_YN);
-  (*this)["Img_Arrow_Upgrade"].setActive(owned);
+  // The count of upgrades left has its bullet wherever it is told; the hint is for the player's own items.
+  (*this)["Img_Arrow_Upgrade"].setActive((*this)["Txt_Upgrade"].active());
   (*this)["Button_Upgrade"].setActive(owned && item.UpgradeCanCount > 0);
   (*this)["Button_SetInfo"].setActive(item.SetNo != 0);
   (*this)["Button_UnEquip"].setActive(owned && slot_->isIn(SlotPlace::Equipment));
@@ -181,7 +182,7 @@ void InfoWindow::showButtons(const Item& item) {
 
 void InfoWindow::showHint() {
   const bool covered = (*this)["Button_Equip"].active() || (*this)["Button_UnEquip"].active();
-  (*this)["Img_Arrow_Upgrade/Txt_Hint"].setActive(!covered);
+  (*this)["Img_Arrow_Upgrade/Txt_Hint"].setActive(view_ == ItemView::Item && !covered);
 }
 
 }  // namespace qv

@@ -383,6 +383,9 @@ TEST_F(Inventory, RewardsTellWhatTheyAreAndCannotBeDragged) {
   icon.call("OpenItemInfoWindow", "Result");
   EXPECT_EQ(text("ItemInfoWindow/Txt_Damage"), floatText(reward.Value));
   EXPECT_FALSE(shown("ItemInfoWindow/Button_Upgrade") || shown("ItemInfoWindow/Button_Lock_Off"));
+  // The upgrades left keep their bullet, without the hint to equip from the hall.
+  EXPECT_TRUE(shown("ItemInfoWindow/Txt_Upgrade") && shown("ItemInfoWindow/Img_Arrow_Upgrade"));
+  EXPECT_FALSE(shown("ItemInfoWindow/Img_Arrow_Upgrade/Txt_Hint"));
   icon.call("OpenItemInfoWindow", "Reward");
   EXPECT_EQ(text("ItemInfoWindow/Txt_ItemName"), reward.Name);
   EXPECT_EQ(text("ItemInfoWindow/Txt_Damage"), "");
