@@ -15,8 +15,8 @@ namespace {
 // lower if it must hide the window that it lies over: the bonuses then stand at its foot, and the well reaches down to
 // them with its rows spread out, so that a short list leaves no empty band.
 void fitToListing(const Object& window, int rows, int bonuses, float least) {
-  constexpr float kRowHalf = 12, kPitch = 22, kMostPitch = 34, kAbove = 4, kPadding = 16, kBelowWell = 20, kBonusHalf = 16,
-                  kBottom = 14;
+  constexpr float kRowHalf = 12, kPitch = 22, kMostPitch = 34, kAbove = 4, kPadding = 16, kBelowWell = 20,
+                  kBonusHalf = 16, kBottom = 14;
   const Object& pieces = window["SetInfo"];
   const Object& title = pieces["Txt_ItemSet_Title"];
   const float top = title.position.y - title.size.y / 2 - 6;
