@@ -1,4 +1,6 @@
 // The bag, the equipment and the item windows, used by taps and drags.
+#include <map>
+
 #include "data/common.h"
 #include "items/item_icons.h"
 #include "lobby/inventory/item_upgrade.h"
@@ -347,6 +349,23 @@ TEST_F(Inventory, ASetWindowIsFilledDownToItsBonuses) {
       last = row->position.y;
     }
     run("press ButtonClick_CloseSetInfoWindow");
+  }
+}
+
+// Each row of her slots stands in the middle of the panel, whether or not she has a second hand.
+TEST_F(Inventory, EveryRowOfSlotsIsCentred) {
+  for (const PrincessType type : PrincessTypes) {
+    showPrincess(type);
+    std::map<float, std::pair<float, float>> rows;  // by height: the leftmost and rightmost
+    for (const EquipSlot place : ItemSlotType) {
+      const Object& slot = object(nameOf(place));
+      if (!slot.active()) continue;
+      auto [row, added] = rows.try_emplace(slot.position.y, slot.position.x, slot.position.x);
+      row->second = {std::min(row->second.first, slot.position.x), std::max(row->second.second, slot.position.x)};
+    }
+    for (const auto& [y, ends] : rows)
+      EXPECT_FLOAT_EQ((ends.first + ends.second) / 2, object("InvPrincess/Equipment").position.x)
+          << nameOf(type) << " " << y;
   }
 }
 
