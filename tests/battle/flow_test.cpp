@@ -86,7 +86,11 @@ TEST_F(Flow, ALossGoesOneFloorBackAndPaysNothing) {
   battle().BattleStartTime -= std::chrono::minutes(62);
   battle().slot(1).HurtAmount = 5;
   lose();
-  EXPECT_FALSE(shown("PrincessStatus/Princess_1/Share"));
+  // Two columns share the row's room after the name, the last standing in its right third, and no shares are shown.
+  EXPECT_FALSE(shown("PrincessStatus/Princess_1/Share") || shown("PrincessStatus/Txt_Exp_Title"));
+  const Object& row = object("PrincessStatus/Princess_1");
+  EXPECT_GT(row["Txt_Hurt_Value"].position.x, row.size.x / 6);
+  EXPECT_FLOAT_EQ(object("PrincessStatus/Txt_Hurt_Title").position.x, row["Txt_Hurt_Value"].position.x);
   // The window of a team of two draws in to its two rows, with its rewards and buttons still inside the frame.
   const Object& frame = object("DungeonResultWindow/Frame/Plate");
   const Rect inside = frame.screenTransform().bounds(frame.image().bounds());
