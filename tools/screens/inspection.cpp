@@ -49,8 +49,8 @@ bool offStage(const Object& object) {
 
 // Japanese and Chinese may break between most letters, so a line of theirs that ends while the next line's first word
 // would still have fitted was broken too early. Only a last line of one or two letters besides its marks may take a
-// word from above.
-std::string earlyBreakOf(Text& text) {
+// word from above. A line that parts a word was broken too late, if it could have ended before the word near enough.
+std::string badBreakOf(Text& text) {
   constexpr size_t kStub = 2;
   const TextLayout& layout = text.layout();
   const float room = text.room().x;
@@ -70,16 +70,32 @@ std::string earlyBreakOf(Text& text) {
   const auto between = [&](size_t begin, size_t end) { return std::span(letters).subspan(begin, end - begin); };
   for (size_t n = 0; n + 1 < lines.size(); ++n) {
     const TextLayout::Line line = lines[n], next = lines[n + 1];
-    if (std::ranges::any_of(between(line.end, next.begin), [](auto& l) { return l.code == U'\n'; })) continue;
+    if (const auto forced = std::ranges::find(between(line.end, next.begin), U'\n', &TextLayout::Letter::code);
+        forced != between(line.end, next.begin).end()) {
+      if (!forced->inWord) continue;
+      return fmt::format(R"(parts a word with its own line break: "{}|{}")", textOf(line.begin, line.end),
+                         textOf(next.begin, next.end));
+    }
+    // A line that parts a word is measured against the rest of that word, one that ends between words against the
+    // whole next word.
+    const bool parts = letters[next.begin - 1].inWord;
     size_t word = next.begin;
-    while (word < next.end && !letters[word].breakAfter) ++word;
+    while (word < next.end && !(letters[word].breakAfter && (parts || !letters[word].inWord))) ++word;
     word = std::min(word + 1, next.end);
     const auto left = std::ranges::count_if(between(word, next.end),
                                             [](auto& l) { return l.code > U' ' && !TextLayout::startsNoLine(l.code); });
     if (n + 2 == lines.size() && std::cmp_less_equal(left, kStub)) continue;
-    if (line.width + widthOf(line.end, word) <= room + 0.01f)
+    // A centred text may end a line after a sentence near its end.
+    const bool sentence = text.alignment().x == 0.5f && layout.endsSentence(line.end) &&
+                          room - widthOf(line.begin, next.begin) <= TextLayout::wordReach(room) + 0.01f;
+    if (!sentence && line.width + widthOf(line.end, word) <= room + 0.01f)
       return fmt::format(R"(breaks early after "{}", before "{}")", textOf(line.begin, line.end),
                          textOf(next.begin, word));
+    if (!parts) continue;
+    size_t start = next.begin - 1;
+    while (start > line.begin && !(letters[start - 1].breakAfter && !letters[start - 1].inWord)) --start;
+    if (start > line.begin && room - widthOf(line.begin, start) <= TextLayout::wordReach(room) + 0.01f)
+      return fmt::format(R"(parts the word "{}|{}")", textOf(start, line.end), textOf(next.begin, word));
   }
   return "";
 }
@@ -106,7 +122,7 @@ std::string flawOf(Text& text) {
   if (text.overflows()) return "does not fit";
   const float size = text.fittedSize() * length(text.object().screenTransform().y);
   if (size < kLeastText) return fmt::format("is drawn at {:.1f} px", size);
-  if (std::string flaw = earlyBreakOf(text); !flaw.empty()) return flaw;
+  if (std::string flaw = badBreakOf(text); !flaw.empty()) return flaw;
   return crampOf(text);
 }
 
@@ -508,6 +524,35 @@ std::vector<std::string> strayOverCoverOf(const View& view) {
   return flaws;
 }
 
+// A sheet (a window with a title bar) ends under what it holds: a wide empty band at its foot reads as something
+// missing. What it holds is all that is drawn on it from within it: texts, controls, pictures and figures.
+std::vector<std::string> emptyFeetOf(const View& view) {
+  constexpr float kEmptyFoot = 64;
+  std::vector<std::string> flaws;
+  for (size_t n = 0; n < view.drawn.size(); ++n) {
+    const Stage::Shown& shown = view.drawn[n];
+    const Object& plate = shown.graphic->object();
+    const Object* sheet = plate.parent();
+    const Object* band = sheet ? sheet->child("Band") : nullptr;
+    if (plate.name != "Plate" || !band || !band->graphic() || !isPlate(shown)) continue;
+    const Rect rect = rectOf(shown);
+    // The foot is the side away from the title bar; measured upwards from it.
+    const float up = band->screenTransform().bounds(band->graphic()->bounds()).center().y > rect.center().y ? 1 : -1;
+    const auto fromFoot = [&](const Rect& part) { return up > 0 ? part.min.y - rect.min.y : rect.max.y - part.max.y; };
+    std::optional<float> gap;
+    for (size_t held = n + 1; held < view.drawn.size(); ++held) {
+      const Stage::Shown& on = view.drawn[held];
+      const Rect part = rectOf(on);
+      if (alphaOf(on) < kLeastSeen || !on.graphic->object().isWithin(*sheet) || !meet(rect, part)) continue;
+      if (const auto* text = dynamic_cast<const Text*>(on.graphic); text && trim(text->get()).empty()) continue;
+      gap = std::min(gap.value_or(fromFoot(part)), fromFoot(part));
+    }
+    if (gap && *gap > kEmptyFoot)
+      flaws.push_back(fmt::format("{} leaves {:.0f} px empty at its foot", sheet->path(), *gap));
+  }
+  return flaws;
+}
+
 }  // namespace
 
 std::vector<std::string> flawsOf(Scene& scene) {
@@ -521,7 +566,8 @@ std::vector<std::string> flawsOf(Scene& scene) {
       flaws.push_back(bindings.object().path() + " " + flaw);
   });
   const View view = viewOf(scene);
-  for (std::vector<std::string> more : {overlapsOf(view), uncoveredWindowsOf(view), strayOverCoverOf(view)}) {
+  for (std::vector<std::string> more :
+       {overlapsOf(view), uncoveredWindowsOf(view), strayOverCoverOf(view), emptyFeetOf(view)}) {
     flaws.insert(flaws.end(), more.begin(), more.end());
   }
   return flaws;
