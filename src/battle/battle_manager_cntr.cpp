@@ -78,7 +78,9 @@ void Battle_Manager_Cntr::showStageAndHints() {
 }
 
 void Battle_Manager_Cntr::SetBattleBackGround(std::string_view Type) {
-  const bool inTheHall = Type == "Z" || Type == "UNLIMITED";
+  // A dungeon's letter, or a backdrop of the story's.
+  const std::optional<Dungeon> dungeon = named<Dungeon>(Type);
+  const bool inTheHall = dungeon && rowOf(*dungeon).inTheHall;
   scene()[inTheHall ? "BG/Dungeon_B" : "BG/Dungeon_A"].hide();
   Object& backdrop = scene()[inTheHall ? "BG/Dungeon_A" : "BG/Dungeon_B"];
   backdrop.show();

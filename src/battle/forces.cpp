@@ -127,7 +127,7 @@ void Forces::SetBattleEnemy() {
     const auto position = static_cast<BattlePosition>(number++);
     Enemy_Cntr& enemy =
         placeEnemy(code, fmt::format("PositionPoint_Enemy_{}", number), fmt::format("Enemy_{}", number));
-    if (enemy.isDragon()) enemy.object().setWorldPosition(standPoint(scene, "Dragon"));
+    if (enemy.standsApart()) enemy.object().setWorldPosition(standPoint(scene, enemy.apartAt()));
     enemy.Enemy_No = number;
     enemy.Enemy_Position = position;
     enemy.EnemyClass = Enemy_Manager_Cntr::in(scene).getStat_Enemy(code, battle_.Wave);

@@ -9,7 +9,12 @@
 namespace qv {
 
 void Data_Manager_Cntr::SetBasicData() {
-  qv::SetBasicData(prefs(), [this](PrincessType type) { scene().call("Item_Manager", "GetPrincess", nameOf(type)); });
+  // Read apart from the resources' documents, so that the title does not keep the whole story in memory.
+  pugi::xml_document story;
+  story.load_string(resources().text(kStoryPath).c_str());
+  qv::SetBasicData(
+      prefs(), [this](PrincessType type) { scene().call("Item_Manager", "GetPrincess", nameOf(type)); },
+      joiningsIn(story.document_element()));
 
   if (!prefs().has(keys::Lang)) {
     const FirstLanguage language = firstLanguage(game().device().language());

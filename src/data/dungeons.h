@@ -21,6 +21,7 @@ struct DungeonRow {
   std::array<int, 3> startBehavior;  // of its enemies, at difficulty 0-1, 2-4 and 5
   int lootTier;                      // raises the percentage rolls of items
   std::array<Grade, kDifficulties> rewardGrade;
+  bool inTheHall = false;  // it is fought before the hall's backdrop and air instead of pictures of its own
 };
 
 inline constexpr auto kDungeons = [] {
@@ -29,7 +30,7 @@ inline constexpr auto kDungeons = [] {
   constexpr Grade epi = Grade::Epic, leg = Grade::Legend, art = Grade::Artifact;
   // clang-format off
   return std::to_array<DungeonRow>({
-      //    chapter tier floors    after  start     loot  reward grade by difficulty
+      //    chapter tier floors    after  start     loot  reward grade by difficulty          in the hall
       {"A", 0,      1,   MaxStage, {},    {0, 1, 1}, 0,   {nor, nor, nor, mag, mag, mag}},
       {"B", 0,      2,   MaxStage, A,     {0, 1, 1}, 2,   {nor, nor, nor, mag, mag, rar}},
       {"C", 0,      3,   MaxStage, B,     {0, 1, 1}, 4,   {mag, mag, mag, rar, rar, rar}},
@@ -39,9 +40,9 @@ inline constexpr auto kDungeons = [] {
       {"G", 0,      7,   MaxStage, F,     {1, 2, 2}, 12,  {epi, epi, epi, epi, epi, leg}},
       {"H", 0,      8,   MaxStage, G,     {1, 2, 2}, 14,  {epi, epi, epi, leg, leg, leg}},
       {"I", 0,      9,   MaxStage, H,     {2, 3, 3}, 16,  {leg, leg, leg, leg, leg, leg}},
-      {"Z", 0,      10,  MaxStage, I,     {2, 3, 3}, 18,  {leg, leg, leg, leg, leg, leg}},
+      {"Z", 0,      10,  MaxStage, I,     {2, 3, 3}, 18,  {leg, leg, leg, leg, leg, leg}, true},
       {"UNLIMITED",
-            0,      20,  UNLIMITEDStage, {}, {1, 1, 1}, 0, {leg, leg, leg, leg, leg, leg}},
+            0,      20,  UNLIMITEDStage, {}, {1, 1, 1}, 0, {leg, leg, leg, leg, leg, leg}, true},
       {"J", 1,      10,  100,      {},    {0, 1, 2}, 25,  {art, art, art, art, art, art}},
       {"K", 1,      20,  200,      J,     {0, 1, 2}, 30,  {art, art, art, art, art, art}},
       {"L", 1,      30,  300,      K,     {0, 1, 2}, 35,  {art, art, art, art, art, art}},

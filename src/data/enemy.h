@@ -20,6 +20,7 @@ struct Enemy {
   int Skill_Level = 0;
   ActionRow actions;
   std::optional<BattlePosition> braced;  // where it takes a blow without flinching, besides when it guards
+  std::string apart;  // the stand point where it fights away from the line; empty for one that stands in it
 
   // `base` scaled by dungeon, difficulty and clear count, and in the endless dungeon by the wave (from 0); capped.
   [[nodiscard]] static Enemy getStat_Enemy(const Enemy& base, const Sortie& sortie, int wave);

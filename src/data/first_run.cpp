@@ -11,26 +11,18 @@ namespace {
 constexpr int kFirstGold = 100;
 constexpr int kWelcomeGift = 50;
 
-// Who joins once the best clear of a dungeon reaches a count.
-struct JoinByClearing {
-  PrincessType type;
-  Dungeon dungeon;
-  int floors;
-};
-constexpr JoinByClearing kJoinByClearing[] = {{PrincessType::L, Dungeon::M, 10}};
-
 // In the order of Language.
 constexpr std::string_view kAnnouncedLanguages[] = {"ko", "en-US", "ja", "zh-CN", "zh-TW"};
 
 }  // namespace
 
-void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant) {
+void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant, std::span<const Joining> story) {
   const auto byDefault = [&](std::string_view key, Prefs::Value value) {
     if (!prefs.has(key)) prefs.set(key, std::move(value));
   };
 
   for (const PrincessType type : PrincessTypes) {
-    if (rowOf(type).skins.empty()) prefs.setInt(keys::skin(type), 0);
+    if (!hasSkins(type)) prefs.setInt(keys::skin(type), 0);
   }
   for (const PrincessType type : PrincessTypes) byDefault(keys::princess(type), freshPrincessRecord(type, 1));
   byDefault(keys::DungeonType, nameOf(Dungeon::A));
@@ -53,8 +45,8 @@ void SetBasicData(Prefs& prefs, const std::function<void(PrincessType)>& grant) 
     prefs.addInt(keys::Gold, kWelcomeGift);
     prefs.setFlag(keys::FreeReward, true);
   }
-  for (const JoinByClearing& join : kJoinByClearing) {
-    if (prefs.getInt(keys::bestClearCount(join.dungeon)) >= join.floors) grant(join.type);
+  for (const Joining& joining : story) {
+    if (rowOf(joining.who).catchesUp && pastHerFloor(prefs, joining)) grant(joining.who);
   }
 }
 

@@ -14,9 +14,7 @@ std::string skinSuffix(int skin) { return skin == 0 ? "" : fmt::format("_Skin_{}
 
 int wornSkin(const Prefs& prefs, PrincessType type) {
   const int skin = prefs.getInt(keys::skin(type));
-  const bool made =
-      skin >= 1 && skin <= 9 && rowOf(type).skins.find(static_cast<char>('0' + skin)) != std::string_view::npos;
-  return made ? skin : 0;
+  return madeFor(type, skin) ? skin : 0;
 }
 
 std::string actorName(PrincessType type) { return "Princess_" + nameOf(type); }

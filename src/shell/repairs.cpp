@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "data/joinings.h"
 #include "data/keys.h"
 #include "engine/core/lookup.h"
 #include "engine/engine.h"
@@ -12,28 +13,10 @@ namespace {
 
 using enum PrincessType;
 
-// The story's scripts, of which those that bring a princess in name her under "joins".
-constexpr std::string_view kStory = "Story/Scenario";
-
 constexpr auto kWithGearCode = std::span(PrincessTypes).first(indexOf(L));
 
-// A princess joins at the end of a battle: on a day of chapter 1, or on a count of cleared floors of a dungeon.
-struct Joining {
-  int chapter = 0;
-  std::optional<int> day;
-  std::optional<Dungeon> dungeon;
-  int cleared = 0;
-};
-
 // Those who start in the team join at the end of the day before the first.
-constexpr Joining kFromTheStart{.day = 0};
-
-// As the story's script that brings her in tells it.
-Joining joiningIn(pugi::xml_node script) {
-  const pugi::xml_attribute day = script.attribute("day");
-  return {script.attribute("chapter").as_int(), day ? std::optional(day.as_int()) : std::nullopt,
-          named<Dungeon>(script.attribute("dungeon").as_string()), script.attribute("cleared").as_int()};
-}
+constexpr Joining kFromTheStart{.who = kFirstLeader, .day = 0};
 
 // Its chapter is over, or it is that chapter and the day, or the count of cleared floors, has gone by. A chapter that
 // the game does not have has passed none.
@@ -42,7 +25,7 @@ bool isPast(const Prefs& prefs, const Joining& joining) {
   if (now < 0 || now >= TotalChapterCount) return false;
   if (joining.chapter != now) return joining.chapter < now;
   if (joining.day) return prefs.getInt(keys::Day) > *joining.day;
-  return joining.dungeon && prefs.getInt(keys::bestClearCount(*joining.dungeon)) > joining.cleared;
+  return pastHerFloor(prefs, joining);
 }
 
 // Those who start in the team, then those whom the story has brought in, in its order.
@@ -51,9 +34,8 @@ std::vector<PrincessType> rightfulRoster(Resources& resources, const Prefs& pref
   for (const PrincessType type : PrincessTypes) {
     if (rowOf(type).fromTheStart && isPast(prefs, kFromTheStart)) roster.push_back(type);
   }
-  for (const pugi::xml_node script : resources.document(kStory).children("script")) {
-    const std::optional<PrincessType> joins = named<PrincessType>(script.attribute("joins").as_string());
-    if (joins && isPast(prefs, joiningIn(script)) && !lists(roster, *joins)) roster.push_back(*joins);
+  for (const Joining& joining : joiningsIn(resources.document(kStoryPath))) {
+    if (isPast(prefs, joining) && !lists(roster, joining.who)) roster.push_back(joining.who);
   }
   // She may have joined in a battle whose day never ended.
   for (const PrincessType type : PrincessTypes) {

@@ -28,7 +28,8 @@ void System_Manager_Cntr::expose(Operations<System_Manager_Cntr>& ops) {
   ops.add("CloseMessage", &Self::CloseMessage);
   ops.add("OpenConfirmCommon",
           [](Self& self, std::string_view type) { self.OpenConfirmCommon(named<Confirmation>(type)); });
-  ops.add("ConfirmCommon", &Self::ConfirmCommon);
+  // The dialog's buttons pass "Y" and "N".
+  ops.add("ConfirmCommon", [](Self& self, std::string_view YN) { self.ConfirmCommon(YN == "Y"); });
   ops.add("CloseConfirmCommon", &Self::CloseConfirmCommon);
   ops.add("OpenExitConfirmWindow", &Self::OpenExitConfirmWindow);
   ops.add("CloseExitConfirmWindow", &Self::CloseExitConfirmWindow);
@@ -78,8 +79,8 @@ void System_Manager_Cntr::OpenConfirmCommon(std::optional<Confirmation> Type) {
   dialog.show();
 }
 
-void System_Manager_Cntr::ConfirmCommon(std::string_view YN) {
-  if (ConfirmCommonType && YN == "Y") {
+void System_Manager_Cntr::ConfirmCommon(bool yes) {
+  if (ConfirmCommonType && yes) {
     clickOpen(scene());
     const ConfirmationRow& row = rowOf(*ConfirmCommonType);
     // A second step that fails must not leave the dialog blocking the screen.

@@ -29,7 +29,7 @@ class System_Manager_Cntr : public Component {
 
   // A question of no known type keeps the last text, and its answer only closes it.
   void OpenConfirmCommon(std::optional<Confirmation> Type);
-  void ConfirmCommon(std::string_view YN);
+  void ConfirmCommon(bool yes);
   void CloseConfirmCommon();
 
   void OpenExitConfirmWindow() { showExitDialog(true); }

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "data/xml_rows.h"
 #include "engine/core/lookup.h"
 
@@ -24,6 +27,14 @@ std::string readTemper(std::string_view text, ActionRow::Temper& temper) {
 std::string readPlace(std::string_view text, std::optional<BattlePosition>& place) {
   place = named<BattlePosition>(text);
   return place || text.empty() ? "" : fmt::format("\"{}\" is no place", text);
+}
+
+// The name of a stand point of the field, or empty.
+std::string readPoint(std::string_view text, std::string& point) {
+  point = text;
+  const bool named = std::ranges::all_of(
+      text, [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_'; });
+  return named ? "" : fmt::format("\"{}\" is no stand point's name", text);
 }
 
 void readActions(XmlRow& row, ActionRow& actions) {
@@ -49,6 +60,7 @@ std::string EnemyTable::load(std::string_view xml) {
     row("Skill_Level", enemy.Skill_Level);
     readActions(row, enemy.actions);
     row("Braced", enemy.braced, readPlace);
+    row("Apart", enemy.apart, readPoint);
     enemy.stats[Total_Damage] = enemy.stats[Physics_Damage] + enemy.stats[Magic_Damage];
     const size_t before = HS_EnemyList.size();
     row.addTo(HS_EnemyList, enemy);

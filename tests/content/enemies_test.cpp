@@ -63,6 +63,15 @@ TEST_F(EnemyContent, EveryEnemyHasARowAFigureAndItsReactions) {
     EXPECT_EQ(controller->follow(rest, "hit_1")->next, static_cast<int>(controller->start));
     EXPECT_EQ(controller->find(kRaiseGuard) && controller->find(kLowerGuard),
               row->temper == ActionRow::Temper::Guarded);
+    // One that fights apart stands at a point of the field, and its body carries its bars.
+    if (!record->apart.empty()) {
+      const std::string point = "PositionPoint_" + record->apart;
+      const auto byName = [](std::string_view name) {
+        return [name](pugi::xml_node node) { return node.attribute("name").value() == name; };
+      };
+      EXPECT_TRUE(resources().document("Scene/Battle").find_node(byName(point))) << point;
+      EXPECT_TRUE(resources().document(path).find_node(byName("Body"))) << "no Body";
+    }
   }
   EXPECT_EQ(count, 59);
 }

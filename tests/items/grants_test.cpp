@@ -4,6 +4,7 @@
 
 #include "data/first_run.h"
 #include "data/rules_fixture.h"
+#include "playtest/headless_device.h"
 
 namespace qv {
 namespace {
@@ -12,9 +13,14 @@ using enum PrincessType;
 
 class Grants : public RulesTest {
  protected:
+  Grants() { story_.load_file((playtest::bakedFolder() / (std::string(kStoryPath) + ".xml")).c_str()); }
+
   void startUp() {
-    SetBasicData(prefs, [&](PrincessType type) { GetPrincess(prefs, type); });
+    SetBasicData(
+        prefs, [&](PrincessType type) { GetPrincess(prefs, type); }, joiningsIn(story_.document_element()));
   }
+
+  pugi::xml_document story_;
 };
 
 TEST_F(Grants, AFreshStoreGetsItsDefaultsOnce) {

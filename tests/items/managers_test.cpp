@@ -14,8 +14,11 @@ constexpr const char* kItems = "<object name='Item_Manager' script='Item_Manager
 class Managers : public test::Sandbox {
  protected:
   Managers() {
-    std::filesystem::copy(playtest::bakedFolder() / "XML", baked_.path() / "XML",
-                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    for (const char* folder : {"XML", "Story"}) {
+      std::filesystem::copy(
+          playtest::bakedFolder() / folder, baked_.path() / folder,
+          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    }
   }
 
   // The first reward is named as the catalog of that language names it.

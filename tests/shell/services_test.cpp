@@ -41,7 +41,7 @@ TEST_F(Dialogs, OnlyYesToAnOpenQuestionRunsItsSecondStep) {
   EXPECT_THAT(answer("Nonsense", "Y"), IsEmpty());
   EXPECT_EQ(owner.calls, 0);
   EXPECT_THAT(answer("ResetDungeon", "Y"), ElementsAre(kOpenClick));
-  System_Manager_Cntr::in(scene()).ConfirmCommon("Y");
+  System_Manager_Cntr::in(scene()).ConfirmCommon(true);
   EXPECT_EQ(owner.calls, 1);
 }
 

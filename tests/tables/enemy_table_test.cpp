@@ -21,6 +21,7 @@ TEST(EnemyTable, ReadsRecordsByExactCode) {
   EXPECT_EQ(enemy.EXP, 12.5f);
   EXPECT_FALSE(table.MakeEnemyClass("a"));
   EXPECT_EQ(enemy.braced, std::nullopt);
+  EXPECT_EQ(enemy.apart, "");
   const ActionRow& actions = enemy.actions;
   ASSERT_EQ(actions.bands.size(), 2u);
   EXPECT_EQ(actions.bandOf(49), &actions.bands[0]);
@@ -33,7 +34,7 @@ TEST(EnemyTable, ReadsRecordsByExactCode) {
 TEST(EnemyTable, ReadsEveryColumnOfTheBands) {
   EnemyTable table;
   const std::string bands = R"(Bands="24 defensive_start 0 Front, 69 Attack 2.5 FoeNotStunned retested refund=1, 99 3 1"
-      StepsOn="13" Temper="Guarded" StepsBack="1" Braced="Front")";
+      StepsOn="13" Temper="Guarded" StepsBack="1" Braced="Front" Apart="High_Perch")";
   ASSERT_EQ(table.load("<EnemyList>" +
                        replaceAll(entry("A"),
                                   R"(Bands="49 1 1, 99 2 3 Hurt" StepsOn="" Temper="Patient" StepsBack="0")", bands) +
@@ -52,6 +53,7 @@ TEST(EnemyTable, ReadsEveryColumnOfTheBands) {
             std::tuple(std::string("13"), ActionRow::Temper::Guarded, true));
   EXPECT_EQ(actions.dearest(), 2.5f);
   EXPECT_EQ(table.MakeEnemyClass("A")->braced, BattlePosition::Front);
+  EXPECT_EQ(table.MakeEnemyClass("A")->apart, "High_Perch");
 }
 
 TEST(EnemyTable, StopsAtTheFirstFaultAndSaysWhere) {
@@ -73,6 +75,8 @@ TEST(EnemyTable, StopsAtTheFirstFaultAndSaysWhere) {
       {replaceAll(entry("B"), "Bands", "Acts"), "entry 2: Bands: there are none"},
       {replaceAll(entry("B"), "Patient", "Hasty"), "entry 2: Temper: \"Hasty\" is no temper"},
       {replaceAll(entry("B"), "Temper", "Braced=\"Top\" Temper"), "entry 2: Braced: \"Top\" is no place"},
+      {replaceAll(entry("B"), "Temper", "Apart=\"up high\" Temper"),
+       "entry 2: Apart: \"up high\" is no stand point's name"},
   };
   for (const auto& [faulty, fault] : cases) {
     EnemyTable table;

@@ -9,7 +9,8 @@ namespace {
 // From no store at all to defaults, two princesses and both chapters' rewards on disk. The budget is 50 ms.
 void FirstRun(benchmark::State& state) {
   const TemporaryFolder baked;
-  std::filesystem::copy(playtest::bakedFolder() / "XML", baked.path() / "XML");
+  for (const char* folder : {"XML", "Story"})
+    std::filesystem::copy(playtest::bakedFolder() / folder, baked.path() / folder);
   writeFile(baked.path() / "Scene/FirstRun.xml",
             "<scene><object name='Data_Manager' script='Data_Manager_Cntr'/>"
             "<object name='Item_Manager' script='Item_Manager_Cntr'/></scene>");

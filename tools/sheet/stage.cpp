@@ -23,7 +23,7 @@ void lineUpEnemies(Scene& scene, const std::vector<std::string>& codes) {
   for (int number = 1; const std::string& code : codes) {
     auto& enemy = scene.instantiate("Enemy/Enemy_" + code, &scene["EnemyTeam"]).require<Enemy_Cntr>();
     enemy.object().name = fmt::format("Enemy_{}", number);
-    enemy.object().position = standPoint(scene, enemy.isDragon() ? "Dragon" : enemy.object().name);
+    enemy.object().position = standPoint(scene, enemy.standsApart() ? enemy.apartAt() : enemy.object().name);
     enemy.Enemy_Position = static_cast<BattlePosition>(number - 1);
     enemy.Enemy_No = number++;
     harden(enemy.EnemyClass.stats);

@@ -12,63 +12,18 @@
 namespace qv {
 namespace {
 
-using enum PrincessType;
-
 // Of the window: on the status screen, and between the product's info window and the shop's list.
 constexpr float kStatusX = -153;
 constexpr float kShopX = 168;
 constexpr int kShopOrder = 39;  // under the info window, which a potion moves across it
 
-// Every look that can be previewed, with the preview's rectangle on its stage.
-struct Look {
-  PrincessType type;
-  int skin;
-  Vec2 size;
-  Vec2 position;
-};
-
-// clang-format off
-constexpr Look kLooks[] = {
-    {A, 0, {2369, 1656}, {-490.09f, 30.4f}},
-    {A, 1, {2610.5f, 1955}, {-413.4f, 22}},
-    {A, 2, {2442, 1728}, {-488, 54}},
-    {B, 0, {1452, 1551}, {139.6f, -19.4f}},
-    {B, 1, {1562, 1694}, {186.7f, 79.4f}},
-    {B, 2, {1469, 1593}, {93.9f, 7.6f}},
-    {C, 0, {1694, 1540}, {151.6f, -4.4f}},
-    {C, 1, {1936, 1639}, {74.4f, 29.6f}},
-    {C, 2, {1694, 1540}, {88, -4.4f}},
-    {D, 0, {2560, 2560}, {35, 464}},
-    {D, 1, {2560, 2560}, {35, 464}},
-    {D, 2, {2560, 2560}, {35, 464}},
-    {E, 0, {1680, 1930}, {-57.5f, 144.87f}},
-    {E, 1, {1840, 1960}, {-127.1f, 175.5f}},
-    {E, 2, {1680, 1930}, {-57.5f, 144.87f}},
-    {F, 0, {1900, 1810}, {-309.92f, -22.4f}},
-    {F, 1, {2220, 1870}, {-115, 7.3f}},
-    {F, 2, {1900, 1810}, {-309.92f, -22.4f}},
-    {G, 0, {2160, 1900}, {434.63f, 153}},
-    {G, 1, {2160, 1900}, {434.63f, 153}},
-    {G, 2, {2160, 1900}, {342.1f, 159.9f}},
-    {H, 0, {1520, 2400}, {-119, 428}},
-    {H, 1, {1520, 2400}, {-119, 428}},
-    {H, 2, {1520, 2400}, {-119, 428}},
-    {I, 0, {1710, 1880}, {336.85f, 183.2f}},
-    {I, 2, {1710, 1880}, {336.85f, 183.2f}},
-    {J, 0, {1840, 1660}, {-242.3f, 16.1f}},
-    {J, 2, {1840, 1660}, {-242.3f, 16.1f}},
-    {K, 0, {2046, 1683}, {232.1f, 30.5f}},
-    {K, 2, {2046, 1683}, {232.1f, 30.5f}},
-};
-// clang-format on
-
+// None for a look that has no preview.
 const Look* lookOf(PrincessType type, int skin) {
-  return findIf(kLooks, [&](const Look& look) { return look.type == type && look.skin == skin; });
+  if (skin < 0 || skin > kSkins || !rowOf(type).looks[static_cast<size_t>(skin)].made()) return nullptr;
+  return &rowOf(type).looks[static_cast<size_t>(skin)];
 }
 
 }  // namespace
-
-bool hasSkins(PrincessType type) { return lookOf(type, 0) != nullptr; }
 
 void Skins::expose(Operations<Skins>& ops) {
   ops.add("OpenSkinInfoWIndow", &Skins::OpenSkinInfoWIndow);

@@ -5,9 +5,6 @@
 
 namespace qv {
 
-// Whether she has any look besides her own.
-bool hasSkins(PrincessType type);
-
 class Skins : public InventoryPart {
  public:
   static void expose(Operations<Skins>& ops);

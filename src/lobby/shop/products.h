@@ -1,6 +1,8 @@
 // Everything that gold can buy. The rows of the shop, its info window and the purchase all read this one table.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "data/keys.h"
@@ -45,43 +47,52 @@ struct Product {
   }
 };
 
+// What a skin of each number costs, and the gold from which its confirmation opens.
+inline constexpr int kSkinPrices[] = {39, 59};
+static_assert(std::size(kSkinPrices) == kSkins);
+
+// clang-format off
+inline constexpr Product kPotionProducts[] = {
+    //   asks price buff            seconds
+    {1,  2,   3,    &kExpBuff,      600},
+    {2,  4,   6,    &kExpBuff,      1200},
+    {3,  6,   9,    &kExpBuff,      1800},
+    {4,  8,   15,   &kExpBuff,      3600},
+    {5,  10,  30,   &kExpBuff,      7200},
+    {6,  2,   3,    &kBehaviorBuff, 600},
+    {7,  4,   6,    &kBehaviorBuff, 1200},
+    {8,  6,   9,    &kBehaviorBuff, 1800},
+    {9,  8,   15,   &kBehaviorBuff, 3600},
+    {10, 10,  30,   &kBehaviorBuff, 7200},
+};
+// clang-format on
+
+// The potions, then every skin that was made, by its number and then by princess: each is numbered by the skin in its
+// hundreds and by her place among the princesses, from 1.
 inline constexpr auto kProducts = [] {
-  using enum PrincessType;
-  // clang-format off
-  return std::to_array<Product>({
-      //    asks price buff            seconds
-      {1,   2,   3,    &kExpBuff,      600},
-      {2,   4,   6,    &kExpBuff,      1200},
-      {3,   6,   9,    &kExpBuff,      1800},
-      {4,   8,   15,   &kExpBuff,      3600},
-      {5,   10,  30,   &kExpBuff,      7200},
-      {6,   2,   3,    &kBehaviorBuff, 600},
-      {7,   4,   6,    &kBehaviorBuff, 1200},
-      {8,   6,   9,    &kBehaviorBuff, 1800},
-      {9,   8,   15,   &kBehaviorBuff, 3600},
-      {10,  10,  30,   &kBehaviorBuff, 7200},
-      //    asks price        of needed name
-      {101, 39,  39,   {}, 0, A, false, "DEMON_SKIN"},
-      {102, 39,  39,   {}, 0, B, true,  "DEMON_SKIN"},
-      {103, 39,  39,   {}, 0, C, false, "DEMON_SKIN"},
-      {104, 39,  39,   {}, 0, D, true,  "DEMON_SKIN"},
-      {105, 39,  39,   {}, 0, E, true,  "DEMON_SKIN"},
-      {106, 39,  39,   {}, 0, F, true,  "DEMON_SKIN"},
-      {107, 39,  39,   {}, 0, G, true,  "SKIN_DEVIL_G"},
-      {108, 39,  39,   {}, 0, H, true,  "DEMON_SKIN"},
-      {201, 59,  59,   {}, 0, A, false, "SCHOOL_SKIN"},
-      {202, 59,  59,   {}, 0, B, true,  "SCHOOL_SKIN"},
-      {203, 59,  59,   {}, 0, C, true,  "SCHOOL_SKIN"},
-      {204, 59,  59,   {}, 0, D, true,  "SCHOOL_SKIN"},
-      {205, 59,  59,   {}, 0, E, true,  "SCHOOL_SKIN"},
-      {206, 59,  59,   {}, 0, F, true,  "SCHOOL_SKIN"},
-      {207, 59,  59,   {}, 0, G, true,  "SCHOOL_SKIN"},
-      {208, 59,  59,   {}, 0, H, true,  "SCHOOL_SKIN"},
-      {209, 59,  59,   {}, 0, I, true,  "SCHOOL_SKIN"},
-      {210, 59,  59,   {}, 0, J, true,  "SCHOOL_SKIN"},
-      {211, 59,  59,   {}, 0, K, true,  "SCHOOL_SKIN"},
-  });
-  // clang-format on
+  constexpr auto skinsMade = [] {
+    size_t count = 0;
+    for (const PrincessType type : PrincessTypes) {
+      for (int skin = 1; skin <= kSkins; ++skin) count += madeFor(type, skin) ? 1 : 0;
+    }
+    return count;
+  };
+  std::array<Product, std::size(kPotionProducts) + skinsMade()> products{};
+  auto* out = std::ranges::copy(kPotionProducts, products.begin()).out;
+  for (int skin = 1; skin <= kSkins; ++skin) {
+    for (const PrincessType type : PrincessTypes) {
+      if (!madeFor(type, skin)) continue;
+      const Look& look = rowOf(type).looks[static_cast<size_t>(skin)];
+      const int price = kSkinPrices[skin - 1];
+      *out++ = {.number = 100 * skin + static_cast<int>(indexOf(type)) + 1,
+                .asksFrom = price,
+                .price = price,
+                .princess = type,
+                .needsPrincess = look.waitsForHer,
+                .skinName = look.nameWord};
+    }
+  }
+  return products;
 }();
 
 }  // namespace qv

@@ -104,7 +104,9 @@ void Enemy_Cntr::onCreate() {
   const Enemy* record = loadedTable<EnemyTable>(resources(), EnemyTable::kPath).MakeEnemyClass(Enemy_Type);
   mind.row = record ? &record->actions : nullptr;
   braced_ = record ? record->braced : std::nullopt;
-  bindParts(isDragon() ? object()["Body"] : object(), "EnemyPositionPoint");
+  apart_ = record ? record->apart : "";
+  // Out of the line, its body carries its bars and anchors.
+  bindParts(standsApart() ? object()["Body"] : object(), "EnemyPositionPoint");
   bars_.bind(canvas());
 }
 
@@ -134,10 +136,10 @@ void Enemy_Cntr::SliderUpdate() {
   if (mind.eager()) Action();
 }
 
-// The dragon fights from the air, where it is shielded and out of its place.
+// One that fights away from the line is shielded while it acts, and out of its place.
 void Enemy_Cntr::endAttack() {
   ETCM->InitAction();
-  if (!isDragon()) return;
+  if (!standsApart()) return;
   marks.setFill(Mark::Invincible, 0);
   claimPlace(BattlePosition::Front);
 }

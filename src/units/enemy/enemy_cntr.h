@@ -32,7 +32,9 @@ class Enemy_Cntr : public Unit {
   // A boss stands behind every ordinary enemy.
   void drawAt(int order) override { object().order = isBoss() ? order / 10 : order; }
   bool isBoss() const { return contains(Enemy_Type, "Boss"); }
-  bool isDragon() const { return Enemy_Type == "Boss_Z"; }
+  // Whether its record has it fight away from the line, at a stand point of its own (as the dragon does).
+  bool standsApart() const { return !apart_.empty(); }
+  const std::string& apartAt() const { return apart_; }
   EnemyTeamControl_Manager_Cntr& allies() const { return *ETCM; }
   TeamControl_Manager_Cntr& foes() const { return *TCM; }
 
@@ -115,6 +117,7 @@ class Enemy_Cntr : public Unit {
   int TempOrder = 0;
   Stacks HT_Bleeding_Princess{}, HT_Poison_Princess{};
   std::optional<BattlePosition> braced_;  // its record's
+  std::string apart_;                     // its record's
 };
 
 }  // namespace qv

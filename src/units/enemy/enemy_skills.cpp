@@ -29,7 +29,7 @@ void Enemy_Cntr::Skill(std::string_view No) {
       ETCM->stepForward(Enemy_No, 2);
     }
   }
-  if (isDragon()) {
+  if (standsApart()) {
     marks.setFill(Mark::Invincible, 1);
     marks.setLevel(Mark::PhygicsDamageUp, 999);
   }
@@ -107,7 +107,7 @@ void Enemy_Cntr::takeBuff(Mark mark, int level, std::string_view sound, Effect e
 }
 
 void Enemy_Cntr::Invincible(int SkillLevel) {
-  if (isDragon()) return;  // it has a shield of its own
+  if (standsApart()) return;  // it has a shield of its own
   marks.setFill(Mark::Invincible, 0.7f);
   marks.setLevel(Mark::Invincible, SkillLevel);
   Gaurd_Count = SkillLevel + 2;

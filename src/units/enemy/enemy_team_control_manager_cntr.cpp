@@ -74,33 +74,33 @@ void EnemyTeamControl_Manager_Cntr::settle() {
 }
 
 float EnemyTeamControl_Manager_Cntr::homeX(const Enemy_Cntr& member) const {
-  return member.isDragon() ? standPoint(scene(), "Dragon").x : standX(member.Enemy_Position);
+  return member.standsApart() ? standPoint(scene(), member.apartAt()).x : standX(member.Enemy_Position);
 }
 
 float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   const bool alone = std::ranges::all_of(everyone(), [&](const Unit* each) { return each == &member || each->dead(); });
   if (alone) {
-    const bool backsAway = member.Enemy_Position == BattlePosition::Front && !member.isDragon();
+    const bool backsAway = member.Enemy_Position == BattlePosition::Front && !member.standsApart();
     return homeX(member) + (backsAway ? kElbowRoom * member.bulk : 0);
   }
   // The living line from the front, the dragon behind them all, since it fights out of its place. Packed as tightly
   // as their drawings allow, and from the back each stands at its place where it can, so that a wide one pulls its
   // neighbours forward before it is pushed off the field. Those who share the dragon's wave stand from the front.
   std::vector<const Enemy_Cntr*> line;
-  const Enemy_Cntr* dragon = nullptr;
+  const Enemy_Cntr* apart = nullptr;
   for (const BattlePosition place : {BattlePosition::Front, BattlePosition::Middle, BattlePosition::Back}) {
     const auto* each = static_cast<const Enemy_Cntr*>(at(place));
-    if (each && !each->dead() && each->isDragon()) dragon = each;
-    if (each && !each->dead() && !each->isDragon()) line.push_back(each);
+    if (each && !each->dead() && each->standsApart()) apart = each;
+    if (each && !each->dead() && !each->standsApart()) line.push_back(each);
   }
-  if (dragon) line.push_back(dragon);
+  if (apart) line.push_back(apart);
   const auto found = std::ranges::find(line, &member);
   if (found == line.end()) return homeX(member);
   float widths = 0;
   for (size_t n = 1; n < line.size(); ++n) widths += between(*line[n - 1], *line[n]);
   // Where there is no room the front gives way a little, towards the princesses.
   const float far = kFarEdge - behindOf(*line.back());
-  const float place = dragon ? standX(BattlePosition::Front) : homeX(*line.front());
+  const float place = apart ? standX(BattlePosition::Front) : homeX(*line.front());
   const float front = place - std::clamp(widths - (far - place), 0.0f, kGivingWay);
   const float room = far - front;
   const float share = std::clamp(widths > 0 ? room / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);

@@ -84,10 +84,11 @@ Stats chancesOf(const Princess_Cntr& attacker) {
   return chances;
 }
 
-float extraOf(const Princess_Cntr& attacker, HitKind kind, float damage) {
+// The level is that of the skill slot that the blow's row names.
+float extraOf(const Princess_Cntr& attacker, HitKind kind, int level, float damage) {
   switch (kind) {
     case HitKind::StunSkill: return rowOf(attacker.Princess_Type).stunsHard ? -1 : 0;
-    case HitKind::DEFDown: return static_cast<float>(attacker.skillLevel(3));
+    case HitKind::DEFDown: return static_cast<float>(level);
     case HitKind::Bleeding: return attacker.stats[Stat::Bleeding_Damage];
     case HitKind::Poison: return 0.1f * damage;
     default: return 0;
@@ -111,7 +112,7 @@ AttackList getAttackArr(const Princess_Cntr& attacker, HitKind AttackType, const
   const float damage = stats[Stat::Physics_Damage] * (static_cast<float>(SkillLevel) * DamageUpBySkillLevel + Power);
   list.physical = damage + damage * bonus * 0.01f;
   list.magic = stats[Stat::Magic_Damage] + stats[Stat::Magic_Damage] * bonus * 0.01f;
-  list.extra = extraOf(attacker, AttackType, damage);
+  list.extra = extraOf(attacker, AttackType, SkillLevel, damage);
   return list;
 }
 

@@ -55,10 +55,10 @@ bool TeamControl_Manager_Cntr::reserveReady() const {
   return reserve && !reserve->dead();
 }
 
-void TeamControl_Manager_Cntr::CallTagPrincess(bool Live_YN) {
+void TeamControl_Manager_Cntr::CallTagPrincess(bool live) {
   Tager.object()["Chat/ChatText"].text().set("");
   Tager.object()["Chat"].hide();
-  if (!Live_YN) {
+  if (!live) {
     cancel("TagTimeUpdate");
     play(Tager.slideAway());
   }

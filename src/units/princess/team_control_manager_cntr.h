@@ -75,8 +75,9 @@ class TeamControl_Manager_Cntr : public LineUp {
   // The living close up.
   void gogoFront();
   bool reserveReady() const;
-  // The reserve comes in at the back: for a swap, or for good in place of one who has fallen.
-  void CallTagPrincess(bool Live_YN);
+  // The reserve comes in at the back: for a swap while the one who leaves lives, or for good in place of one who has
+  // fallen.
+  void CallTagPrincess(bool live);
   void TagTimeUpdate() { TagTime = std::max(TagTime - 0.1f, 0.0f); }
 
  private:

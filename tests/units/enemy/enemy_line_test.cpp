@@ -45,8 +45,8 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
       EXPECT_LE(overlap(*line[n - 1], *line[n]), 0.001f)
           << name << ": " << line[n - 1]->Enemy_Type << " over " << line[n]->Enemy_Type;
     }
-    if (std::ranges::any_of(line, &Enemy_Cntr::isDragon)) {
-      EXPECT_TRUE(line.back()->isDragon()) << name;
+    if (std::ranges::any_of(line, &Enemy_Cntr::standsApart)) {
+      EXPECT_TRUE(line.back()->standsApart()) << name;
     }
   }
 }

@@ -91,7 +91,8 @@ TEST_F(Line, AtRestNobodyCoversThePrincessBesideHer) {
   for (const PrincessType type : PrincessTypes) {
     Object& unit = scene().instantiate("Princess/" + actorName(type), &object("Team"));
     const Object& body = unit["Body"];
-    for (const char look : "0" + std::string(rowOf(type).skins)) {
+    for (int look = 0; look <= kSkins; ++look) {
+      if (!madeFor(type, look)) continue;
       const std::string path = fmt::format("Rig/Princess/{}/Skin_{}", nameOf(type), look);
       const RigArt* rig = art.rig(path);
       ASSERT_TRUE(rig) << path;
