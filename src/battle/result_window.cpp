@@ -1,6 +1,7 @@
 #include "battle/result_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/common.h"
 #include "data/keys.h"
@@ -15,6 +16,8 @@ namespace {
 
 std::string rowName(size_t index) { return fmt::format("PrincessStatus/Princess_{}", index + 1); }
 
+constexpr std::array<std::string_view, 3> kColumns = {"Damage", "Hurt", "Exp"};
+
 }  // namespace
 
 void showCard(Object& portrait, PrincessType type, bool fallen) {
@@ -26,6 +29,12 @@ void showCard(Object& portrait, PrincessType type, bool fallen) {
 void ResultWindow::bind(Object& window) {
   window_ = &window;
   for (size_t n = 0; n < kTeamSize; ++n) HT_Princess_Result_Position[n] = window[rowName(n)].position;
+  for (size_t column = 0; column < kColumns.size(); ++column)
+    columnX_[column] = window[fmt::format("PrincessStatus/Txt_{}_Title", kColumns[column])].position.x;
+  const Object& name = window[rowName(0)]["Txt_Name"];
+  const Object& row = window[rowName(0)];
+  valuesFrom_ = name.position.x + name.size.x / 2;
+  valuesTo_ = row.size.x / 2 - kRowMargin;
   wellDepth_ = window["PrincessStatus/Well"].size.y;
   frameDepth_ = window["Frame/Plate"].size.y;
   shadowDepth_ = window["Frame/Shadow"].size.y;
@@ -48,14 +57,16 @@ void ResultWindow::open(const BattleState& battle) {
     row.position = HT_Princess_Result_Position[shownRows++];
   }
   // A column that is nothing but zeros, such as the experience of the endless dungeon, says nothing.
-  for (const std::string_view column : {"Hurt", "Exp"}) {
-    bool any = false;
+  std::array<bool, kColumns.size()> shown{true};
+  for (size_t column = 1; column < kColumns.size(); ++column) {
     for (const SlotStatistics& slot : battle.slots) {
-      any = any || (slot.Type && (column == "Hurt" ? slot.HurtAmount : slot.ExpAmount) > 0);
+      shown[column] = shown[column] || (slot.Type && (column == 1 ? slot.HurtAmount : slot.ExpAmount) > 0);
     }
-    (*window_)[fmt::format("PrincessStatus/Txt_{}_Title", column)].setActive(any);
-    for (size_t n = 0; n < kTeamSize; ++n) (*window_)[rowName(n)][fmt::format("Txt_{}_Value", column)].setActive(any);
   }
+  bool rose = false;
+  for (const SlotStatistics& slot : battle.slots) rose = rose || (slot.Type && slot.LevelAmount > 0);
+  placeColumns(shown, rose);
+  showShares(battle, !rose && std::ranges::count(shown, true) == 1);
   // The well is as deep as the rows that are filled, and stands in the middle of the room that five would take.
   constexpr float kPitch = 57;
   const float spare = kPitch * static_cast<float>(kTeamSize - shownRows);
@@ -74,6 +85,40 @@ void ResultWindow::fitTo(float spare) {
   frame["Shadow"].size.y = shadowDepth_ - spare;
   for (auto& [part, y] : above_) part->position.y = y - spare / 2;
   for (auto& [part, y] : below_) part->position.y = y + spare / 2;
+}
+
+// Where a level rose the columns stand as the scene has them, beside it; otherwise those shown share the row's room
+// after the name, so that no empty band is left at its end. Damage alone keeps its place, and the shares follow it.
+void ResultWindow::placeColumns(const std::array<bool, 3>& shown, bool rose) {
+  const auto count = static_cast<float>(std::ranges::count(shown, true));
+  const bool spread = !rose && count > 1;
+  const float pitch = (valuesTo_ - valuesFrom_) / count;
+  float place = 0;
+  for (size_t column = 0; column < kColumns.size(); ++column) {
+    const float x = spread ? valuesFrom_ + pitch * (place + 0.5f) : columnX_[column];
+    place += shown[column] ? 1 : 0;
+    Object& title = (*window_)[fmt::format("PrincessStatus/Txt_{}_Title", kColumns[column])];
+    title.setActive(shown[column]);
+    title.position.x = x;
+    for (size_t n = 0; n < kTeamSize; ++n) {
+      Object& value = (*window_)[rowName(n)][fmt::format("Txt_{}_Value", kColumns[column])];
+      value.setActive(shown[column]);
+      value.position.x = x;
+    }
+  }
+}
+
+void ResultWindow::showShares(const BattleState& battle, bool shown) {
+  float total = 0;
+  for (const SlotStatistics& slot : battle.slots) total += slot.Type ? std::max(slot.DealAmount, 0.0f) : 0.0f;
+  for (size_t n = 0; n < kTeamSize; ++n) {
+    Object& share = (*window_)[rowName(n)]["Share"];
+    share.setActive(shown);
+    if (!shown || !battle.slots[n].Type) continue;
+    const float part = total > 0 ? std::max(battle.slots[n].DealAmount, 0.0f) / total : 0.0f;
+    share["Bar"].slider().setValue(part);
+    share["Txt_Share"].text().set(fmt::format("{}%", toInt(std::round(part * 100))));
+  }
 }
 
 void ResultWindow::showPlayTime(const BattleState& battle) {

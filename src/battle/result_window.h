@@ -32,6 +32,9 @@ class ResultWindow {
 
  private:
   void showPlayTime(const BattleState& battle);
+  void placeColumns(const std::array<bool, 3>& shown, bool rose);
+  // Each one's part of what the team dealt, where nothing else is told of them.
+  void showShares(const BattleState& battle, bool shown);
   static void fillRow(Object& row, const SlotStatistics& slot);
 
   void fitTo(float spare);
@@ -39,6 +42,10 @@ class ResultWindow {
   Object* window_ = nullptr;
   std::array<Vec2, kTeamSize> HT_Princess_Result_Position{};
   float wellDepth_ = 0;
+  // Where the damage, hurt and experience columns stand in the scene, and the room after a row's name.
+  static constexpr float kRowMargin = 24;
+  std::array<float, 3> columnX_{};
+  float valuesFrom_ = 0, valuesTo_ = 0;
   // The frame's depth and where its parts stand for a team of five, from which a smaller team's window is drawn in.
   float frameDepth_ = 0, shadowDepth_ = 0;
   std::vector<std::pair<Object*, float>> above_, below_;

@@ -17,6 +17,8 @@ InfoWindow::InfoWindow(Object& window, Object& setWindow) : window_(&window), se
   const Object& description = window["Txt_Desc"];
   descriptionAt_ = description.position;
   descriptionSize_ = description.size;
+  effectX_ = window["Txt_DamageType"].position.x;
+  effectWidth_ = window["Txt_DamageType"].size.x;
 }
 
 Slot_Cntr* InfoWindow::slot() const { return slot_ && window_->active() && !slot_->empty() ? slot_.get() : nullptr; }
@@ -47,6 +49,15 @@ void InfoWindow::show(const Goods& goods) {
     setHeight(top - under + (goods.stone != 0 ? kSetButtonHeight + kGap : 0) + 2);
   } else {
     setHeight(kGoodsHeight);
+    // Goods have no lock, so the line may run as wide as the value under it.
+    Object& effect = (*this)["Txt_DamageType"];
+    const Object& value = (*this)["Img_Damage"];
+    const float left = effectX_ - effectWidth_ / 2, right = value.position.x + value.size.x / 2;
+    effect.position.x = (left + right) / 2;
+    effect.size.x = right - left;
+    effect.text().set(goods.effect);
+    (*this)["Img_Damage"].setActive(!goods.amount.empty());
+    (*this)["Txt_Damage"].text().set(goods.amount);
   }
   showButtons({.SetNo = goods.stone});
   window_->show();
@@ -113,6 +124,8 @@ void InfoWindow::showHead(const Goods& head) {
   setHeight(layout.height);
   (*this)["Button_SetInfo"].position = layout.setButton;
   placeDescription(false);
+  (*this)["Txt_DamageType"].position.x = effectX_;
+  (*this)["Txt_DamageType"].size.x = effectWidth_;
   (*this)["Img_Item"].image().setSprite(head.sprite);
   (*this)["Img_ItemBox"].image().color = (*this)["Txt_ItemName"].text().color = head.color;
   setLine("Txt_ItemName", true, head.name);
@@ -158,7 +171,8 @@ void InfoWindow::showButtons(const Item& item) {
     (*this)["Button_Lock_Off"].setActive(owned && !item.Lock_YN);
   }
   (*this)["Button_ThrowItem"].setActive(owned && item.Lock_YN.isSet() && !item.Lock_YN);
-  (*this)["Img_Arrow_Upgrade"].setActive(owned);
+  // The count of upgrades left has its bullet wherever it is told; the hint is for the player's own items.
+  (*this)["Img_Arrow_Upgrade"].setActive((*this)["Txt_Upgrade"].active());
   (*this)["Button_Upgrade"].setActive(owned && item.UpgradeCanCount > 0);
   (*this)["Button_SetInfo"].setActive(item.SetNo != 0);
   (*this)["Button_UnEquip"].setActive(owned && slot_->isIn(SlotPlace::Equipment));
@@ -168,7 +182,7 @@ void InfoWindow::showButtons(const Item& item) {
 
 void InfoWindow::showHint() {
   const bool covered = (*this)["Button_Equip"].active() || (*this)["Button_UnEquip"].active();
-  (*this)["Img_Arrow_Upgrade/Txt_Hint"].setActive(!covered);
+  (*this)["Img_Arrow_Upgrade/Txt_Hint"].setActive(view_ == ItemView::Item && !covered);
 }
 
 }  // namespace qv

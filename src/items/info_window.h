@@ -33,6 +33,8 @@ struct Goods {
   Color color;
   int stone = 0;     // the set of a stone, which gets the set button
   std::string kind;  // a product's kind, beside its picture; without one, the description stands there
+  // Under a product's kind, as an item's numbers stand: what it acts on, and for how long or by how much.
+  std::string effect, amount;
 };
 
 // A sheet's plate and its shadow grow down from its top.
@@ -79,6 +81,7 @@ class InfoWindow {
   Handle<Object> window_, setWindow_;
   Handle<Slot_Cntr> slot_;
   Vec2 descriptionAt_, descriptionSize_;  // under the numbers, as the scene has it
+  float effectX_ = 0, effectWidth_ = 0;   // of the line over the value, short of the lock buttons
   int stone_ = 0;
   ItemView view_ = ItemView::Item;
 };

@@ -72,7 +72,9 @@ void ItemWindows::open(Slot_Cntr& slot, ItemView view) {
 void ItemWindows::showGoods(const Goods& goods) {
   CloseItemInfoWindow();
   info_.show(goods);
-  info_.object().position.x = 0;
+  // Beside the list it came from; over a princess's status, on her figure, clear of the panels with texts.
+  const Wardrobe* equipment = wardrobe();
+  info_.object().position.x = equipment && equipment->princessShown() ? kBesideEquipment : kBesideBag;
 }
 
 void ItemWindows::showStone(int setNo) {

@@ -11,16 +11,16 @@
 namespace qv {
 namespace {
 
-// The well holds the pieces listed and no more, and the bonuses follow under their heading. The window ends under
-// the last, or lower if it must hide the window that it lies over; the bonuses then stand at its foot.
+// The well holds the pieces listed, and the bonuses follow under their heading. The window ends under the last, or
+// lower if it must hide the window that it lies over: the bonuses then stand at its foot, and the well reaches down to
+// them with its rows spread out, so that a short list leaves no empty band.
 void fitToListing(const Object& window, int rows, int bonuses, float least) {
-  constexpr float kRowHalf = 12, kWellPadding = 10, kBelowWell = 20, kBonusHalf = 16, kBottom = 14;
+  constexpr float kRowHalf = 12, kPitch = 22, kMostPitch = 34, kAbove = 4, kPadding = 16, kBelowWell = 20,
+                  kBonusHalf = 16, kBottom = 14;
   const Object& pieces = window["SetInfo"];
-  const float top = pieces["Txt_Set_1"].position.y + kRowHalf + 4;
-  const float bottom = pieces[fmt::format("Txt_Set_{}", std::max(rows, 1))].position.y - kRowHalf - kWellPadding;
-  Object& well = window["Well"];
-  well.position.y = (top + bottom) / 2;
-  well.size.y = top - bottom;
+  const Object& title = pieces["Txt_ItemSet_Title"];
+  const float top = title.position.y - title.size.y / 2 - 6;
+  const int listed = std::max(rows, 1);
 
   Object& block = window["SetEffectInfo"];
   const Object& heading = block["Txt_Bonuses"];
@@ -28,9 +28,23 @@ void fitToListing(const Object& window, int rows, int bonuses, float least) {
   const float blockEnd =
       bonuses > 0 ? block[fmt::format("Txt_SetEffect_{}", bonuses)].position.y - kBonusHalf : headingTop;
   const float plateTop = window["Plate"].position.y;
-  const float end = std::min(bottom - kBelowWell - (headingTop - blockEnd), plateTop - least + kBottom);
+  const float shortest = top - kPadding - kPitch * static_cast<float>(listed);
+  const float end = std::min(shortest - kBelowWell - (headingTop - blockEnd), plateTop - least + kBottom);
   block.position.y = end - blockEnd;
   setSheetHeight(window, plateTop - end + kBottom);
+
+  const float bottom = end + (headingTop - blockEnd) + kBelowWell;
+  Object& well = window["Well"];
+  well.position.y = (top + bottom) / 2;
+  well.size.y = top - bottom;
+  const float room = top - bottom - kPadding;
+  const float pitch = std::min(room / static_cast<float>(listed), kMostPitch);
+  const float first = top - kAbove - (room - pitch * static_cast<float>(listed)) / 2 - kRowHalf - (pitch - kPitch) / 2;
+  for (int row = 1; row <= listed; ++row) {
+    const float y = first - pitch * static_cast<float>(row - 1);
+    pieces[fmt::format("Txt_Set_{}", row)].position.y = y;
+    pieces[fmt::format("Img_Set_Arrow_{}", row)].position.y = y;
+  }
 }
 
 }  // namespace

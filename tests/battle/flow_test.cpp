@@ -84,7 +84,13 @@ TEST_F(Flow, TheLastFloorOnlyRepeatsAndAFullBagRefusesIt) {
 TEST_F(Flow, ALossGoesOneFloorBackAndPaysNothing) {
   run("set DungeonClearCount_A int 7\nstart Battle\nwait 1");
   battle().BattleStartTime -= std::chrono::minutes(62);
+  battle().slot(1).HurtAmount = 5;
   lose();
+  // Two columns share the row's room after the name, the last standing in its right third, and no shares are shown.
+  EXPECT_FALSE(shown("PrincessStatus/Princess_1/Share") || shown("PrincessStatus/Txt_Exp_Title"));
+  const Object& row = object("PrincessStatus/Princess_1");
+  EXPECT_GT(row["Txt_Hurt_Value"].position.x, row.size.x / 6);
+  EXPECT_FLOAT_EQ(object("PrincessStatus/Txt_Hurt_Title").position.x, row["Txt_Hurt_Value"].position.x);
   // The window of a team of two draws in to its two rows, with its rewards and buttons still inside the frame.
   const Object& frame = object("DungeonResultWindow/Frame/Plate");
   const Rect inside = frame.screenTransform().bounds(frame.image().bounds());
@@ -181,16 +187,26 @@ TEST_F(Flow, ATimedModeLastsItsTimeKeepsTheRecordAndStopsThePotions) {
 
 // Instant kills can fell a timed crowd early: its record is kept with the win, and the time-out only takes it again.
 TEST_F(Flow, ATimedCrowdFelledEarlyKeepsItsRecordAtOnce) {
+  seat(2, PrincessType::B);
+  seat(3, PrincessType::D);
   run("set DungeonType text UNLIMITED\nset Rank_Dungeon_Mode int 3\nstart Battle\nuntil 2 shown TimeLimit = yes");
-  battle().slot(1).DealAmount = 77;
+  for (const auto& [slot, dealt] : {std::pair{1, 77.0f}, {2, 23.0f}, {3, 0.0f}}) {
+    battle().slot(slot).DealAmount = dealt;
+    battle().slot(slot).HurtAmount = 0;
+  }
   win();
   const DateTime ended = battle().BattleEndTime;
+  // Damage is all that the rows tell, so each shows her share of it.
   run(R"(expect text Result/Txt_Title = @BATTLE_RESULT_SUCCESS
-    expect pref Max_Damage_Mode_3 = 77)");
+    expect pref Max_Damage_Mode_3 = 100
+    expect shown PrincessStatus/Txt_Hurt_Title = no
+    expect text PrincessStatus/Princess_1/Share/Txt_Share = 77%
+    expect value PrincessStatus/Princess_2/Share/Bar = 0.23
+    expect text PrincessStatus/Princess_3/Share/Txt_Share = 0%)");
   battle().slot(1).DealAmount = 78;
   run(R"(send DungeonResultWindow SetActive false
     wait 33
-    expect pref Max_Damage_Mode_3 = 78
+    expect pref Max_Damage_Mode_3 = 101
     expect shown DungeonResultWindow = no)");
   EXPECT_EQ(battle().BattleEndTime, ended);
 }

@@ -265,9 +265,10 @@ TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
   EXPECT_EQ(deaths, 59);
 }
 
-// A princess's collapse: her hips come down most of the way to the floor, and she lies still well before she has faded.
+// A princess's collapse: her hips come down most of the way to the floor, and she has landed by the time she is black.
+// She darkens over half a second on an out-exponential ease, three quarters of the way in its first tenth.
 TEST_F(Motion, EveryPrincessCollapsesAndLies) {
-  constexpr float kLiesBy = 0.4f;
+  constexpr float kLiesBy = 0.2f;
   constexpr float kHipsDown = 40;
   int fallen = 0;
   for (const std::string& path : documents("clips")) {

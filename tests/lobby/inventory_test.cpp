@@ -1,4 +1,6 @@
 // The bag, the equipment and the item windows, used by taps and drags.
+#include <map>
+
 #include "data/common.h"
 #include "items/item_icons.h"
 #include "lobby/inventory/item_upgrade.h"
@@ -321,6 +323,52 @@ TEST_F(Inventory, TheSetButtonFollowsWhatTheWindowShows) {
       "press ButtonClick_OpenItemInven Material\nexpect shown ItemInfoWindow = no\nexpect shown InvCommon/Sort = yes");
 }
 
+// It hides the window it lies over, and a short list of pieces spreads down to the bonuses rather than leave a band.
+TEST_F(Inventory, ASetWindowIsFilledDownToItsBonuses) {
+  const Object& window = object("SetInfoWindow");
+  const auto kinds = allOf<ItemKind>();
+  for (int setNo = 1; setNo <= SetCount; ++setNo) {
+    const ItemKind kind = *std::ranges::find_if(
+        kinds, [&](ItemKind each) { return catalog().MakeItemByCode(setPieceCode(setNo, each)) != nullptr; });
+    put("Inv_1", piece(kind, setNo));
+    showPrincess(PrincessType::A);
+    tapItem("Inv_1");
+    run("press ButtonClick_ShowSetItemInfo");
+    EXPECT_GE(window["Plate"].size.y, object("ItemInfoWindow/Plate").size.y) << setNo;
+    const Object& well = window["Well"];
+    const float wellTop = well.position.y + well.size.y / 2, wellBottom = well.position.y - well.size.y / 2;
+    const Object& heading = window["SetEffectInfo/Txt_Bonuses"];
+    EXPECT_NEAR(wellBottom - (window["SetEffectInfo"].position.y + heading.position.y + heading.size.y / 2), 20, 1)
+        << setNo;
+    float last = wellTop;
+    for (const Object* row : window["SetInfo"].children()) {
+      if (!row->active() || !row->name.starts_with("Txt_Set_")) continue;
+      EXPECT_LT(row->position.y, last) << row->name;
+      EXPECT_GE(row->position.y - row->size.y / 2, wellBottom) << setNo << " " << row->name;
+      EXPECT_LE(row->position.y + row->size.y / 2, wellTop) << setNo << " " << row->name;
+      last = row->position.y;
+    }
+    run("press ButtonClick_CloseSetInfoWindow");
+  }
+}
+
+// Each row of her slots stands in the middle of the panel, whether or not she has a second hand.
+TEST_F(Inventory, EveryRowOfSlotsIsCentred) {
+  for (const PrincessType type : PrincessTypes) {
+    showPrincess(type);
+    std::map<float, std::pair<float, float>> rows;  // by height: the leftmost and rightmost
+    for (const EquipSlot place : ItemSlotType) {
+      const Object& slot = object(nameOf(place));
+      if (!slot.active()) continue;
+      auto [row, added] = rows.try_emplace(slot.position.y, slot.position.x, slot.position.x);
+      row->second = {std::min(row->second.first, slot.position.x), std::max(row->second.second, slot.position.x)};
+    }
+    for (const auto& [y, ends] : rows)
+      EXPECT_FLOAT_EQ((ends.first + ends.second) / 2, object("InvPrincess/Equipment").position.x)
+          << nameOf(type) << " " << y;
+  }
+}
+
 TEST_F(Inventory, WornBonusesFollowTheEquipment) {
   std::vector<EquipSlot> worn;
   for (const EquipSlot slot : ItemSlotType) {
@@ -354,6 +402,9 @@ TEST_F(Inventory, RewardsTellWhatTheyAreAndCannotBeDragged) {
   icon.call("OpenItemInfoWindow", "Result");
   EXPECT_EQ(text("ItemInfoWindow/Txt_Damage"), floatText(reward.Value));
   EXPECT_FALSE(shown("ItemInfoWindow/Button_Upgrade") || shown("ItemInfoWindow/Button_Lock_Off"));
+  // The upgrades left keep their bullet, without the hint to equip from the hall.
+  EXPECT_TRUE(shown("ItemInfoWindow/Txt_Upgrade") && shown("ItemInfoWindow/Img_Arrow_Upgrade"));
+  EXPECT_FALSE(shown("ItemInfoWindow/Img_Arrow_Upgrade/Txt_Hint"));
   icon.call("OpenItemInfoWindow", "Reward");
   EXPECT_EQ(text("ItemInfoWindow/Txt_ItemName"), reward.Name);
   EXPECT_EQ(text("ItemInfoWindow/Txt_Damage"), "");

@@ -50,6 +50,24 @@ TEST_F(SettingOut, ThePreviewShowsWhatAWinWouldPay) {
   EXPECT_THROW(iconOn("InvRewardMeterial_1"), playtest::Failure);
 }
 
+// The endless dungeon pays no rewards: its mode's record stands in their place, and goes with the next dungeon chosen.
+TEST_F(SettingOut, TheEndlessDungeonShowsItsRecordInPlaceOfRewards) {
+  prefs().setInt(keys::bestClearCount(Dungeon::UNLIMITED), 37);
+  prefs().setInt(keys::bestDamage(3), 1234567);
+  choose("UNLIMITED");
+  run(R"(expect shown MapInfo/Reward = no
+    expect text MapInfo/Record/Txt_Title = @BOARD_ENDLESS
+    expect text MapInfo/Record/Txt_Value = 37
+    press GameModeChange Next
+    expect text MapInfo/Record/Txt_Value = @BOARD_NO_RECORD
+    press GameModeChange Next
+    press GameModeChange Next
+    expect text MapInfo/Record/Txt_Title ~ 30
+    expect text MapInfo/Record/Txt_Value = 1,234,567)");
+  choose("A");
+  run("expect shown MapInfo/Record = no\nexpect shown MapInfo/Reward = yes");
+}
+
 TEST_F(SettingOut, EachStepOfTheRoadHasItsSounds) {
   prefs().setInt(keys::Chapter, 1);
   const std::string click = "UI_Click_Cut_mono", clack = "UI_Click_Aftertap_mono",

@@ -106,5 +106,22 @@ TEST_F(Inspection, SeesThePlatesAndPicturesThatCatchNoTaps) {
                                    HasSubstr("plate /Notice/Plate overlaps window /Help")));
 }
 
+// A window with a title bar whose list is short for it: its foot is empty until it ends under its last row.
+TEST_F(Inspection, NamesAWindowThatEndsFarBelowWhatItHolds) {
+  open(R"x(<canvas>
+      <object name='Bonuses' at='0 0'>
+        <image name='Plate' size='600 500' color='#302040' catches='true'/>
+        <image name='Band' at='0 225' size='580 48' color='#0d0716'/>
+        <text name='Row_1' at='0 170' size='500 48' text='Two pieces'/>
+        <text name='Row_2' at='0 114' size='500 48' text='Three pieces'/>
+        <text name='Row_3' at='0 58' size='500 48' text=' '/>
+      </object>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre(HasSubstr("/Bonuses leaves 340 px empty at its foot")));
+  object("Bonuses/Plate").size.y = 180;
+  object("Bonuses/Plate").position.y = 160;
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+}
+
 }  // namespace
 }  // namespace qv::test

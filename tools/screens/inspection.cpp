@@ -508,6 +508,35 @@ std::vector<std::string> strayOverCoverOf(const View& view) {
   return flaws;
 }
 
+// A sheet (a window with a title bar) ends under what it holds: a wide empty band at its foot reads as something
+// missing. What it holds is all that is drawn on it from within it: texts, controls, pictures and figures.
+std::vector<std::string> emptyFeetOf(const View& view) {
+  constexpr float kEmptyFoot = 64;
+  std::vector<std::string> flaws;
+  for (size_t n = 0; n < view.drawn.size(); ++n) {
+    const Stage::Shown& shown = view.drawn[n];
+    const Object& plate = shown.graphic->object();
+    const Object* sheet = plate.parent();
+    const Object* band = sheet ? sheet->child("Band") : nullptr;
+    if (plate.name != "Plate" || !band || !band->graphic() || !isPlate(shown)) continue;
+    const Rect rect = rectOf(shown);
+    // The foot is the side away from the title bar; measured upwards from it.
+    const float up = band->screenTransform().bounds(band->graphic()->bounds()).center().y > rect.center().y ? 1 : -1;
+    const auto fromFoot = [&](const Rect& part) { return up > 0 ? part.min.y - rect.min.y : rect.max.y - part.max.y; };
+    std::optional<float> gap;
+    for (size_t held = n + 1; held < view.drawn.size(); ++held) {
+      const Stage::Shown& on = view.drawn[held];
+      const Rect part = rectOf(on);
+      if (alphaOf(on) < kLeastSeen || !on.graphic->object().isWithin(*sheet) || !meet(rect, part)) continue;
+      if (const auto* text = dynamic_cast<const Text*>(on.graphic); text && trim(text->get()).empty()) continue;
+      gap = std::min(gap.value_or(fromFoot(part)), fromFoot(part));
+    }
+    if (gap && *gap > kEmptyFoot)
+      flaws.push_back(fmt::format("{} leaves {:.0f} px empty at its foot", sheet->path(), *gap));
+  }
+  return flaws;
+}
+
 }  // namespace
 
 std::vector<std::string> flawsOf(Scene& scene) {
@@ -521,7 +550,8 @@ std::vector<std::string> flawsOf(Scene& scene) {
       flaws.push_back(bindings.object().path() + " " + flaw);
   });
   const View view = viewOf(scene);
-  for (std::vector<std::string> more : {overlapsOf(view), uncoveredWindowsOf(view), strayOverCoverOf(view)}) {
+  for (std::vector<std::string> more :
+       {overlapsOf(view), uncoveredWindowsOf(view), strayOverCoverOf(view), emptyFeetOf(view)}) {
     flaws.insert(flaws.end(), more.begin(), more.end());
   }
   return flaws;

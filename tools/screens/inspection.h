@@ -10,7 +10,8 @@ namespace qv::screens {
 
 // One line for each shown text that does not fit or is too small to read, each control too small or off screen, each
 // text or message plate that overlaps another, a control or a picture not its own or that the screen's edge cuts off,
-// each message across a window's frame, and each window that stands over other things without a cover.
+// each message across a window's frame, each window that stands over other things without a cover, and each titled
+// window that ends far below what it holds.
 std::vector<std::string> flawsOf(Scene& scene);
 
 }  // namespace qv::screens

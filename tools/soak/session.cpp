@@ -135,9 +135,10 @@ void Session::findTheWayOut() {
   constexpr float kPause = 0.4f;
   for (float waited = 0; !standsInLobby(); waited += kPause) {
     if (waited > kSecondsToGetOut) throw Failure("there is no way out of this screen");
-    // The title's language menu covers the way in, and closes by the same control that opens it.
-    if (!pressed("ButtonClick_GoToLobby") && !pressed("GameStart") && !monkey_.closeSomething() &&
-        !pressed("OpenLangMenu") && !pressed("LobbyCameraMoveSet", "Center") && battle_) {
+    // The title's language menu covers the way in, and closes by the same control that opens it. Team A's
+    // result in chapter 2 offers only team B's battle, which the pause window then leaves.
+    if (!pressed("ButtonClick_GoToLobby") && !pressed("NextTeam") && !pressed("GameStart") &&
+        !monkey_.closeSomething() && !pressed("OpenLangMenu") && !pressed("LobbyCameraMoveSet", "Center") && battle_) {
       pressed("ButtonClick_OpenOptionWindow");
     }
     driver_.wait(kPause);

@@ -15,8 +15,10 @@ void EquipmentSlots::expose(Operations<EquipmentSlots>& ops) {
 }
 
 void EquipmentSlots::onCreate() {
-  for (const EquipSlot slot : ItemSlotType)
+  for (const EquipSlot slot : ItemSlotType) {
     slots_[slot] = &manager().panel("InvPrincess")[nameOf(slot)].require<Slot_Cntr>();
+    columns_[slot] = slots_[slot]->object().position.x;
+  }
 }
 
 void EquipmentSlots::SetPrincessInv(PrincessType type) {
@@ -27,6 +29,13 @@ void EquipmentSlots::SetPrincessInv(PrincessType type) {
     slot.SlotType.takes = kind;
     slot.object().setActive(kind != ItemKind::None);
     if (kind != ItemKind::None) slot.object()["Img_SlotType"].image().setSprite("Sprite/UI/SlotType/" + nameOf(kind));
+  }
+  // Without a second hand its row closes up to the middle, so that no hole stands where the slot would be.
+  const Object& hand = slots_[EquipSlot::SubWeapon]->object();
+  const float shift = hand.active() ? 0 : (columns_[EquipSlot::Armor] - columns_[EquipSlot::SubWeapon]) / 2;
+  for (const EquipSlot place : ItemSlotType) {
+    Object& slot = slots_[place]->object();
+    if (&slot != &hand && slot.position.y == hand.position.y) slot.position.x = columns_[place] - shift;
   }
 }
 

@@ -24,6 +24,7 @@ class EquipmentSlots : public InventoryPart, public Wardrobe {
   void onCreate() override;
 
   EnumArray<EquipSlot, Slot_Cntr*> slots_;
+  EnumArray<EquipSlot, float> columns_{};  // where each slot stands across, as the scene has it
 };
 
 }  // namespace qv

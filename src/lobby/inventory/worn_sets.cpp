@@ -60,6 +60,10 @@ void WornSets::SetApplyInfoWindow() {
     window()[fmt::format("Stripe_{}", index + 1)].setActive(index < rows.size());
   }
   window()["Txt_None"].setActive(rows.empty());
+  // It ends under its last row, or under the words that say there is none.
+  constexpr float kBottom = 14;
+  const Object& last = rows.empty() ? window()["Txt_None"] : window()[fmt::format("Stripe_{}", rows.size())];
+  setSheetHeight(window(), window()["Plate"].position.y - (last.position.y - last.size.y / 2) + kBottom);
 }
 
 void WornSets::OpenSetApplyInfoWindow() {

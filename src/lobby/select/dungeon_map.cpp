@@ -3,6 +3,7 @@
 #include "data/common.h"
 #include "data/keys.h"
 #include "engine/engine.h"
+#include "services/boards.h"
 
 namespace qv {
 namespace {
@@ -16,6 +17,9 @@ constexpr std::string_view kModeTitles[Max_Rank_Dungeon_Mode + 1] = {
     "UNLIMITED DUNGEON",        "SINGLE ENEMY DAMAGE - 30s", "SINGLE ENEMY DAMAGE - 60s",
     "MULTY ENEMY DAMAGE - 30s", "MULTY ENEMY DAMAGE - 60s",
 };
+// The leaderboard that keeps each mode's record.
+constexpr Board kModeBoards[Max_Rank_Dungeon_Mode + 1] = {Board::Endless, Board::Damage_1, Board::Damage_2,
+                                                          Board::Damage_3, Board::Damage_4};
 
 }  // namespace
 
@@ -59,6 +63,8 @@ void DungeonMap::drawChoice(Dungeon chosen) const {
   Object& info = panel()["MapInfo"];
   info["Txt_Dungeon"].text().setWord("DUNGEON_NAME_" + nameOf(chosen));
   showChosen(info, true);
+  info["Record"].setActive(chosen == Dungeon::UNLIMITED);
+  drawRecord();
   info["Button_Dungeon"].image().catches = open;
   drawPicture(info["Button_Dungeon"], chosen);
   selectButton().setEnabled(open);
@@ -70,6 +76,21 @@ void DungeonMap::drawChoice(Dungeon chosen) const {
 void DungeonMap::showChosen(Object& info, bool chosen) {
   for (const char* part : {"Frame", "Button_Dungeon", "Txt_Dungeon"}) info[part].setActive(chosen);
   info["Txt_Choose"].setActive(!chosen);
+  if (!chosen) info["Record"].hide();
+}
+
+// The endless dungeon gives no rewards to show, so the record of its mode stands in their place.
+void DungeonMap::drawRecord() const {
+  Object& record = panel()["MapInfo/Record"];
+  if (!record.active()) return;
+  const Prefs& prefs = owner_.prefs();
+  const Words& words = owner_.words();
+  const int mode = std::clamp(prefs.getInt(keys::Rank_Dungeon_Mode), 0, Max_Rank_Dungeon_Mode);
+  const BoardRow& board = rowOf(kModeBoards[mode]);
+  const int best =
+      mode == 0 ? prefs.getInt(keys::bestClearCount(Dungeon::UNLIMITED)) : prefs.getInt(keys::bestDamage(mode));
+  record["Txt_Title"].text().set(replaceAll(words.text(board.title), "{0}", std::to_string(board.seconds)));
+  record["Txt_Value"].text().set(best > 0 ? Common::ChangeToMoney(best) : words.text("BOARD_NO_RECORD"));
 }
 
 void DungeonMap::drawSkulls(Dungeon dungeon, bool shown) const {
@@ -85,6 +106,7 @@ void DungeonMap::drawEndlessMode() const {
   if (mode < 0 || mode > Max_Rank_Dungeon_Mode) return;
   Object& endless = marker(Dungeon::UNLIMITED);
   endless["Txt_Progress_Title"].text().set(kModeTitles[mode]);
+  drawRecord();
   endless["Slider_Stage"].setActive(mode == 0);
   if (mode == 0) {
     const int best = prefs.getInt(keys::bestClearCount(Dungeon::UNLIMITED));

@@ -31,6 +31,7 @@ class DungeonMap {
   void drawEmphasis(Dungeon dungeon, bool chosen, float seconds) const;
   void drawPicture(Object& picture, Dungeon dungeon) const;
   static void showChosen(Object& info, bool chosen);
+  void drawRecord() const;
   bool canBeReset(Dungeon dungeon) const;
 
   Component& owner_;

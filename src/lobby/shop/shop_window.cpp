@@ -12,6 +12,12 @@ namespace {
 constexpr float kPotionInfoX = 168;
 constexpr float kSkinInfoX = -138;
 
+// What a product raises, said with the stats' own names.
+std::string effectOf(const Words& words, const Product& product) {
+  if (product.buff) return words.text(product.buff == &kExpBuff ? "RESULT_EXP" : "OPTION_NAME_ST_Regen");
+  return fmt::format("{} · {}", words.text("OPTION_NAME_Physics_Damage"), words.text("OPTION_NAME_Max_HP"));
+}
+
 }  // namespace
 
 void ShopWindow::expose(Operations<ShopWindow>& ops) {
@@ -92,7 +98,9 @@ void ShopWindow::OpenProductInfoWindow(int productNo) {
              words().text(product->descriptionWord()),
              row(*product)["Img_Slot"].image().color,
              0,
-             words().text(product->kindWord())};
+             words().text(product->kindWord()),
+             effectOf(words(), *product),
+             row(*product)["Txt_Detail"].text().get()};
   }
   info.show(goods);
 
