@@ -30,9 +30,14 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
       {"CH1", "center", 22, "耐力蓄满后会变成1点行动力。攒下行动力来施放强力技能吧。",
        "耐力蓄满后会变成1点行动力。攒下行动力来施放|强力技能吧。"},
       {"JP", "center", 30, "スタミナが満タンになると行動力が1増えます。行動力をためて強力なスキルを使いましょう。",
-       "スタミナが満タンになると行動力が1増えます。行動力をためて強|力なスキルを使いましょう。"},
+       "スタミナが満タンになると行動力が1増えます。行動力をためて|強力なスキルを使いましょう。"},
+      // A centred line may end after a sentence near its end; a left-aligned one is filled.
+      {"CH2", "center", 21, "最要感謝的是你，與我們一同奪回清晨。願你一路順風！",
+       "最要感謝的是你，與我們一同奪回清晨。|願你一路順風！"},
+      {"CH2", "left", 21, "最要感謝的是你，與我們一同奪回清晨。願你一路順風！",
+       "最要感謝的是你，與我們一同奪回清晨。願你一|路順風！"},
       // A katakana word stays whole, unless it is longer than a line, and no line starts with the long-vowel mark.
-      {"JP", "left", 10, "初代女王のルーンの大剣", "初代女王のルーン|の大剣"},
+      {"JP", "left", 10, "初代女王のルーンの大剣", "初代女王の|ルーンの大剣"},
       {"JP", "left", 4, "のダメージを与え、30秒間、防御力を", "の|ダメージ|を与え、|30秒間、|防御力を"},
       {"JP", "center", 5, "カーテンコール", "カーテン|コール"},
       {"JP", "left", 7, "攻撃力+1、会心ダメージとボス特効+0.1%。", "攻撃力+1、会心|ダメージとボス|特効+0.1%。"},
@@ -40,7 +45,7 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
       {"CH1", "left", 9, "对前排敌人造成 100 % 的伤害。", "对前排敌人造成|100 % 的伤害。"},
       // No line ends on an opening bracket or starts with a closing one.
       {"JP", "left", 8, "とどめを刺した姫は「1.5倍」の経験値を得ます。",
-       "とどめを刺した姫|は「1.5倍」の経|験値を得ます。"},
+       "とどめを刺した|姫は「1.5倍」の|経験値を得ます。"},
       // Korean breaks at its blanks only, and English between words.
       {"KO", "left", 12, "다친 공주는 대기 중인 공주와 교대시켜 지키세요.",
        "다친 공주는 대기 중인 공주와|교대시켜 지키세요."},
@@ -53,6 +58,42 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
     text.set(each.text);
     EXPECT_EQ(linesOf(text.layout()), each.lines) << each.text;
     EXPECT_EQ(text.fittedSize(), 20) << each.text;
+  }
+}
+
+// Japanese words are told by their letters, Chinese ones from the game's list; where no break between words lies near a
+// line's end, it parts a word after all.
+TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
+  write("XML/Lang",
+        "<WordList><whole CH1='生命 恢复 生命恢复 最大 防御力 眩晕 抗性 伤害 敌人 前排 造成 一路顺风 行动力 施放 强力 "
+        "技能'"
+        " CH2='生命 恢復 最大 防禦力 感謝 我們 一同 清晨 奪回 一路順風'/></WordList>");
+  struct Case {
+    const char* face;
+    int width;  // in letters of a full em
+    const char* text;
+    const char* lines;
+  };
+  const Case cases[] = {
+      // A kanji keeps the kana that inflect it, a run of kanji stays whole, and a line may end after the particle を.
+      {"JP", 15, "刻まれたルーンが重さの半分を受け持つ。", "刻まれたルーンが重さの半分を|受け持つ。"},
+      {"JP", 6, "行動力をためて強力なスキルを使いましょう。", "行動力を|ためて強力な|スキルを|使い|ましょう。"},
+      // Listed words stay whole, and the longest listed wins; the unlisted break anywhere.
+      {"CH1", 13, "最大生命+3，防御力+1，生命恢复+0.1，眩晕抗性+0.1%。",
+       "最大生命+3，防御力+1，|生命恢复+0.1，眩晕抗性|+0.1%。"},
+      {"CH1", 6, "对前排敌人造成 100 % 的伤害。", "对前排敌人|造成 100 %|的伤害。"},
+      {"CH2", 21, "最要感謝的是你，與我們一同奪回清晨。願你一路順風！",
+       "最要感謝的是你，與我們一同奪回清晨。願你|一路順風！"},
+      {"CH1", 10, "攒下行动力来施放强力技能吧。", "攒下行动力来施放强力|技能吧。"},
+      // Too far from the end of the line, a word is parted after all.
+      {"CH1", 3, "一路顺风的伤害", "一路顺|风的|伤害"},
+  };
+  for (const Case& each : cases) {
+    open(fmt::format("<canvas><text name='T' size='{} 2000' font='20' face='{}' align='left'/></canvas>",
+                     each.width * 20 + 10, each.face));
+    Text& text = object("T").text();
+    text.set(each.text);
+    EXPECT_EQ(linesOf(text.layout()), each.lines) << each.text;
   }
 }
 

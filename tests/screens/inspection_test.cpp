@@ -106,6 +106,22 @@ TEST_F(Inspection, SeesThePlatesAndPicturesThatCatchNoTaps) {
                                    HasSubstr("plate /Notice/Plate overlaps window /Help")));
 }
 
+// A line break that a text writes itself may not part a word either: Chinese ones by the game's list, Japanese ones by
+// their letters.
+TEST_F(Inspection, NamesALineBreakWrittenInsideAWord) {
+  write("XML/Lang", "<WordList><whole CH1='敌人 造成 伤害'/></WordList>");
+  open(R"x(<canvas>
+      <text name='Chinese' at='0 200' size='400 80' face='CH1' text='对所有敌人造成伤[nextline]害。'/>
+      <text name='Japanese' at='0 0' size='400 80' face='JP' text='重さの半分を受[nextline]け持つ。'/>
+      <text name='Whole' at='0 -200' size='400 80' face='CH1' text='对所有敌人造成[nextline]伤害。'/>
+      <text name='Kana' at='0 -300' size='400 80' face='JP' text='重さの半分を[nextline]受け持つ。'/>
+    </canvas>)x");
+  EXPECT_THAT(
+      screens::flawsOf(scene()),
+      UnorderedElementsAre(HasSubstr("/Chinese parts a word with its own line break: \"对所有敌人造成伤|害。\""),
+                           HasSubstr("/Japanese parts a word with its own line break: \"重さの半分を受|け持つ。\"")));
+}
+
 // A window with a title bar whose list is short for it: its foot is empty until it ends under its last row.
 TEST_F(Inspection, NamesAWindowThatEndsFarBelowWhatItHolds) {
   open(R"x(<canvas>

@@ -46,6 +46,10 @@ void planWords(Plan& plan) {
   std::map<std::string, std::string> seenAt;
   for (const Plan::Document& document : plan.documents("words")) {
     for (const pugi::xml_node word : document.xml.document_element().children()) {
+      if (std::string_view(word.name()) == "whole") {
+        list.append_copy(word);
+        continue;
+      }
       const std::string key = word.attribute("ID").value();
       if (key.empty()) throw ContentError(word, "a word needs an ID");
       const auto [first, added] = seenAt.emplace(key, word.attribute(kSourceAttribute).value());

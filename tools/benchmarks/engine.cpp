@@ -52,5 +52,24 @@ void SpritesAndTexts(benchmark::State& state) {
 }
 BENCHMARK(SpritesAndTexts)->Unit(benchmark::kMillisecond);
 
+// A skill card's and a tip's texts laid out anew, shrunk to fit and broken into lines, in each language.
+void LayingOutTexts(benchmark::State& state) {
+  playtest::Driver driver;
+  driver.start();
+  const auto language = static_cast<Language>(state.range(0));
+  driver.game().prefs().setString(Words::kLanguageKey, kLanguageColumns[static_cast<size_t>(language)]);
+  Object& box = driver.scene().root().addChild("Text");
+  box.size = {420, 110};
+  Text& text = box.add<Text>();
+  const std::string_view keys[] = {"SKILL_DESC_A_3_2", "LOADING_TIP_1", "SKILL_DESC_B_1_1", "LOADING_TIP_13"};
+  size_t next = 0;
+  for (auto _ : state) {
+    text.set(driver.game().words().text(keys[next++ % std::size(keys)]));
+    benchmark::DoNotOptimize(text.layout().lines().size());
+  }
+  state.SetLabel(kLanguageColumns[static_cast<size_t>(language)]);
+}
+BENCHMARK(LayingOutTexts)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace qv

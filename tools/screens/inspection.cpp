@@ -49,8 +49,8 @@ bool offStage(const Object& object) {
 
 // Japanese and Chinese may break between most letters, so a line of theirs that ends while the next line's first word
 // would still have fitted was broken too early. Only a last line of one or two letters besides its marks may take a
-// word from above.
-std::string earlyBreakOf(Text& text) {
+// word from above. A line that parts a word was broken too late, if it could have ended before the word near enough.
+std::string badBreakOf(Text& text) {
   constexpr size_t kStub = 2;
   const TextLayout& layout = text.layout();
   const float room = text.room().x;
@@ -70,16 +70,32 @@ std::string earlyBreakOf(Text& text) {
   const auto between = [&](size_t begin, size_t end) { return std::span(letters).subspan(begin, end - begin); };
   for (size_t n = 0; n + 1 < lines.size(); ++n) {
     const TextLayout::Line line = lines[n], next = lines[n + 1];
-    if (std::ranges::any_of(between(line.end, next.begin), [](auto& l) { return l.code == U'\n'; })) continue;
+    if (const auto forced = std::ranges::find(between(line.end, next.begin), U'\n', &TextLayout::Letter::code);
+        forced != between(line.end, next.begin).end()) {
+      if (!forced->inWord) continue;
+      return fmt::format(R"(parts a word with its own line break: "{}|{}")", textOf(line.begin, line.end),
+                         textOf(next.begin, next.end));
+    }
+    // A line that parts a word is measured against the rest of that word, one that ends between words against the
+    // whole next word.
+    const bool parts = letters[next.begin - 1].inWord;
     size_t word = next.begin;
-    while (word < next.end && !letters[word].breakAfter) ++word;
+    while (word < next.end && !(letters[word].breakAfter && (parts || !letters[word].inWord))) ++word;
     word = std::min(word + 1, next.end);
     const auto left = std::ranges::count_if(between(word, next.end),
                                             [](auto& l) { return l.code > U' ' && !TextLayout::startsNoLine(l.code); });
     if (n + 2 == lines.size() && std::cmp_less_equal(left, kStub)) continue;
-    if (line.width + widthOf(line.end, word) <= room + 0.01f)
+    // A centred text may end a line after a sentence near its end.
+    const bool sentence = text.alignment().x == 0.5f && layout.endsSentence(line.end) &&
+                          room - widthOf(line.begin, next.begin) <= TextLayout::wordReach(room) + 0.01f;
+    if (!sentence && line.width + widthOf(line.end, word) <= room + 0.01f)
       return fmt::format(R"(breaks early after "{}", before "{}")", textOf(line.begin, line.end),
                          textOf(next.begin, word));
+    if (!parts) continue;
+    size_t start = next.begin - 1;
+    while (start > line.begin && !(letters[start - 1].breakAfter && !letters[start - 1].inWord)) --start;
+    if (start > line.begin && room - widthOf(line.begin, start) <= TextLayout::wordReach(room) + 0.01f)
+      return fmt::format(R"(parts the word "{}|{}")", textOf(start, line.end), textOf(next.begin, word));
   }
   return "";
 }
@@ -106,7 +122,7 @@ std::string flawOf(Text& text) {
   if (text.overflows()) return "does not fit";
   const float size = text.fittedSize() * length(text.object().screenTransform().y);
   if (size < kLeastText) return fmt::format("is drawn at {:.1f} px", size);
-  if (std::string flaw = earlyBreakOf(text); !flaw.empty()) return flaw;
+  if (std::string flaw = badBreakOf(text); !flaw.empty()) return flaw;
   return crampOf(text);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/core/words.h"
 
+#include <utf8.h>
 #include <pugixml.hpp>
+
+#include <algorithm>
 
 #include "engine/core/trouble.h"
 #include "engine/store/prefs.h"
@@ -14,12 +17,34 @@ std::optional<Language> languageOf(std::string_view column) {
   return std::nullopt;
 }
 
+void WholeWords::add(std::u32string_view word) {
+  if (word.size() < 2) return;
+  words_.emplace(word);
+  longest_ = std::max(longest_, word.size());
+}
+
+size_t WholeWords::wordAt(std::u32string_view text) const {
+  for (size_t letters = std::min(longest_, text.size()); letters >= 2; --letters) {
+    if (words_.contains(text.substr(0, letters))) return letters;
+  }
+  return 0;
+}
+
 void Words::load(std::string_view xml) {
   table_.clear();
+  wholeWords_ = {};
   pugi::xml_document document;
   if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_comments)) return;
   for (const pugi::xml_node word : document.child("WordList").children()) {
     if (word.type() != pugi::node_element) return;
+    if (std::string_view(word.name()) == "whole") {
+      for (size_t column = 0; column < kLanguageColumns.size(); ++column) {
+        const std::string_view list = word.attribute(kLanguageColumns[column]).value();
+        if (!utf8::is_valid(list.begin(), list.end())) continue;
+        for (const std::string_view each : splitWords(list)) wholeWords_[column].add(utf8::utf8to32(each));
+      }
+      continue;
+    }
     const auto [entry, added] = table_.try_emplace(word.attribute("ID").value());
     if (!added) return;
     for (size_t column = 0; column < kLanguageColumns.size(); ++column) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "engine/core/strings.h"
 
@@ -19,13 +20,31 @@ enum class Language { Korean, English, Japanese, SimplifiedChinese, TraditionalC
 inline constexpr std::array<const char*, 5> kLanguageColumns = {"KO", "EN", "JP", "CH1", "CH2"};
 std::optional<Language> languageOf(std::string_view column);
 
+// The words of several letters that a language written without blanks between them uses, which a line keeps whole
+// where it can.
+class WholeWords {
+ public:
+  void add(std::u32string_view word);
+  // The letters of the longest listed word that the text begins with, or 0 if it begins with none.
+  size_t wordAt(std::u32string_view text) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::u32string_view word) const { return std::hash<std::u32string_view>{}(word); }
+  };
+  std::unordered_set<std::u32string, Hash, std::equal_to<>> words_;
+  size_t longest_ = 0;
+};
+
 class Words {
  public:
   static constexpr std::string_view kLanguageKey = "Lang";
 
   Words(const Prefs& prefs, Trouble& trouble) : prefs_(prefs), trouble_(trouble) {}
 
-  // Reads a WordList document, up to its first entry that is not an element or repeats a key.
+  // Reads a WordList document, up to its first entry that is not an element or repeats a key. A <whole> entry lists,
+  // in any of the columns, words parted by blanks to keep whole at the ends of lines.
   void load(std::string_view xml);
 
   // Read from the store on every call; English for anything unknown.
@@ -33,11 +52,13 @@ class Words {
   // "" for a key that the table lacks, which is reported as missing.
   const std::string& text(std::string_view key) const;
   bool has(std::string_view key) const { return table_.contains(key); }
+  const WholeWords& wholeWords(Language language) const { return wholeWords_[static_cast<size_t>(language)]; }
 
  private:
   const Prefs& prefs_;
   Trouble& trouble_;
   StringMap<std::array<std::string, kLanguageColumns.size()>> table_;
+  std::array<WholeWords, kLanguageColumns.size()> wholeWords_;
 };
 
 }  // namespace qv

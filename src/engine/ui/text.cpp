@@ -64,18 +64,23 @@ void Text::layOut() {
   const Conditions now{object().size, fontSize, ownFace_.value_or(words().language())};
   if (laidOutFor_ == now) return;
   laidOutFor_ = now;
-  layout_.read(get(), game().device().fonts(), now.language, bold_);
+  layout_.read(get(), game().device().fonts(), now.language, bold_, &words().wholeWords(now.language));
   // Kept clear of the edges first; only what cannot be at any size may use the whole box. A single line keeps clear
   // of the sides alone, since the em it is measured by already holds room above and below its letters.
   for (const float margin : {kMargin, 0.0f}) {
     margin_ = margin;
     for (fittedSize_ = fontSize;; fittedSize_ -= 1) {
       const float width = room().x;
-      const bool wordsWhole = layout_.wrap(wraps_ && now.box.x > 0 ? width : std::numeric_limits<float>::infinity());
-      const auto lines = static_cast<float>(layout_.lines().size());
-      const float height = (lines - 1) * lineHeight_ + 1, rise = lines > 1 ? room().y : now.box.y / fittedSize_;
-      fits_ = wordsWhole && (now.box.x <= 0 || (layout_.widest() - width) * fittedSize_ <= 0.5f) &&
-              (now.box.y <= 0 || (height - rise) * fittedSize_ <= 0.5f);
+      // A centred text ends its lines after sentences where it can, but never shrinks for that.
+      for (const bool atSentences : {alignment_.x == 0.5f, false}) {
+        const bool wordsWhole =
+            layout_.wrap(wraps_ && now.box.x > 0 ? width : std::numeric_limits<float>::infinity(), atSentences);
+        const auto lines = static_cast<float>(layout_.lines().size());
+        const float height = (lines - 1) * lineHeight_ + 1, rise = lines > 1 ? room().y : now.box.y / fittedSize_;
+        fits_ = wordsWhole && (now.box.x <= 0 || (layout_.widest() - width) * fittedSize_ <= 0.5f) &&
+                (now.box.y <= 0 || (height - rise) * fittedSize_ <= 0.5f);
+        if (fits_ || !atSentences) break;
+      }
       if (fits_ || fittedSize_ - 1 < std::max(leastSize_, 1.0f)) break;
     }
     if (fits_) {

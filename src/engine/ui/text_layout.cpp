@@ -23,6 +23,7 @@ char32_t takeLetter(std::string_view& text) {
 bool isHangul(char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
 bool isKanaOrIdeograph(char32_t code) { return code >= 0x3040 && code <= 0x9FFF; }
 bool isIdeograph(char32_t code) { return (code >= 0x3400 && code <= 0x9FFF) || code == U'々'; }
+bool isHiragana(char32_t code) { return code >= 0x3041 && code <= 0x309F; }
 // The middle dot parts katakana words, so a line may end after it.
 bool isKatakana(char32_t code) {
   return (code >= 0x30A1 && code <= 0x30FF && code != U'・') || (code >= 0x31F0 && code <= 0x31FF);
@@ -53,11 +54,26 @@ bool heldTogether(char32_t before, char32_t after) {
   return isDigit(before) && (isKanaOrIdeograph(after) || after == U'％');
 }
 
+// Japanese words are told apart by their letters: a run of kanji is one word, the kana after a kanji or a katakana word
+// inflect it or are its particle, and a line breaks best where a new run of kanji or katakana begins, or after the
+// particle を, which always ends a phrase.
+bool partsJapaneseWord(char32_t before, char32_t after) {
+  if (isIdeograph(before) && isIdeograph(after)) return true;
+  return isHiragana(after) && before != U'を' &&
+         (isIdeograph(before) || isKatakana(before) || isHiragana(before) || isLatin(before) || isDigit(before) ||
+          before == U'%' || before == U'％');
+}
+
 }  // namespace
+
+float TextLayout::wordReach(float width) {
+  constexpr float kLongest = 4, kShare = 0.4f;
+  return std::min(kLongest, width * kShare);
+}
 
 bool TextLayout::startsNoLine(char32_t code) { return among(kNoStart, code); }
 
-void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool bold) {
+void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool bold, const WholeWords* whole) {
   letters_.clear();
   colors_.clear();
   while (!text.empty()) {
@@ -85,10 +101,10 @@ void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool b
     if (letters_[n].code == U' ' && isKanaOrIdeograph(letters_[n - 1].code) && isKanaOrIdeograph(letters_[n + 1].code))
       letters_[n].advance = 0;
   }
-  findBreaks(face);
+  findBreaks(face, whole);
 }
 
-void TextLayout::findBreaks(Language face) {
+void TextLayout::findBreaks(Language face, const WholeWords* whole) {
   codes_.clear();
   // Korean is written with spaces and reads best broken only there, like Latin letters.
   for (const Letter& letter : letters_) codes_.push_back(isHangul(letter.code) ? U'a' : letter.code);
@@ -112,29 +128,81 @@ void TextLayout::findBreaks(Language face) {
                                       (letters_[n + 1].code == U' ' && (after == U'%' || after == U'％'))))
       letters_[n + 1].breakAfter = false;
   }
+  // A line break that the text itself makes is marked too, when it parts a word for certain: kanji from kanji or from
+  // the kana that inflect them, or a katakana word.
+  const bool japanese = face == Language::Japanese;
+  for (size_t n = 0; n + 1 < letters_.size(); ++n) {
+    Letter& letter = letters_[n];
+    const char32_t after = letters_[n + 1].code;
+    if (letter.code == U'\n' && n > 0) {
+      const char32_t before = letters_[n - 1].code;
+      letter.inWord = japanese && ((isIdeograph(before) && (isIdeograph(after) || isHiragana(after))) ||
+                                   (isKatakana(before) && isKatakana(after)));
+    } else {
+      letter.inWord = letter.breakAfter && japanese && partsJapaneseWord(letter.code, after);
+    }
+  }
+  if (whole) {
+    // Spelled without the text's own single line breaks, so that a word is found across one.
+    spelled_.clear();
+    at_.clear();
+    for (size_t n = 0; n < letters_.size(); ++n) {
+      if (letters_[n].code == U'\n' && n > 0 && n + 1 < letters_.size() && letters_[n - 1].code != U'\n' &&
+          letters_[n + 1].code != U'\n')
+        continue;
+      spelled_ += letters_[n].code;
+      at_.push_back(n);
+    }
+    for (size_t n = 0; n < spelled_.size();) {
+      const size_t length = isIdeograph(spelled_[n]) ? whole->wordAt(std::u32string_view(spelled_).substr(n)) : 0;
+      for (size_t inside = n; inside + 1 < n + length; ++inside) {
+        Letter& parted = letters_[at_[inside + 1] == at_[inside] + 1 ? at_[inside] : at_[inside] + 1];
+        parted.inWord = parted.breakAfter || parted.code == U'\n';
+      }
+      n += std::max<size_t>(length, 1);
+    }
+  }
   unspaced_ = std::ranges::any_of(letters_, [](const Letter& letter) { return isKanaOrIdeograph(letter.code); });
 }
 
-bool TextLayout::wrap(float width) {
+bool TextLayout::endsSentence(size_t end) const {
+  constexpr std::u32string_view kEnds = U"。！？!?", kClosing = U"」』”’）)";
+  if (end == 0 || end > letters_.size()) return false;
+  const char32_t last = letters_[end - 1].code;
+  return among(kEnds, last) || (end > 1 && among(kClosing, last) && among(kEnds, letters_[end - 2].code));
+}
+
+bool TextLayout::wrap(float width, bool atSentences) {
   lines_.clear();
   bool wordsWhole = true;
-  size_t begin = 0, lastBreak = 0;
-  float used = 0;
+  // The last break between words, the last inside one, and the last after a sentence.
+  size_t begin = 0, lastBreak = 0, lastInWord = 0, lastSentence = 0;
+  float used = 0, usedAtBreak = 0, usedAtSentence = 0;
   for (size_t n = 0; n < letters_.size(); ++n) {
     const Letter& letter = letters_[n];
     used += letter.advance;
     const bool tooLong = used > width && letter.code > U' ' && n > begin;
     if (letter.code == U'\n' || tooLong) {
-      const size_t inWord = lastBreak > begin ? lastBreak : breakInWord(begin, n);
-      wordsWhole = wordsWhole && (!tooLong || inWord > begin);
-      const size_t wrapAt = inWord > begin ? inWord : n;
+      size_t at = lastBreak > begin ? lastBreak : begin;
+      if (lastInWord > at && (at == begin || width - usedAtBreak > wordReach(width))) at = lastInWord;
+      if (atSentences && lastSentence > begin && width - usedAtSentence <= wordReach(width)) at = lastSentence;
+      if (at == begin) at = breakInWord(begin, n);
+      wordsWhole = wordsWhole && (!tooLong || at > begin);
+      const size_t wrapAt = at > begin ? at : n;
       const size_t end = tooLong ? wrapAt : n + 1;
       addLine(begin, end);
       begin = end;
       n = end - 1;
       used = 0;
+    } else if (letter.breakAfter && letter.inWord) {
+      lastInWord = n + 1;
     } else if (letter.breakAfter) {
       lastBreak = n + 1;
+      usedAtBreak = used;
+      if (unspaced_ && endsSentence(n + 1)) {
+        lastSentence = n + 1;
+        usedAtSentence = used;
+      }
     }
   }
   if (begin < letters_.size()) addLine(begin, letters_.size());
@@ -157,7 +225,8 @@ size_t TextLayout::breakInWord(size_t begin, size_t end) const {
 }
 
 // Japanese and Chinese may break between almost any two letters, so their lines are filled to the end, unless that
-// would leave a last line of one or two letters, not counting its marks: then it takes a few from the line above.
+// would leave a last line of one or two letters, not counting its marks: then it takes a few from the line above, if
+// that leaves more than one there.
 void TextLayout::leaveNoStub(float width) {
   constexpr size_t kLeast = 3;
   const auto visible = [&](size_t begin, size_t end) {
@@ -168,16 +237,21 @@ void TextLayout::leaveNoStub(float width) {
   if (lines_.size() < 2) return;
   const Line above = lines_[lines_.size() - 2], last = lines_.back();
   if (visible(last.begin, last.end) >= kLeast || letters_[last.begin - 1].code == U'\n') return;
-  for (size_t cut = above.end; cut-- > above.begin + 1;) {
-    if (!letters_[cut - 1].breakAfter || visible(cut, last.end) < kLeast) continue;
-    lines_.resize(lines_.size() - 2);
-    addLine(above.begin, cut);
-    addLine(cut, last.end);
-    if (lines_.back().width <= width) return;
-    lines_.resize(lines_.size() - 2);
-    lines_.push_back(above);
-    lines_.push_back(last);
-    return;
+  // Between words first, then inside one.
+  for (const bool inWord : {false, true}) {
+    for (size_t cut = above.end; cut-- > above.begin + 1;) {
+      const Letter& letter = letters_[cut - 1];
+      if (!letter.breakAfter || letter.inWord != inWord || visible(cut, last.end) < kLeast) continue;
+      if (visible(above.begin, cut) < 2) break;
+      lines_.resize(lines_.size() - 2);
+      addLine(above.begin, cut);
+      addLine(cut, last.end);
+      if (lines_.back().width <= width) return;
+      lines_.resize(lines_.size() - 2);
+      lines_.push_back(above);
+      lines_.push_back(last);
+      break;
+    }
   }
 }
 
