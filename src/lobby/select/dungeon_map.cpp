@@ -9,7 +9,9 @@ namespace qv {
 namespace {
 
 constexpr float kRestingScale = 0.4f;
-constexpr float kChosenScale = 0.5f;
+// Markers of a row stand about 205 px apart: the chosen one grows only so far that its sign meets its
+// neighbours' at the edge.
+constexpr float kChosenScale = 0.45f;
 constexpr float kGrowTime = 0.1f;
 constexpr Color kLockedTint = Color::bytes(100, 100, 100);
 
