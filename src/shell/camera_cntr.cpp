@@ -11,6 +11,9 @@ constexpr const char* kMoveId = "Zoom1";
 constexpr const char* kSizeId = "Zoom2";
 constexpr float kPanReach = 10;
 constexpr float kPanSeconds = 0.1f;
+constexpr const char* kFrameId = "Frame";
+constexpr float kFrameSeconds = 0.6f;
+constexpr float kAspect = kScreen.max.x / kScreen.max.y;
 
 }  // namespace
 
@@ -30,11 +33,42 @@ Camera_Cntr& Camera_Cntr::in(Scene& scene) { return scene["MainCamera"].require<
 Camera& Camera_Cntr::camera() const { return object().require<Camera>(); }
 
 void Camera_Cntr::onCreate() {
-  Camera_Origin_Position = object().worldPosition();
+  Camera_Origin_Position = home_ = object().worldPosition();
   setRestingSize(camera().size + (isBattle(scene()) ? prefs().getFloat(keys::ZoomVolume) : 0));
 }
 
-void Camera_Cntr::setRestingSize(float size) { camera().size = Camera_Origin_Size = size; }
+// A view that a wave has widened goes back home.
+void Camera_Cntr::setRestingSize(float size) {
+  if (Camera_Origin_Position != home_) {
+    scene().tweens().kill(kFrameId);
+    object().setWorldPosition(Camera_Origin_Position = home_);
+  }
+  camera().size = Camera_Origin_Size = homeSize_ = size;
+}
+
+void Camera_Cntr::goHome() {
+  play(tween::move(object(), Camera_Origin_Position, kFrameSeconds).ease(Ease::InOutSine).id(kFrameId));
+  play(tween::size(camera(), Camera_Origin_Size, kFrameSeconds).ease(Ease::InOutSine).id(kFrameId));
+}
+
+Rect Camera_Cntr::restingView() const {
+  const Vec2 half{Camera_Origin_Size * kAspect, Camera_Origin_Size};
+  return {Camera_Origin_Position - half, Camera_Origin_Position + half};
+}
+
+float Camera_Cntr::frameRight(float right) {
+  const float left = home_.x - homeSize_ * kAspect;
+  const float half = std::max(homeSize_ * kAspect, (right - left) / 2);
+  const Vec2 position{left + half, home_.y};
+  const float size = half / kAspect;
+  if (position != Camera_Origin_Position || size != Camera_Origin_Size) {
+    Camera_Origin_Position = position;
+    Camera_Origin_Size = size;
+    // A zoom that runs comes back to the old view, and then goes on to this one.
+    if (!zooming()) goHome();
+  }
+  return restingView().max.x;
+}
 
 bool Camera_Cntr::zooming() const { return scene().tweens().running(kMoveId) || scene().tweens().running(kSizeId); }
 
@@ -43,7 +77,10 @@ void Camera_Cntr::zoomAndReturn(const ZoomRequest& request, Ease in, Tween betwe
            .ease(in)
            .then(std::move(between))
            .then(tween::move(object(), Camera_Origin_Position, request.OutTime).ease(Ease::InExpo))
-           .onComplete([this, done] { (this->*done)(); })
+           .onComplete([this, done, back = Camera_Origin_Position, backSize = Camera_Origin_Size] {
+             if (back != Camera_Origin_Position || backSize != Camera_Origin_Size) goHome();
+             (this->*done)();
+           })
            .id(kMoveId));
   play(tween::size(camera(), request.InSize, request.InTime)
            .ease(in)

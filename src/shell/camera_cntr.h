@@ -29,6 +29,11 @@ class Camera_Cntr : public Component {
 
   // Takes effect at once, and is what zooms come back to.
   void setRestingSize(float size);
+  // Widens the resting view over a moment, keeping its left edge where the princesses stand, until it sees as far right
+  // as `right`; it never rests narrower than its own size. How far right it then sees.
+  float frameRight(float right);
+  // What it sees once it has come to rest, in world units.
+  Rect restingView() const;
   // "Left", "Right" or "Center".
   void LobbyCameraMoveSet(std::string_view Type);
   void ChangeBG();
@@ -40,9 +45,14 @@ class Camera_Cntr : public Component {
   void onCreate() override;
   // `between` plays at the far end of the move.
   void zoomAndReturn(const ZoomRequest& request, Ease in, Tween between, void (Camera_Cntr::*done)());
+  // Eases back to the resting view, if it is not there.
+  void goHome();
 
   Vec2 Camera_Origin_Position{0};
   float Camera_Origin_Size = 0;
+  // Where it rests when no wave asks for more room.
+  Vec2 home_{0};
+  float homeSize_ = 0;
 };
 
 }  // namespace qv

@@ -188,9 +188,11 @@ Routine Unit::IE_StopSecond() {
 }
 
 void Unit::flash(Color color) {
+  constexpr float kFading = 0.06f, kGone = 0.12f, kFaded = 0.6f;
   cancelFlash();
   tint(color);
-  after("ChangeColorWhite", 0.1f, [this] { ChangeColorWhite(); });
+  after("ChangeColorWhite", kFading, [this, color] { tint(blend(color, restingTint(), kFaded)); });
+  after("ChangeColorWhite", kGone, [this] { ChangeColorWhite(); });
 }
 
 std::vector<Sprite*> Unit::sprites() const {

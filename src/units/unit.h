@@ -133,8 +133,10 @@ class Unit : public Component {
   // RemoveBuff and RemoveBehavior look and sound alike.
   void showTheft(Effect effect);
   void hitStop();
-  // Back to white a tenth of a second after the last one.
+  // Strikes at once and dies away, back to its resting colour an eighth of a second after the last one.
   void flash(Color color);
+  // What a flash dies away to.
+  virtual Color restingTint() const { return kWhite; }
   void cancelFlash() { cancel("ChangeColorWhite"); }
   void tint(Color color, bool everySprite = false);
 

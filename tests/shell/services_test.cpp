@@ -122,6 +122,24 @@ TEST_F(Zooms, ABuffZoomSlowsTimeDropsOtherRequestsAndComesBack) {
   EXPECT_EQ(zooms.object().position, Vec2{0});
 }
 
+TEST_F(Zooms, AWideningKeepsTheLeftEdgeAndOutlastsAZoomThatRuns) {
+  Camera_Cntr& zooms = Camera_Cntr::in(scene());
+  zooms.setRestingSize(5);
+  const Rect home = zooms.restingView();
+  zooms.ShortZoom_Buff({{2, -1}, 3, 0.1f, 0.1f});
+  EXPECT_NEAR(zooms.frameRight(home.max.x + 2), home.max.x + 2, 0.001f);
+  EXPECT_FLOAT_EQ(zooms.frameRight(home.max.x - 2), home.max.x) << "it never rests narrower";
+  zooms.frameRight(home.max.x + 2);
+  driver_.wait(1.2f);
+  EXPECT_FALSE(zooms.zooming());
+  EXPECT_NEAR(zooms.camera().size, 5 * (1 + 1 / home.max.x), 0.001f);
+  EXPECT_NEAR(zooms.object().position.x - zooms.camera().size * 16 / 9, home.min.x, 0.001f);
+  zooms.frameRight(0);
+  driver_.wait(0.7f);
+  EXPECT_EQ(zooms.camera().size, 5);
+  EXPECT_EQ(zooms.object().position, Vec2{0});
+}
+
 TEST_F(Zooms, ASupportZoomLastsThroughItsShakeAndAOneWayZoomStays) {
   Camera_Cntr& zooms = Camera_Cntr::in(scene());
   zooms.ShortZoom_Support({{2, -2}, 3, 0.1f, 0.3f});

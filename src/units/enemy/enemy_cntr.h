@@ -49,6 +49,10 @@ class Enemy_Cntr : public Unit {
   void FirstBuff();
   void ReLife();
   void ChangeColorWhite() override;
+  Color restingTint() const override { return Status_Angry ? onBody(kHurtTint) : kWhite; }
+  // A tint as this body takes it: whole on a figure of a princess's size, lighter on a great one, so that a hit reads
+  // as a flash on that body and not as a red shape over half the field.
+  Color onBody(Color tint) const;
   void ChangeColorBlack() override { tint(kBlack, true); }
   void ChangeColorBlue() { tint(kFrostTint); }
 

@@ -92,7 +92,7 @@ void Enemy_Cntr::flinch() {
 
   const bool frozen = battle().floors.on(Floor::Ice);
   if (frozen) ST = std::max(0.0f, ST - battle().floorEffect(Floor::Ice));
-  flash(frozen ? kFrostTint : kHurtTint);
+  flash(onBody(frozen ? kFrostTint : kHurtTint));
 }
 
 void Enemy_Cntr::Stun() {
@@ -150,7 +150,7 @@ void Enemy_Cntr::Angry() {
   Status_Angry = true;
   canvas()["Fury"].show();
   cancelFlash();
-  ChangeColorRed();
+  tint(onBody(kHurtTint));
 }
 
 void Enemy_Cntr::Die() {

@@ -26,7 +26,7 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   float restingX(const Enemy_Cntr& member) const;
   // Its place's point, or the dragon's own.
   float homeX(const Enemy_Cntr& member) const;
-  // Puts everyone where they rest at once, as a wave appears.
+  // Puts everyone where they rest at once, as a wave appears, and frames the camera for them.
   void settle();
   void CheckEnemyPosition() { regroup(); }
   void MoveRight() { stepBack(Selected_Enemy_No); }
@@ -38,6 +38,14 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   void takeLock(int number) { Selected_Enemy_No = EnemyTeamAttack_No = number; }
   // Frees the lock, whoever holds it.
   void InitAction();
+
+ private:
+  std::vector<const Enemy_Cntr*> livingLine() const;
+  float frontOf(const std::vector<const Enemy_Cntr*>& line) const;
+  static float widthsOf(const std::vector<const Enemy_Cntr*>& line);
+  void frame();
+
+  float bossEdge_ = 10.1f;  // the right edge of the picture, as the camera frames this wave
 };
 
 }  // namespace qv

@@ -189,6 +189,25 @@ TEST_F(EnemyDamage, TheLineClosesAndTheLastOneTurnsAngry) {
   EXPECT_NE(enemy(3).object().sprite().color, kWhite);
 }
 
+TEST_F(EnemyDamage, AHitFlashesLighterOnAGreatBodyAndDiesAway) {
+  wave({"A", "Boss_Z"});
+  const auto flashOf = [&](int number) {
+    enemy(number).Hurt(blow(1));
+    return enemy(number).object().sprite().color;
+  };
+  const Color small = flashOf(1), great = flashOf(2);
+  EXPECT_EQ(small, Color(1, 0, 0, 1)) << "a small body takes the whole red";
+  EXPECT_EQ(great.r, 1);
+  EXPECT_GT(great.g, 0.5f) << "the dragon flushes; it does not turn into a red shape";
+  driver_.wait(0.11f);  // a hit stops the clock for a moment
+  const Color fading = enemy(1).object().sprite().color;
+  EXPECT_GT(fading.g, 0.3f);
+  EXPECT_LT(fading.g, 1);
+  driver_.wait(0.15f);
+  EXPECT_EQ(enemy(1).object().sprite().color, kWhite);
+  EXPECT_EQ(enemy(2).object().sprite().color, kWhite);
+}
+
 TEST_F(EnemyDamage, AWaveThatFallsTogetherIsReportedOnce) {
   wave({"A", "Boss_A"});
   kill(1);

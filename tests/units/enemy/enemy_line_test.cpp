@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "shell/camera_cntr.h"
 #include "units/enemy/enemy_field.h"
 
 namespace qv {
@@ -26,12 +27,22 @@ class EnemyLine : public test::EnemyField {
 
 TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
   // A great boss behind two, the widest of the ordinary ones, a Reflection with her weapon held out, and the dragon,
-  // which fights out of its place and so rests behind whoever shares its wave.
+  // which fights out of its place and so rests behind whoever shares its wave. A boss stands whole in the picture,
+  // which steps back for the widest waves but keeps the princesses where they were.
   const std::initializer_list<std::string_view> waves[] = {
-      {"E", "A", "Boss_A"}, {"K", "AB", "Boss_D"}, {"Q", "P", "Boss_PF"},
-      {"AL", "M", "AI"},    {"A", "B", "Boss_Z"},  {"Boss_Z", "A"},
+      {"E", "A", "Boss_A"},
+      {"C", "F", "Boss_A"},
+      {"U", "X", "Boss_G"},
+      {"K", "AB", "Boss_D"},
+      {"Q", "P", "Boss_PF"},
+      {"AL", "M", "AI"},
+      {"A", "B", "Boss_Z"},
+      {"Boss_Z", "A"},
+      {"Boss_A"},
       {"Q", "P"},
   };
+  const Camera_Cntr& camera = Camera_Cntr::in(scene());
+  const Rect home = camera.restingView();
   for (const auto& codes : waves) {
     const std::string name = fmt::format("{}", fmt::join(codes, ","));
     placeEnemies(codes, {});
@@ -40,7 +51,15 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
     float farthest = 0;
     for (const Rect& part : line.back()->shape)
       farthest = std::max(farthest, line.back()->object().position.x + part.max.x);
-    EXPECT_LE(farthest, 11.201f) << name << ": the last is pushed off the field";
+    const Rect view = camera.restingView();
+    EXPECT_NEAR(view.min.x, home.min.x, 0.001f) << name;
+    if (line.back()->isBoss()) {
+      EXPECT_LE(farthest, view.max.x - 0.2f) << name << ": the boss is cut at the edge of the picture";
+      EXPECT_LE(view.max.x, home.max.x * 1.3f) << name;
+    } else {
+      EXPECT_NEAR(view.max.x, home.max.x, 0.001f) << name << ": the camera stepped back for no boss";
+      EXPECT_LE(farthest, 11.201f) << name << ": the last is pushed off the field";
+    }
     for (size_t n = 1; n < line.size(); ++n) {
       EXPECT_LE(overlap(*line[n - 1], *line[n]), 0.001f)
           << name << ": " << line[n - 1]->Enemy_Type << " over " << line[n]->Enemy_Type;
