@@ -17,17 +17,33 @@ std::optional<Language> languageOf(std::string_view column) {
   return std::nullopt;
 }
 
+std::vector<WholeWords::Word>::const_iterator WholeWords::find(std::u32string_view word) const {
+  return std::lower_bound(words_.begin(), words_.end(), word,
+                          [this](Word listed, std::u32string_view sought) { return letters(listed) < sought; });
+}
+
 void WholeWords::add(std::u32string_view word) {
   if (word.size() < 2) return;
-  words_.emplace(word);
+  const auto place = find(word);
+  if (place != words_.end() && letters(*place) == word) return;
+  const Word added{static_cast<uint32_t>(letters_.size()), static_cast<uint32_t>(word.size())};
+  letters_.append(word);
+  words_.insert(place, added);
   longest_ = std::max(longest_, word.size());
 }
 
 size_t WholeWords::wordAt(std::u32string_view text) const {
-  for (size_t letters = std::min(longest_, text.size()); letters >= 2; --letters) {
-    if (words_.contains(text.substr(0, letters))) return letters;
+  for (size_t size = std::min(longest_, text.size()); size >= 2; --size) {
+    const std::u32string_view start = text.substr(0, size);
+    const auto place = find(start);
+    if (place != words_.end() && letters(*place) == start) return size;
   }
   return 0;
+}
+
+void WholeWords::shrink() {
+  letters_.shrink_to_fit();
+  words_.shrink_to_fit();
 }
 
 void Words::load(std::string_view xml) {
@@ -42,6 +58,7 @@ void Words::load(std::string_view xml) {
         const std::string_view list = word.attribute(kLanguageColumns[column]).value();
         if (!utf8::is_valid(list.begin(), list.end())) continue;
         for (const std::string_view each : splitWords(list)) wholeWords_[column].add(utf8::utf8to32(each));
+        wholeWords_[column].shrink();
       }
       continue;
     }

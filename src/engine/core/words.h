@@ -2,10 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 #include "engine/core/strings.h"
 
@@ -27,13 +28,20 @@ class WholeWords {
   void add(std::u32string_view word);
   // The letters of the longest listed word that the text begins with, or 0 if it begins with none.
   size_t wordAt(std::u32string_view text) const;
+  // Gives back the room that adding one word at a time left over.
+  void shrink();
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::u32string_view word) const { return std::hash<std::u32string_view>{}(word); }
+  struct Word {
+    uint32_t at = 0, size = 0;  // where its letters stand in letters_
   };
-  std::unordered_set<std::u32string, Hash, std::equal_to<>> words_;
+  std::u32string_view letters(Word word) const { return std::u32string_view(letters_).substr(word.at, word.size); }
+  std::vector<Word>::const_iterator find(std::u32string_view word) const;
+
+  // A few thousand short words, kept end to end in one string and found by halving a sorted list: a set of strings
+  // would cost several times the memory for the same lookups.
+  std::u32string letters_;
+  std::vector<Word> words_;  // in the order of their letters
   size_t longest_ = 0;
 };
 
