@@ -11,6 +11,7 @@ namespace qv {
 namespace {
 
 constexpr float kFadeHalf = 0.25f;
+constexpr float kDeathFlush = 0.7f;  // how much of the hit's red gives way to its own colours
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
 
@@ -168,6 +169,8 @@ void Enemy_Cntr::Die() {
   Status = UnitStatus::Die;
   cancelFlash();
 
+  // The killing blow flushes the body as a blow does, and the darkening grows out of that flush: one beat.
+  tint(blend(onBody(kHurtTint), kWhite, kDeathFlush));
   for (Sprite* sprite : sprites()) {
     play(tween::color(*sprite, kBlack.withAlpha(sprite->color.a), kFadeHalf)
              .ease(Ease::InExpo)

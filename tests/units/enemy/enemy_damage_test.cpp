@@ -208,6 +208,17 @@ TEST_F(EnemyDamage, AHitFlashesLighterOnAGreatBodyAndDiesAway) {
   EXPECT_EQ(enemy(2).object().sprite().color, kWhite);
 }
 
+TEST_F(EnemyDamage, AKillingBlowFlushesAndTheDarkGrowsOutOfIt) {
+  wave({"A", "B"});
+  kill(1);
+  const Color flushed = enemy(1).object().sprite().color;
+  EXPECT_EQ(flushed.r, 1);
+  EXPECT_GT(flushed.g, 0.5f) << "its own colours show through";
+  EXPECT_LT(flushed.g, 1) << "the blow shows on the body";
+  driver_.wait(0.27f);
+  EXPECT_LT(enemy(1).object().sprite().color.r, 0.05f) << "and it is dark a quarter second later";
+}
+
 TEST_F(EnemyDamage, AWaveThatFallsTogetherIsReportedOnce) {
   wave({"A", "Boss_A"});
   kill(1);
