@@ -53,6 +53,8 @@ class Enemy_Cntr : public Unit {
   // A tint as this body takes it: whole on a figure of a princess's size, lighter on a great one, so that a hit reads
   // as a flash on that body and not as a red shape over half the field.
   Color onBody(Color tint) const;
+  // How tall its drawing stands, in world units.
+  float height() const;
   void ChangeColorBlack() override { tint(kBlack, true); }
   void ChangeColorBlue() { tint(kFrostTint); }
 
@@ -103,6 +105,8 @@ class Enemy_Cntr : public Unit {
   void takeAim(std::string_view state);
   Routine IE_AniEffect(std::string type);
   void takeBuff(Mark mark, int level, std::string_view sound, Effect effect);
+  // Where an effect of that half-size shows about `at` and stays whole in the picture.
+  Vec2 inPicture(Vec2 at, Vec2 half) const;
 
   float avoidThreshold() const;
   void takeSideEffects(const AttackList& list);
