@@ -219,10 +219,12 @@ float Enemy_Cntr::height() const {
   return most;
 }
 
-Color Enemy_Cntr::onBody(Color tint) const {
+float Enemy_Cntr::bodyShare() const {
   constexpr float kWholeHeight = 3.4f, kLightest = 0.3f;  // world units: about a princess's height
   const float smaller = std::min(kWholeHeight / std::max(height(), 0.01f), 1.0f);
-  return blend(kWhite, tint, std::max(smaller * smaller, kLightest));
+  return std::max(smaller * smaller, kLightest);
 }
+
+Color Enemy_Cntr::onBody(Color tint) const { return blend(kWhite, tint, bodyShare()); }
 
 }  // namespace qv

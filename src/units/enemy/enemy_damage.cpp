@@ -1,5 +1,6 @@
 // What an enemy suffers: hits, stuns and shoves, and its death.
 #include <algorithm>
+#include <cmath>
 
 #include "battle/battle_manager_cntr.h"
 #include "data/keys.h"
@@ -11,6 +12,7 @@ namespace qv {
 namespace {
 
 constexpr float kFadeHalf = 0.25f;
+constexpr float kThrob = 1.0f / 30;  // how often an angry body's colour moves
 constexpr float kDeathFlush = 0.7f;  // how much of the hit's red gives way to its own colours
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
@@ -153,7 +155,25 @@ void Enemy_Cntr::Angry() {
   Status_Angry = true;
   canvas()["Fury"].show();
   cancelFlash();
-  tint(onBody(kHurtTint));
+  angerBeat_ = 0;
+  tint(angerTint());
+  every("Fury", kThrob, kThrob, [this] { throb(); });
+}
+
+void Enemy_Cntr::throb() {
+  if (dead()) return cancel("Fury");
+  angerBeat_ += kThrob;
+  if (!pending("ChangeColorWhite")) tint(angerTint());
+}
+
+Color Enemy_Cntr::angerTint() const {
+  // A quick swell and a slower ebb, as a heart beats. A great body takes it lighter, but never so light that it is
+  // lost.
+  constexpr float kBeat = 0.8f, kSwell = 0.25f, kLeast = 0.25f, kMost = 0.7f, kOnAGreatBody = 0.6f;
+  const float phase = std::fmod(angerBeat_, kBeat) / kBeat;
+  const float swell = phase < kSwell ? phase / kSwell : 1 - (phase - kSwell) / (1 - kSwell);
+  const float most = kMost * std::max(bodyShare(), kOnAGreatBody);
+  return blend(kWhite, kHurtTint, most * (kLeast + (1 - kLeast) * swell * swell));
 }
 
 void Enemy_Cntr::Die() {
