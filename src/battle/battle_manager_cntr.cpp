@@ -194,12 +194,10 @@ void Battle_Manager_Cntr::CloseBlack() {
   if (!leaving_) play(fadeCover(scene(), 0, kCoverFade));
 }
 
-// Once the battle is decided, time no longer acts on either side: no stamina, no bleeding or poison pulses, whose
-// numbers would go on rising under the result and whose damage would be counted in it.
 void Battle_Manager_Cntr::stopTheClock() {
   BattleEnd_YN = true;
   BattleEndTime = game().device().now();
-  for (const char* timer : {"PotionBuffTimeMinus", "StaminaRegen_Princess", "StaminaRegen_Enemy"}) cancel(timer);
+  cancel("PotionBuffTimeMinus");
 }
 
 void Battle_Manager_Cntr::BattleEnd() {

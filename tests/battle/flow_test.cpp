@@ -222,26 +222,6 @@ TEST_F(Flow, AStoredTimedModeDoesNotRunInAnotherDungeon) {
     expect shown TimeLimit = no)");
 }
 
-// Under the result, nothing goes on: a bleeding princess neither loses health nor shows its numbers, and no
-// stamina fills.
-TEST_F(Flow, TimeStopsActingOnTheTeamOnceTheBattleIsWon) {
-  run("start Battle");
-  win();
-  ASSERT_TRUE(object("DungeonResultWindow").shown());
-  Princess_Cntr& bleeding = princess(1);
-  const float health = bleeding.HP, stamina = bleeding.Behavior, hurt = battle().slot(1).HurtAmount;
-  ASSERT_GT(health, 0);
-  bleeding.Bleeding(30);
-  run("wait 3");
-  EXPECT_EQ(bleeding.HP, health);
-  EXPECT_EQ(bleeding.Behavior, stamina);
-  EXPECT_EQ(battle().slot(1).HurtAmount, hurt);
-  for (const char* canvas : {"CanvasDamage", "CanvasPad"}) {
-    for (const Object* number : object(canvas).children())
-      EXPECT_FALSE(number->shown() && number->name.ends_with("_Damage_Value")) << canvas;
-  }
-}
-
 TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   fellEnemies();

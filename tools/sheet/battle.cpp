@@ -64,6 +64,11 @@ void perform(playtest::Driver& driver, const std::string& deed) {
     battle.Wave = battle.TotalWaveCount - 1;
     unit->HP = 0;
   }
+  // The next blow that lands is its last, so that a sheet can show a killing blow.
+  if (words[1] == "Frail") {
+    unit->HP = 1;
+    return;
+  }
   unit->object().call(words[1]);
 }
 

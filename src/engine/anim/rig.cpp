@@ -10,11 +10,15 @@ namespace qv {
 namespace {
 
 // A pure tint would leave nothing of a figure that lacks its colour. So it takes only some of the other colours away,
-// and shines with its own instead. Black likewise leaves a violet shade of the figure.
+// and shines with its own instead. Black likewise leaves a violet shade of the figure. A tint on its way to black
+// shows its dark early, so that a fade that starts slowly still reads from its first frames.
 void paintTinted(Brush brush, const Rect& area, const Region& region) {
   constexpr float kKept = 0.56f, kShine = 0.8f;
   constexpr Color kDusk{0.85f, 0.6f, 1, 1};
-  const Color tint = brush.color;
+  const Color stored = brush.color;
+  const float light = std::max({stored.r, stored.g, stored.b});
+  const float darkening = light * light * light;  // the brightest channel goes as its fourth power
+  const Color tint{stored.r * darkening, stored.g * darkening, stored.b * darkening, stored.a};
   const auto [least, most] = std::minmax({tint.r, tint.g, tint.b});
   brush.color = blend(tint, blend(kDusk, kWhite, most).withAlpha(tint.a), kKept);
   brush.rectangle(area, region.texture, region.uv);

@@ -213,12 +213,18 @@ void Enemy_Cntr::ChangeColorWhite() {
   if (!Status_Angry) Unit::ChangeColorWhite();
 }
 
-Color Enemy_Cntr::onBody(Color tint) const {
-  constexpr float kWholeHeight = 3.4f, kLightest = 0.3f;  // world units: about a princess's height
-  float height = 0;
-  for (const Rect& part : shape) height = std::max(height, part.max.y);
-  const float smaller = std::min(kWholeHeight / std::max(height, 0.01f), 1.0f);
-  return blend(kWhite, tint, std::max(smaller * smaller, kLightest));
+float Enemy_Cntr::height() const {
+  float most = 0;
+  for (const Rect& part : shape) most = std::max(most, part.max.y);
+  return most;
 }
+
+float Enemy_Cntr::bodyShare() const {
+  constexpr float kWholeHeight = 3.4f, kLightest = 0.3f;  // world units: about a princess's height
+  const float smaller = std::min(kWholeHeight / std::max(height(), 0.01f), 1.0f);
+  return std::max(smaller * smaller, kLightest);
+}
+
+Color Enemy_Cntr::onBody(Color tint) const { return blend(kWhite, tint, bodyShare()); }
 
 }  // namespace qv

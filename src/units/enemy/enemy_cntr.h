@@ -49,10 +49,14 @@ class Enemy_Cntr : public Unit {
   void FirstBuff();
   void ReLife();
   void ChangeColorWhite() override;
-  Color restingTint() const override { return Status_Angry ? onBody(kHurtTint) : kWhite; }
+  Color restingTint() const override { return Status_Angry ? angerTint() : kWhite; }
   // A tint as this body takes it: whole on a figure of a princess's size, lighter on a great one, so that a hit reads
   // as a flash on that body and not as a red shape over half the field.
   Color onBody(Color tint) const;
+  // How tall its drawing stands, in world units.
+  float height() const;
+  // How much of a tint it takes: all on a figure of a princess's size, less on a great one.
+  float bodyShare() const;
   void ChangeColorBlack() override { tint(kBlack, true); }
   void ChangeColorBlue() { tint(kFrostTint); }
 
@@ -103,6 +107,11 @@ class Enemy_Cntr : public Unit {
   void takeAim(std::string_view state);
   Routine IE_AniEffect(std::string type);
   void takeBuff(Mark mark, int level, std::string_view sound, Effect effect);
+  // Anger beats in the body: a flush that swells and ebbs, with the body's own colours always showing through.
+  Color angerTint() const;
+  void throb();
+  // Where an effect of that half-size shows about `at` and stays whole in the picture.
+  Vec2 inPicture(Vec2 at, Vec2 half) const;
 
   float avoidThreshold() const;
   void takeSideEffects(const AttackList& list);
@@ -119,6 +128,7 @@ class Enemy_Cntr : public Unit {
   Animator* AnimatorEnemy = nullptr;
   Bars bars_;
   int TempOrder = 0;
+  float angerBeat_ = 0;  // seconds into its anger
   Stacks HT_Bleeding_Princess{}, HT_Poison_Princess{};
   std::optional<BattlePosition> braced_;  // its record's
   std::string apart_;                     // its record's

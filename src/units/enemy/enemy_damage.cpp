@@ -1,5 +1,6 @@
 // What an enemy suffers: hits, stuns and shoves, and its death.
 #include <algorithm>
+#include <cmath>
 
 #include "battle/battle_manager_cntr.h"
 #include "data/keys.h"
@@ -11,6 +12,8 @@ namespace qv {
 namespace {
 
 constexpr float kFadeHalf = 0.25f;
+constexpr float kThrob = 1.0f / 30;  // how often an angry body's colour moves
+constexpr float kDeathFlush = 0.7f;  // how much of the hit's red gives way to its own colours
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
 
@@ -120,7 +123,9 @@ void Enemy_Cntr::tryStun(bool resisted, int level) {
 void Enemy_Cntr::Push() {
   if (isBoss()) return;
   CancelAttack();
+  const BattlePosition from = Enemy_Position;
   ETCM->stepBack(Enemy_No, 2);
+  ETCM->knockedBack(*this, from);
 }
 
 void Enemy_Cntr::Pull() {
@@ -150,7 +155,25 @@ void Enemy_Cntr::Angry() {
   Status_Angry = true;
   canvas()["Fury"].show();
   cancelFlash();
-  tint(onBody(kHurtTint));
+  angerBeat_ = 0;
+  tint(angerTint());
+  every("Fury", kThrob, kThrob, [this] { throb(); });
+}
+
+void Enemy_Cntr::throb() {
+  if (dead()) return cancel("Fury");
+  angerBeat_ += kThrob;
+  if (!pending("ChangeColorWhite")) tint(angerTint());
+}
+
+Color Enemy_Cntr::angerTint() const {
+  // A quick swell and a slower ebb, as a heart beats. A great body takes it lighter, but never so light that it is
+  // lost.
+  constexpr float kBeat = 0.8f, kSwell = 0.25f, kLeast = 0.25f, kMost = 0.7f, kOnAGreatBody = 0.6f;
+  const float phase = std::fmod(angerBeat_, kBeat) / kBeat;
+  const float swell = phase < kSwell ? phase / kSwell : 1 - (phase - kSwell) / (1 - kSwell);
+  const float most = kMost * std::max(bodyShare(), kOnAGreatBody);
+  return blend(kWhite, kHurtTint, most * (kLeast + (1 - kLeast) * swell * swell));
 }
 
 void Enemy_Cntr::Die() {
@@ -166,6 +189,8 @@ void Enemy_Cntr::Die() {
   Status = UnitStatus::Die;
   cancelFlash();
 
+  // The killing blow flushes the body as a blow does, and the darkening grows out of that flush: one beat.
+  tint(blend(onBody(kHurtTint), kWhite, kDeathFlush));
   for (Sprite* sprite : sprites()) {
     play(tween::color(*sprite, kBlack.withAlpha(sprite->color.a), kFadeHalf)
              .ease(Ease::InExpo)

@@ -3,6 +3,7 @@
 
 #include "battle/battle_manager_cntr.h"
 #include "engine/core/lookup.h"
+#include "shell/camera_cntr.h"
 #include "units/enemy/enemy_cntr.h"
 #include "units/enemy/enemy_events.h"
 #include "units/enemy/enemy_scripts.h"
@@ -93,7 +94,9 @@ void Enemy_Cntr::claimPlace(BattlePosition claimed) {
 
 void Enemy_Cntr::Heal(int SkillLevel) {
   AniSound("Heal");
-  showEffect(Effect::Treatment, anchor(Anchor::Body), Vec2{isBoss() ? 3 : 1.5f});
+  constexpr float kTreatmentHalf = 1.1f;  // of its column, at size 1.5
+  const float size = isBoss() ? 3 : 1.5f;
+  showEffect(Effect::Treatment, inPicture(anchor(Anchor::Body), Vec2{kTreatmentHalf * size / 1.5f}), Vec2{size});
   if (dead()) return;
   const float amount = std::ceil((0.05f * static_cast<float>(SkillLevel) + 0.3f) * HP_MAX);
   showNumber(NumberKind::Heal, amount);
@@ -102,8 +105,18 @@ void Enemy_Cntr::Heal(int SkillLevel) {
 
 void Enemy_Cntr::takeBuff(Mark mark, int level, std::string_view sound, Effect effect) {
   AniSound(sound);
-  showGlow(effect, anchor(Anchor::Center) + Vec2{0, 1}, Vec2{isBoss() ? 4.0f : 2.0f});
+  // Drawn about a body as tall as a princess at size 2; a boss's wraps its own body, and all of it stays in the
+  // picture.
+  constexpr float kGlowHalf = 1.05f, kGlowTall = 3.6f, kGreatest = 3.2f;
+  const float size = isBoss() ? std::clamp(2 * height() / kGlowTall, 2.0f, kGreatest) : 2.0f;
+  showGlow(effect, inPicture(anchor(Anchor::Center) + Vec2{0, 1}, Vec2{kGlowHalf * size}), Vec2{size});
   marks.put(mark, level);
+}
+
+Vec2 Enemy_Cntr::inPicture(Vec2 at, Vec2 half) const {
+  constexpr float kMargin = 0.1f;
+  const Rect view = Camera_Cntr::in(scene()).restingView();
+  return {std::min(at.x, view.max.x - half.x - kMargin), std::min(at.y, view.max.y - half.y - kMargin)};
 }
 
 void Enemy_Cntr::Invincible(int SkillLevel) {

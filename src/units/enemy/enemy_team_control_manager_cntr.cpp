@@ -1,6 +1,7 @@
 #include "units/enemy/enemy_team_control_manager_cntr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "shell/camera_cntr.h"
 #include "units/enemy/enemy_cntr.h"
@@ -15,17 +16,30 @@ constexpr float kElbowRoom = 1.4f;
 // kWidestView) rather than let anyone cover another.
 constexpr float kShoulderRoom = 1.1f, kTightShoulderRoom = 0.75f, kFarEdge = 11.2f, kGivingWay = 0.4f;
 constexpr float kBossRoom = 0.25f, kWidestView = 12.8f;
+// A knock-back throws its enemy up first and then back over the tallest of those it passes, who shy back from the blow
+// a moment before they step forward under it; it clears them by a little, and flies no higher than the picture allows.
+constexpr float kVaultSeconds = 0.55f, kLaunch = 0.08f, kMakingWay = 0.12f, kShying = 0.3f, kClosingUp = 0.4f;
+constexpr float kVaultClearance = 1.15f, kVaultSpare = 0.2f, kRoomForBars = 0.8f;
 
 // How far apart their feet must be for no part of the one ahead to lie over a part of the one behind at the same
 // height: a small one may stand under a great one's jutting head.
-float between(const Enemy_Cntr& ahead, const Enemy_Cntr& behind) {
+// With the one ahead lifted off the ground by `lift`.
+float between(const Enemy_Cntr& ahead, const Enemy_Cntr& behind, float lift = 0) {
   float apart = 0;
   for (const Rect& front : ahead.shape) {
     for (const Rect& back : behind.shape) {
-      if (front.min.y < back.max.y && back.min.y < front.max.y) apart = std::max(apart, front.max.x - back.min.x);
+      if (front.min.y + lift < back.max.y && back.min.y < front.max.y + lift) {
+        apart = std::max(apart, front.max.x - back.min.x);
+      }
     }
   }
   return apart;
+}
+
+float heightOf(const Enemy_Cntr& member) {
+  float most = 0;
+  for (const Rect& part : member.shape) most = std::max(most, part.max.y);
+  return most;
 }
 
 // How far its drawing reaches behind its feet.
@@ -77,6 +91,45 @@ void EnemyTeamControl_Manager_Cntr::settle() {
     at.x = restingX(*member);
     member->object().setWorldPosition(at);
   }
+}
+
+void EnemyTeamControl_Manager_Cntr::knockedBack(Enemy_Cntr& member, BattlePosition from) {
+  std::vector<Enemy_Cntr*> passed;
+  float over = 0;
+  for (size_t place = indexOf(from); place < indexOf(member.Enemy_Position); ++place) {
+    if (Unit* each = at(static_cast<BattlePosition>(place))) passed.push_back(static_cast<Enemy_Cntr*>(each));
+  }
+  for (const Enemy_Cntr* each : passed) over = std::max(over, heightOf(*each));
+  if (over <= 0) return;
+  const float ground = standPoint(scene(), "Enemy_1").y;
+  const float highest = Camera_Cntr::in(scene()).restingView().max.y - kRoomForBars - heightOf(member) - ground;
+  const float rise = std::min(kVaultClearance * over + kVaultSpare, highest);
+  Object& body = member.object();
+
+  // The nearest, who stood just behind it, shies back as far as its rising body needs, and the rest with it.
+  const Enemy_Cntr& nearest = *passed.front();
+  float needed = 0;
+  for (int step = 0; step <= 10; ++step)
+    needed = std::max(needed, between(member, nearest, rise * 0.1f * static_cast<float>(step)));
+  const float shying = std::max(kShying, needed - (nearest.object().worldPosition().x - body.worldPosition().x));
+  for (Enemy_Cntr* each : passed) {
+    Object& their = each->object();
+    const float back = each->isBoss() ? 0 : shying;  // a boss would step out of the picture
+    play(tween::moveX(their, their.worldPosition().x + back, kMakingWay)
+             .ease(Ease::OutExpo)
+             .then(tween::moveX(their, restingX(*each), kClosingUp)));
+  }
+
+  // Up at once, over them with a flat top, and down on its feet; its shadow keeps to the ground.
+  Object* shadow = body.child("Shadow");
+  const auto arc = [&body, shadow, ground, rise](float share) {
+    const float up = share < 1 ? rise * (1 - std::pow(std::abs(2 * share - 1), 6.0f)) : 0;
+    body.setWorldPosition({body.worldPosition().x, ground + up});
+    if (shadow) shadow->setWorldPosition({shadow->worldPosition().x, ground});
+  };
+  play(tween::moveX(body, body.worldPosition().x, kLaunch)
+           .then(tween::moveX(body, restingX(member), kVaultSeconds - kLaunch).ease(Ease::InOutSine)));
+  play(Tween(&body, Tween::Y, kVaultSeconds, [arc] { return Tween::Apply(arc); }).ease(Ease::Linear));
 }
 
 float EnemyTeamControl_Manager_Cntr::homeX(const Enemy_Cntr& member) const {

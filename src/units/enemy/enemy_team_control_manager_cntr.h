@@ -28,6 +28,9 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   float homeX(const Enemy_Cntr& member) const;
   // Puts everyone where they rest at once, as a wave appears, and frames the camera for them.
   void settle();
+  // A knocked-back enemy, already in its new place, flies back over the heads of those it passed, so that it covers
+  // none of them on the way.
+  void knockedBack(Enemy_Cntr& member, BattlePosition from);
   void CheckEnemyPosition() { regroup(); }
   void MoveRight() { stepBack(Selected_Enemy_No); }
   void MoveLeft() { stepForward(Selected_Enemy_No); }

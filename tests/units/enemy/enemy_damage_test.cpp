@@ -208,6 +208,35 @@ TEST_F(EnemyDamage, AHitFlashesLighterOnAGreatBodyAndDiesAway) {
   EXPECT_EQ(enemy(2).object().sprite().color, kWhite);
 }
 
+TEST_F(EnemyDamage, AKillingBlowFlushesAndTheDarkGrowsOutOfIt) {
+  wave({"A", "B"});
+  kill(1);
+  const Color flushed = enemy(1).object().sprite().color;
+  EXPECT_EQ(flushed.r, 1);
+  EXPECT_GT(flushed.g, 0.5f) << "its own colours show through";
+  EXPECT_LT(flushed.g, 1) << "the blow shows on the body";
+  driver_.wait(0.27f);
+  EXPECT_LT(enemy(1).object().sprite().color.r, 0.05f) << "and it is dark a quarter second later";
+}
+
+TEST_F(EnemyDamage, AngerBeatsInTheBodyAndLetsItsColoursShow) {
+  wave({"A", "Boss_Z"});
+  for (const int number : {1, 2}) enemy(number).Angry();
+  float least[] = {1, 1}, most[] = {0, 0};
+  for (int frame = 0; frame < 60; ++frame) {
+    driver_.frame();
+    for (const int number : {1, 2}) {
+      least[number - 1] = std::min(least[number - 1], enemy(number).object().sprite().color.g);
+      most[number - 1] = std::max(most[number - 1], enemy(number).object().sprite().color.g);
+    }
+  }
+  EXPECT_GT(least[0], 0.2f) << "a small body is never a red shape";
+  EXPECT_GT(most[0] - least[0], 0.3f) << "it beats";
+  EXPECT_LT(least[1], 0.7f) << "and reads on a great body too";
+  enemy(1).Hurt(blow(1));
+  EXPECT_EQ(enemy(1).object().sprite().color, Color(1, 0, 0, 1)) << "a hit still flashes";
+}
+
 TEST_F(EnemyDamage, AWaveThatFallsTogetherIsReportedOnce) {
   wave({"A", "Boss_A"});
   kill(1);

@@ -70,6 +70,44 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
   }
 }
 
+// Whether any part of the one lies over a part of the other, as they stand now.
+bool covers(const Enemy_Cntr& one, const Enemy_Cntr& other) {
+  const Vec2 at = one.object().worldPosition(), theirsAt = other.object().worldPosition();
+  for (const Rect& mine : one.shape) {
+    for (const Rect& theirs : other.shape) {
+      const Rect a{mine.min + at, mine.max + at}, b{theirs.min + theirsAt, theirs.max + theirsAt};
+      if (a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y) return true;
+    }
+  }
+  return false;
+}
+
+// A boss stands taller than the picture leaves room for a flight over it; it is drawn behind the others.
+TEST_F(EnemyLine, AKnockedBackEnemyFliesOverThoseItPasses) {
+  for (const auto& codes :
+       {std::initializer_list<std::string_view>{"I", "Q", "I"}, {"A", "C", "F"}, {"Q", "I"}, {"A", "B", "Boss_A"}}) {
+    const std::string name = fmt::format("{}", fmt::join(codes, ","));
+    wave(codes);
+    driver_.wait(0.6f);
+    const float ground = enemy(1).object().worldPosition().y;
+    ASSERT_FALSE(covers(enemy(1), enemy(2))) << name << ": at rest";
+    enemy(1).Push();
+    bool flew = false;
+    for (int frame = 0; frame < 45; ++frame) {
+      driver_.frame();
+      flew |= enemy(1).object().worldPosition().y > ground + 1;
+      for (int other = 2; other <= static_cast<int>(codes.size()); ++other) {
+        if (enemy(other).isBoss()) continue;
+        ASSERT_FALSE(covers(enemy(1), enemy(other))) << name << ": frame " << frame << ", over enemy " << other;
+      }
+    }
+    EXPECT_TRUE(flew) << name;
+    EXPECT_EQ(order(), codes.size() == 3 ? "231" : "21") << name;
+    EXPECT_FLOAT_EQ(enemy(1).object().worldPosition().y, ground) << name << ": it lands on its feet";
+    EXPECT_FLOAT_EQ(enemy(1).object()["Shadow"].worldPosition().y, ground) << name;
+  }
+}
+
 TEST_F(EnemyLine, AShapeIsTheDrawingAsItRests) {
   placeEnemies({"G", "Boss_PF"}, {});
   const auto reach = [](const Enemy_Cntr& one) {

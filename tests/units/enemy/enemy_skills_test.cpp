@@ -2,6 +2,7 @@
 
 #include "battle/effects/ani_manager_cntr.h"
 #include "data/loaded_table.h"
+#include "shell/camera_cntr.h"
 #include "tables/enemy_table.h"
 #include "units/enemy/enemy_field.h"
 
@@ -259,6 +260,18 @@ TEST_F(EnemySkills, AidGoesByTheCastersLevel) {
   EXPECT_FLOAT_EQ(enemy(2).stats[Stat::Physics_Damage], 135);
   tick(303, 2);
   EXPECT_EQ(enemy(2).stats[Stat::Physics_Damage], 100);
+}
+
+TEST_F(EnemySkills, ABossWrapsItsBodyInItsGlowAndKeepsItInThePicture) {
+  wave({"V", "X", "Boss_G"});
+  enemy(3).DEFUp(1);
+  const Object* glow = scene().find("Ani_Damage_Bounce");
+  ASSERT_TRUE(glow);
+  const Rect view = Camera_Cntr::in(scene()).restingView();
+  const float half = glow->scale.x;  // the bubble is about 4 units across at size 2
+  EXPECT_LE(glow->worldPosition().x + half, view.max.x);
+  EXPECT_LE(glow->worldPosition().y + half, view.max.y);
+  EXPECT_GE(2 * half, 0.9f * enemy(3).height()) << "it wraps the body";
 }
 
 }  // namespace
