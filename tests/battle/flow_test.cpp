@@ -222,6 +222,26 @@ TEST_F(Flow, AStoredTimedModeDoesNotRunInAnotherDungeon) {
     expect shown TimeLimit = no)");
 }
 
+// The ticks run on under the result, but the support's panel is put away with the rest of the pad, and no number of
+// hers is left standing where it was.
+TEST_F(Flow, NoNumberIsWrittenOnThePadOnceTheResultShows) {
+  seat(kSupportNo, PrincessType::C);
+  run("start Battle");
+  win();
+  ASSERT_TRUE(object("DungeonResultWindow").shown());
+  ASSERT_FALSE(object("CanvasPad/Support").shown());
+  Princess_Cntr& support = princess(kSupportNo);
+  const float health = support.HP;
+  support.Bleeding(30);
+  const auto numberShows = [&] {
+    return std::ranges::any_of(object("CanvasPad").children(), [](const Object* number) {
+      return number->shown() && number->name.ends_with("_Damage_Value");
+    });
+  };
+  EXPECT_FALSE(driver_.until(3, numberShows));
+  EXPECT_LT(support.HP, health) << "her bleeding still runs its course";
+}
+
 TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   fellEnemies();
