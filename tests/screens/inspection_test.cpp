@@ -32,7 +32,7 @@ TEST_F(Inspection, NamesAWindowThatCutsWhatIsBehindItWithoutACover) {
       <button name='Cloud' size='200 60' onTap='P.Note(cloud)'><text name='Text' size='180 50' text='Cloud'/></button>
     </canvas>
     <canvas order='2'>
-      <image name='Dim' size='2560 1440' color='#0d0716c0' active='false'/>
+      <image name='Dim' size='2560 1440' color='#0d0716f0' active='false'/>
       <image name='Faint' size='2560 1440' color='#0d071640' active='false'/>
       <image name='List' at='-200 0' size='228 318' color='#302040' catches='true'>
         <button name='Korean' size='196 52' color='#5070c0' onTap='P.Note(korean)'/>
@@ -70,6 +70,72 @@ TEST_F(Inspection, NamesAControlLeftOverAWindowsCover) {
   // What lies on a panel of its own over the cover is part of the screen, as an item's window beside the bag.
   object("Options/Languages").hide();
   object("Item").show();
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+}
+
+// Two windows that carry no text at all, one left open over the edge of the other.
+TEST_F(Inspection, NamesAWindowLeftOverAnotherWithoutACover) {
+  open(R"x(<canvas order='1'>
+      <image name='Bag' at='300 0' size='300 500' color='#302040' catches='true'/>
+    </canvas>
+    <canvas order='2'>
+      <image name='Cover' size='2560 1440' color='#0d0716f0' catches='true' active='false'/>
+      <image name='Item' at='100 0' size='260 300' color='#403050' catches='true'/>
+      <image name='Panel' at='300 100' size='200 100' color='#403050' catches='true'/>
+    </canvas>)x");
+  // A panel laid whole on the bag is part of it; the item's window across its edge is not.
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("/Item stands over part of window /Bag with no cover behind it")));
+  object("Cover").show();
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+}
+
+// A window over a cover that cuts across a button behind it leaves a stub of it beside its edge, which shows as far as
+// the cover lets it; and a cover that stops short of the screen's edge leaves a strip beside it bare.
+TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
+  open(R"x(<canvas order='1'>
+      <text name='Gold' at='-500 320' size='140 40' text='98765'/>
+      <button name='Cloud' at='-330 0' size='200 60' color='#5070c0' onTap='P.Note(cloud)'><text name='Text' size='180 50' text='Cloud'/></button>
+    </canvas>
+    <canvas order='2'>
+      <object name='Languages'>
+        <image name='Cover' size='2560 1440' color='#0d0716c0'/>
+        <image name='List' at='-200 0' size='228 318' color='#302040' catches='true'/>
+      </object>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()),
+              UnorderedElementsAre(
+                  HasSubstr("/Languages/List leaves a stub of control /Cloud showing under the cover, at 25%"),
+                  HasSubstr("/Languages/List leaves a stub of /Cloud/Text \"Cloud\" showing under the cover")));
+  object("Languages/Cover").image().color.a = 0.95f;
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+  object("Languages/List").hide();
+  object("Languages/Cover").size = {1280, 600};
+  object("Languages/Cover").position = {0, -60};
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("cover /Languages/Cover leaves /Gold \"98765\" showing beside it")));
+}
+
+// Dark words on a cream panel stay plain under an even cover that leaves a seventh of them, where one that takes the
+// taps should hide them. A cover that lets the taps through, as the dialogue's, leaves the scene in play behind it.
+TEST_F(Inspection, NamesACoverThatLetsTheTextBehindItRead) {
+  open(R"x(<canvas order='1'>
+      <image name='Hint' at='0 -280' size='800 90' color='#fff8e6'>
+        <text name='Text' size='740 40' color='#4a2c3a' text='Tap an item to look at it'/>
+      </image>
+    </canvas>
+    <canvas order='2'>
+      <object name='Confirm'>
+        <image name='Cover' size='2560 1440' color='#0d0716da' catches='true'/>
+        <image name='Plate' size='600 300' color='#302040' catches='true'/>
+      </object>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("/Confirm/Cover lets /Hint/Text \"Tap an item to look at it\" read through it")));
+  object("Confirm/Cover").image().color.a = 0.95f;
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+  object("Confirm/Cover").image().color.a = 0.85f;
+  object("Confirm/Cover").image().catches = false;
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/core/lookup.h"
 #include "engine/engine.h"
+#include "engine/gfx/bitmap.h"
 #include "engine/ui/bindings.h"
 
 namespace qv::screens {
@@ -167,12 +168,14 @@ std::string flawOf(const Bindings& bindings) {
 // What lies over what. A look sees the drawing back to front; a cover is anything that fills the screen and hides what
 // is behind it, and a plate is a panel or window that catches the pointer.
 
-constexpr float kLeastSeen = 0.3f;    // fainter than this, a text or control is fading in or out
-constexpr float kLeastCover = 0.6f;   // a dim fainter than this lets the texts behind it read
-constexpr float kLeastOpaque = 0.9f;  // a plate hides what it lies over whole
-constexpr float kTouching = 4;        // rectangles that share less than this, either way, only meet at an edge
-constexpr float kLeastSign = 0.7f;    // a plate under a message; shadows are fainter
-constexpr float kLeastPicture = 120;  // a portrait or a figure, not an icon
+constexpr float kLeastSeen = 0.3f;       // fainter than this, a text or control is fading in or out
+constexpr float kLeastCover = 0.6f;      // a dim fainter than this lets the texts behind it read
+constexpr float kLeastOpaque = 0.9f;     // a plate hides what it lies over whole
+constexpr float kTouching = 4;           // rectangles that share less than this, either way, only meet at an edge
+constexpr float kLeastSign = 0.7f;       // a plate under a message; shadows are fainter
+constexpr float kLeastPicture = 120;     // a portrait or a figure, not an icon
+constexpr float kLeastReadable = 0.06f;  // a difference in lightness that still reads, from black to white
+constexpr float kLeastVeil = 0.05f;      // a dim or cover fainter than this changes nothing
 constexpr std::string_view kKitArt = "Sprite/UI/";
 
 // A line of a text, a control's grip, a plate that carries a message without catching the pointer (a toast, a ribbon,
@@ -212,7 +215,7 @@ bool holds(const Rect& outer, const Rect& inner) {
 
 bool isCover(const Stage::Shown& shown) { return fillsTheScreen(rectOf(shown)) && alphaOf(shown) >= kLeastCover; }
 bool isDim(const Stage::Shown& shown) {
-  return dynamic_cast<const Image*>(shown.graphic) && fillsTheScreen(rectOf(shown)) && alphaOf(shown) > 0.05f &&
+  return dynamic_cast<const Image*>(shown.graphic) && fillsTheScreen(rectOf(shown)) && alphaOf(shown) > kLeastVeil &&
          alphaOf(shown) < kLeastCover;
 }
 bool isPlate(const Stage::Shown& shown) {
@@ -391,6 +394,11 @@ std::string named(const Piece& piece) {
   return piece.object->path();
 }
 
+// The object that a plate stands for: a window's plate lies among its contents, a panel holds them.
+const Object& ownOf(const Object& plate) {
+  return plate.children().empty() && plate.parent() ? *plate.parent() : plate;
+}
+
 // Whether an object stands in a window, a panel or a card: something above it, still in the world's canvas, holds a
 // control or a plate.
 bool inPanel(const View& view, const Object& object) {
@@ -421,7 +429,7 @@ void tellSignsOverWindows(const View& view, const std::vector<const Piece*>& see
     for (auto n = view.over.begin(); n != view.over.end() && *n < sign->at; ++n) {
       const Stage::Shown& shown = view.drawn[*n];
       const Object& window = shown.graphic->object();
-      const Object& own = window.children().empty() && window.parent() ? *window.parent() : window;
+      const Object& own = ownOf(window);
       if (!isPlate(shown) || sign->object->isWithin(own) || window.isWithin(*sign->group)) continue;
       const Rect both = overlap(rectOf(shown), sign->rect);
       if (meet(rectOf(shown), sign->rect) && !holds(rectOf(shown), sign->rect) &&
@@ -470,8 +478,8 @@ std::vector<std::string> overlapsOf(const View& view) {
   return flaws;
 }
 
-// A window over other things with nothing to dim them: it cuts off part of a text or control, or a dim lets a text
-// read.
+// A window over other things with nothing to dim them: it cuts off part of a text, a control or another window (a
+// window left open under the next), or a dim lets a text read.
 std::vector<std::string> uncoveredWindowsOf(const View& view) {
   std::vector<std::string> flaws;
   for (size_t n = 0; n < view.drawn.size(); ++n) {
@@ -479,8 +487,7 @@ std::vector<std::string> uncoveredWindowsOf(const View& view) {
     const Object& object = shown.graphic->object();
     const bool dim = isDim(shown);
     if (!dim && !isPlate(shown)) continue;
-    // A window's plate lies among its contents; a panel holds them.
-    const Object& own = object.children().empty() && object.parent() ? *object.parent() : object;
+    const Object& own = ownOf(object);
     const Rect rect = rectOf(shown);
     for (const Piece& piece : view.pieces) {
       if (piece.kind > Piece::Grip || piece.at >= n || piece.object->isWithin(own) || object.isWithin(*piece.object) ||
@@ -493,6 +500,20 @@ std::vector<std::string> uncoveredWindowsOf(const View& view) {
       if (!dim && meet(rect, piece.rect) && !holds(rect, piece.rect)) {
         flaws.push_back(fmt::format("{} stands over part of {} with no cover behind it", object.path(), named(piece)));
       }
+    }
+    if (dim) continue;
+    // A plate across the edge of another: one that lies whole on the other is a panel of it, and one that holds the
+    // other whole hides it.
+    for (auto under = view.over.begin(); under != view.over.end() && *under < n; ++under) {
+      const Stage::Shown& below = view.drawn[*under];
+      const Object& other = below.graphic->object();
+      if (!isPlate(below) || other.isWithin(own) || object.isWithin(ownOf(other))) continue;
+      const Rect otherRect = rectOf(below);
+      if (!meet(rect, otherRect) || holds(rect, otherRect) || holds(otherRect, rect) ||
+          hidden(view, *under, other, overlap(rect, otherRect), n))
+        continue;
+      flaws.push_back(
+          fmt::format("{} stands over part of window {} with no cover behind it", object.path(), other.path()));
     }
   }
   return flaws;
@@ -520,6 +541,169 @@ std::vector<std::string> strayOverCoverOf(const View& view) {
         hidden(view, piece, view.drawn.size()))
       continue;
     flaws.push_back(fmt::format("{} stands over the cover of {}", named(piece), window.path()));
+  }
+  return flaws;
+}
+
+// A cover laid as a plain sheet of colour that does not reach the screen's edges leaves a stub of what it should hide
+// showing beside it.
+std::vector<std::string> shortCoversOf(const View& view) {
+  constexpr float kLeastShare = 0.5f;  // of the screen, for a sheet of colour to be a cover rather than a panel
+  std::vector<std::string> flaws;
+  for (size_t n = 0; n < view.drawn.size(); ++n) {
+    const Stage::Shown& shown = view.drawn[n];
+    const auto* image = dynamic_cast<const Image*>(shown.graphic);
+    const Rect rect = rectOf(shown), seen = overlap(rect, kScreen);
+    const Vec2 size = seen.size(), screen = kScreen.size();
+    if (!image || !image->spritePath().empty() || alphaOf(shown) < kLeastCover || fillsTheScreen(rect) ||
+        size.x * size.y < kLeastShare * screen.x * screen.y)
+      continue;
+    for (const Piece& piece : view.pieces) {
+      if (piece.kind > Piece::Grip || piece.at >= n || holds(rect, piece.rect) ||
+          hidden(view, piece, view.drawn.size()))
+        continue;
+      flaws.push_back(fmt::format("cover {} leaves {} showing beside it", image->object().path(), named(piece)));
+      break;
+    }
+  }
+  return flaws;
+}
+
+// The lightness of a colour as it shows, from black to white.
+float lightnessOf(Color color) { return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b; }
+
+// The colour in the middle of a sprite, where a panel, a card or a button has its body.
+std::optional<Color> middleOf(Resources& resources, const std::string& path) {
+  if (!resources.hasSprite(path)) return std::nullopt;
+  const SpriteArt& art = *resources.sprite(path);
+  if (!art.region.texture || !art.strips.empty()) return std::nullopt;
+  const std::filesystem::path& file = art.region.texture->file;
+  const auto& picture =
+      resources.cached<std::optional<Bitmap>>(file.string(), [&] { return readPicture(file, kPictureLevels - 1); });
+  if (!picture || picture->width <= 0 || picture->height <= 0) return std::nullopt;
+  const Vec2 middle = art.region.uv.center();
+  const int x = std::clamp(static_cast<int>(middle.x * static_cast<float>(picture->width)), 0, picture->width - 1);
+  const int y = std::clamp(static_cast<int>(middle.y * static_cast<float>(picture->height)), 0, picture->height - 1);
+  const uint32_t pixel = picture->row(y)[x];
+  const float alpha = static_cast<float>(pixel >> 24) / 255;
+  if (alpha < kLeastOpaque) return std::nullopt;
+  const auto channel = [&](int shift) { return static_cast<float>((pixel >> shift) & 0xff) / 255 / alpha; };
+  return Color{channel(16), channel(8), channel(0)};
+}
+
+// What a line of text lies on: the last opaque image drawn before it that holds it whole.
+std::optional<Color> groundOf(const View& view, Resources& resources, const Piece& line) {
+  for (size_t n = line.at; n-- > 0;) {
+    const Stage::Shown& shown = view.drawn[n];
+    const auto* image = dynamic_cast<const Image*>(shown.graphic);
+    if (!image || image->blend != Blend::Normal || alphaOf(shown) < kLeastOpaque || !holds(rectOf(shown), line.rect))
+      continue;
+    if (image->spritePath().empty()) return image->color;
+    const auto middle = middleOf(resources, image->spritePath());
+    return middle ? std::optional(*middle * image->color) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// The full-screen dims and covers, where the drawing has them.
+std::vector<size_t> veilsOf(const View& view) {
+  std::vector<size_t> veils;
+  for (size_t n = 0; n < view.drawn.size(); ++n) {
+    const Stage::Shown& shown = view.drawn[n];
+    if (dynamic_cast<const Image*>(shown.graphic) && fillsTheScreen(rectOf(shown)) && alphaOf(shown) > kLeastVeil)
+      veils.push_back(n);
+  }
+  return veils;
+}
+
+// How much of what is drawn at `at` the veils drawn after it, up to `until`, let through.
+float throughVeils(const View& view, const std::vector<size_t>& veils, size_t at, size_t until) {
+  float through = 1;
+  for (auto veil = std::ranges::upper_bound(veils, at); veil != veils.end() && *veil < until; ++veil)
+    through *= 1 - alphaOf(view.drawn[*veil]);
+  return through;
+}
+
+// How plainly a piece stands out from what it lies on, from 0 to 1, before any veil: a text by its lightness against
+// its ground, and anything else, or a text on a ground that cannot be told, as plainly as can be.
+float contrastOf(const View& view, Resources& resources, const Piece& piece) {
+  if (!piece.text()) return 1;
+  const auto ground = groundOf(view, resources, piece);
+  const Stage::Shown& shown = view.drawn[piece.at];
+  return ground ? std::abs(lightnessOf(shown.graphic->color) - lightnessOf(*ground)) * alphaOf(shown) : 1;
+}
+
+bool behindAPlate(const View& view, const Piece& piece, size_t until) {
+  return std::any_of(std::ranges::upper_bound(view.over, piece.at), view.over.end(), [&](size_t n) {
+    const Stage::Shown& shown = view.drawn[n];
+    return n < until && isPlate(shown) && !shown.graphic->object().isWithin(*piece.object) &&
+           holds(rectOf(shown), piece.rect);
+  });
+}
+
+// A cover, however even, lets a text behind it read when what is left of the text's difference from its ground is
+// still plain: dark words on a cream panel, or cream words on a dark one. Only a cover that takes the taps must hide
+// them; one that lets them through leaves what is behind it in play (the dialogue's, over a scene that goes on). What a
+// plate or the blur hides, and what a dim already lets read, is told elsewhere.
+std::vector<std::string> readThroughOf(const View& view, Resources& resources) {
+  const std::vector<size_t> veils = veilsOf(view);
+  std::map<size_t, std::pair<float, const Piece*>> worst;  // by the topmost cover over the text that takes the taps
+  for (const Piece& piece : view.pieces) {
+    const auto over = std::ranges::upper_bound(veils, piece.at);
+    const auto modal = std::find_if(std::make_reverse_iterator(veils.end()), std::make_reverse_iterator(over),
+                                    [&](size_t n) { return view.drawn[n].graphic->catches; });
+    const float through = throughVeils(view, veils, piece.at, view.drawn.size());
+    if (!piece.text() || modal == std::make_reverse_iterator(over) || 1 - through < kLeastCover ||
+        behindAPlate(view, piece, view.drawn.size()) || (view.blurred && !view.drawn[piece.at].onScreen) ||
+        !groundOf(view, resources, piece))
+      continue;
+    const float reads = contrastOf(view, resources, piece) * through;
+    auto& [most, text] = worst[*modal];
+    if (reads > kLeastReadable && reads > most) std::tie(most, text) = std::pair(reads, &piece);
+  }
+  std::vector<std::string> flaws;
+  for (const auto& [cover, found] : worst) {
+    if (!found.second) continue;
+    flaws.push_back(fmt::format("{} lets {} read through it, at {:.0f}% of full contrast",
+                                view.drawn[cover].graphic->object().path(), named(*found.second), 100 * found.first));
+  }
+  return flaws;
+}
+
+// A window over a cover that cuts across a text, a control or a window behind it leaves a stub of it beside its edge
+// ("loud" of "Cloud"), which still shows as far as the cover lets it. Over a dim, the window stands with no cover.
+std::vector<std::string> stubsUnderCoversOf(const View& view, Resources& resources) {
+  const std::vector<size_t> veils = veilsOf(view);
+  std::vector<std::string> flaws;
+  std::set<std::pair<const Object*, const Object*>> told;
+  for (size_t n : view.over) {
+    const Stage::Shown& shown = view.drawn[n];
+    if (!isPlate(shown)) continue;
+    const Object& own = ownOf(shown.graphic->object());
+    const Rect rect = rectOf(shown);
+    const auto tell = [&](const Object& cut, const std::string& name, float through) {
+      if (told.insert({&own, &cut}).second)
+        flaws.push_back(fmt::format("{} leaves a stub of {} showing under the cover, at {:.0f}%",
+                                    shown.graphic->object().path(), name, 100 * through));
+    };
+    for (const Piece& piece : view.pieces) {
+      if (piece.kind > Piece::Grip || piece.at >= n || piece.object->isWithin(own) || !meet(rect, piece.rect) ||
+          holds(rect, piece.rect) || behindAPlate(view, piece, n) || (view.blurred && !view.drawn[piece.at].onScreen))
+        continue;
+      const float through = throughVeils(view, veils, piece.at, n);
+      if (1 - through >= kLeastCover && contrastOf(view, resources, piece) * through > kLeastReadable)
+        tell(*piece.object, named(piece), through);
+    }
+    for (auto under = view.over.begin(); under != view.over.end() && *under < n; ++under) {
+      const Stage::Shown& below = view.drawn[*under];
+      const Object& other = below.graphic->object();
+      const Rect otherRect = rectOf(below);
+      if (!isPlate(below) || other.isWithin(own) || !meet(rect, otherRect) || holds(rect, otherRect) ||
+          holds(otherRect, rect))
+        continue;
+      const float through = throughVeils(view, veils, *under, n);
+      if (1 - through >= kLeastCover && through > kLeastReadable) tell(other, "window " + other.path(), through);
+    }
   }
   return flaws;
 }
@@ -566,8 +750,9 @@ std::vector<std::string> flawsOf(Scene& scene) {
       flaws.push_back(bindings.object().path() + " " + flaw);
   });
   const View view = viewOf(scene);
-  for (std::vector<std::string> more :
-       {overlapsOf(view), uncoveredWindowsOf(view), strayOverCoverOf(view), emptyFeetOf(view)}) {
+  for (std::vector<std::string> more : {overlapsOf(view), uncoveredWindowsOf(view), strayOverCoverOf(view),
+                                        shortCoversOf(view), readThroughOf(view, scene.game().resources()),
+                                        stubsUnderCoversOf(view, scene.game().resources()), emptyFeetOf(view)}) {
     flaws.insert(flaws.end(), more.begin(), more.end());
   }
   return flaws;
