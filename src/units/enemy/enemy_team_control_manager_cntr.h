@@ -22,8 +22,8 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
 
   void regroup() override;
   // Where it comes to rest: at its place, unless a wide neighbour would cover it; one whose drawing juts out toward the
-  // princesses (a boss, a Reflection with her weapon held out) stands back at the front, out of the princess's face, and
-  // further when it is left alone.
+  // princesses (a boss, a Reflection with her weapon held out) stands back at the front, out of the princess's face,
+  // and further when it is left alone.
   float restingX(const Enemy_Cntr& member) const;
   // Its place's point, or the dragon's own.
   float homeX(const Enemy_Cntr& member) const;
