@@ -39,6 +39,14 @@ TEST_F(Flow, TheTeamClosesRanksInItsOrder) {
   EXPECT_FLOAT_EQ(princess(2).object().position.x, standPoint(scene(), "Princess_1").x);
 }
 
+// Her support menu has nothing on it; the player goes on with the others.
+TEST_F(Flow, ThePlayerGoesOnPastAnEmptySupportMenu) {
+  for (const auto& [slot, type] : {std::pair{2, PrincessType::C}, {3, PrincessType::D}, {4, PrincessType::B}}) {
+    seat(slot, type);
+  }
+  run("start Battle\nfight 120\nexpect shown DungeonResultWindow = yes");
+}
+
 TEST_F(Flow, AWinPaysTheRolledRewardsTimesTheMultiplierAndMovesOn) {
   run(R"(set Multy_Count int 2
     set DungeonDifficulty_A int 2
