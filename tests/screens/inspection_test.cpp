@@ -90,12 +90,13 @@ TEST_F(Inspection, NamesAWindowLeftOverAnotherWithoutACover) {
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 
-// A window over a cover that cuts across a button behind it leaves a stub of it beside its edge, which shows as far as
-// the cover lets it; and a cover that stops short of the screen's edge leaves a strip beside it bare.
+// A window over a cover that cuts across a button or a ribbon behind it leaves a stub of it beside its edge, which
+// shows as far as the cover lets it; and a cover that stops short of the screen's edge leaves a strip beside it bare.
 TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
   open(R"x(<canvas order='1'>
       <text name='Gold' at='-500 320' size='140 40' text='98765'/>
       <button name='Cloud' at='-330 0' size='200 60' color='#5070c0' onTap='P.Note(cloud)'><text name='Text' size='180 50' text='Cloud'/></button>
+      <image name='Ribbon' at='-100 150' size='300 60' color='#a03050'><text name='Text' at='80 0' size='120 30' text='Repair'/></image>
     </canvas>
     <canvas order='2'>
       <object name='Languages'>
@@ -106,7 +107,8 @@ TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
   EXPECT_THAT(screens::flawsOf(scene()),
               UnorderedElementsAre(
                   HasSubstr("/Languages/List leaves a stub of control /Cloud showing under the cover, at 25%"),
-                  HasSubstr("/Languages/List leaves a stub of /Cloud/Text \"Cloud\" showing under the cover")));
+                  HasSubstr("/Languages/List leaves a stub of /Cloud/Text \"Cloud\" showing under the cover"),
+                  HasSubstr("/Languages/List leaves a stub of plate /Ribbon showing under the cover, at 25%")));
   object("Languages/Cover").image().color.a = 0.95f;
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
   object("Languages/List").hide();

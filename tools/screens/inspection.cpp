@@ -670,8 +670,9 @@ std::vector<std::string> readThroughOf(const View& view, Resources& resources) {
   return flaws;
 }
 
-// A window over a cover that cuts across a text, a control or a window behind it leaves a stub of it beside its edge
-// ("loud" of "Cloud"), which still shows as far as the cover lets it. Over a dim, the window stands with no cover.
+// A window over a cover that cuts across a text, a control, a message's plate, a picture or a window behind it leaves a
+// stub of it beside its edge ("loud" of "Cloud", the end of a ribbon), which still shows as far as the cover lets it.
+// Over a dim, the window stands with no cover.
 std::vector<std::string> stubsUnderCoversOf(const View& view, Resources& resources) {
   const std::vector<size_t> veils = veilsOf(view);
   std::vector<std::string> flaws;
@@ -687,8 +688,8 @@ std::vector<std::string> stubsUnderCoversOf(const View& view, Resources& resourc
                                     shown.graphic->object().path(), name, 100 * through));
     };
     for (const Piece& piece : view.pieces) {
-      if (piece.kind > Piece::Grip || piece.at >= n || piece.object->isWithin(own) || !meet(rect, piece.rect) ||
-          holds(rect, piece.rect) || behindAPlate(view, piece, n) || (view.blurred && !view.drawn[piece.at].onScreen))
+      if (piece.at >= n || piece.object->isWithin(own) || !meet(rect, piece.rect) || holds(rect, piece.rect) ||
+          behindAPlate(view, piece, n) || (view.blurred && !view.drawn[piece.at].onScreen))
         continue;
       const float through = throughVeils(view, veils, piece.at, n);
       if (1 - through >= kLeastCover && contrastOf(view, resources, piece) * through > kLeastReadable)
