@@ -119,12 +119,14 @@ TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
 }
 
 // Dark words on a cream panel stay plain under an even cover that leaves a seventh of them, where one that takes the
-// taps should hide them. A cover that lets the taps through, as the dialogue's, leaves the scene in play behind it.
+// taps should hide them; so do words on a ground that cannot be told. A cover that lets the taps through, as the
+// dialogue's, leaves the scene in play behind it.
 TEST_F(Inspection, NamesACoverThatLetsTheTextBehindItRead) {
   open(R"x(<canvas order='1'>
       <image name='Hint' at='0 -280' size='800 90' color='#fff8e6'>
         <text name='Text' size='740 40' color='#4a2c3a' text='Tap an item to look at it'/>
       </image>
+      <text name='Gold' at='-500 320' size='140 40' text='98765' active='false'/>
     </canvas>
     <canvas order='2'>
       <object name='Confirm'>
@@ -138,6 +140,13 @@ TEST_F(Inspection, NamesACoverThatLetsTheTextBehindItRead) {
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
   object("Confirm/Cover").image().color.a = 0.85f;
   object("Confirm/Cover").image().catches = false;
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+  object("Confirm/Cover").image().catches = true;
+  object("Hint").hide();
+  object("Gold").show();
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("/Confirm/Cover lets /Gold \"98765\" read through it, at 15%")));
+  object("Confirm/Cover").image().color.a = 0.95f;
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 

@@ -642,9 +642,10 @@ bool behindAPlate(const View& view, const Piece& piece, size_t until) {
 }
 
 // A cover, however even, lets a text behind it read when what is left of the text's difference from its ground is
-// still plain: dark words on a cream panel, or cream words on a dark one. Only a cover that takes the taps must hide
-// them; one that lets them through leaves what is behind it in play (the dialogue's, over a scene that goes on). What a
-// plate or the blur hides, and what a dim already lets read, is told elsewhere.
+// still plain: dark words on a cream panel, or cream words on a dark one; a text on a ground that cannot be told (the
+// hall's art, a picture) is held to be as plain as can be. Only a cover that takes the taps must hide them; one that
+// lets them through leaves what is behind it in play (the dialogue's, over a scene that goes on). What a plate or the
+// blur hides, and what a dim already lets read, is told elsewhere.
 std::vector<std::string> readThroughOf(const View& view, Resources& resources) {
   const std::vector<size_t> veils = veilsOf(view);
   std::map<size_t, std::pair<float, const Piece*>> worst;  // by the topmost cover over the text that takes the taps
@@ -654,8 +655,7 @@ std::vector<std::string> readThroughOf(const View& view, Resources& resources) {
                                     [&](size_t n) { return view.drawn[n].graphic->catches; });
     const float through = throughVeils(view, veils, piece.at, view.drawn.size());
     if (!piece.text() || modal == std::make_reverse_iterator(over) || 1 - through < kLeastCover ||
-        behindAPlate(view, piece, view.drawn.size()) || (view.blurred && !view.drawn[piece.at].onScreen) ||
-        !groundOf(view, resources, piece))
+        behindAPlate(view, piece, view.drawn.size()) || (view.blurred && !view.drawn[piece.at].onScreen))
       continue;
     const float reads = contrastOf(view, resources, piece) * through;
     auto& [most, text] = worst[*modal];
