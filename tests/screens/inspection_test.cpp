@@ -97,6 +97,7 @@ TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
       <text name='Gold' at='-500 320' size='140 40' text='98765'/>
       <button name='Cloud' at='-330 0' size='200 60' color='#5070c0' onTap='P.Note(cloud)'><text name='Text' size='180 50' text='Cloud'/></button>
       <image name='Ribbon' at='-100 150' size='300 60' color='#a03050'><text name='Text' at='80 0' size='120 30' text='Repair'/></image>
+      <image name='Door' at='400 320' size='200 60' color='#302040' catches='true'/>
     </canvas>
     <canvas order='2'>
       <object name='Languages'>
@@ -116,6 +117,12 @@ TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
   object("Languages/Cover").position = {0, -60};
   EXPECT_THAT(screens::flawsOf(scene()),
               ElementsAre(HasSubstr("cover /Languages/Cover leaves /Gold \"98765\" showing beside it")));
+  object("Gold").hide();
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("cover /Languages/Cover leaves window /Door showing beside it")));
+  object("Languages/Cover").size = {1280, 720};
+  object("Languages/Cover").position = {0, 0};
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 
 // Dark words on a cream panel stay plain under an even cover that leaves a seventh of them, where one that takes the

@@ -546,7 +546,7 @@ std::vector<std::string> strayOverCoverOf(const View& view) {
 }
 
 // A cover laid as a plain sheet of colour that does not reach the screen's edges leaves a stub of what it should hide
-// showing beside it.
+// showing beside it: a text, a control, a message, a picture or a window.
 std::vector<std::string> shortCoversOf(const View& view) {
   constexpr float kLeastShare = 0.5f;  // of the screen, for a sheet of colour to be a cover rather than a panel
   std::vector<std::string> flaws;
@@ -558,13 +558,20 @@ std::vector<std::string> shortCoversOf(const View& view) {
     if (!image || !image->spritePath().empty() || alphaOf(shown) < kLeastCover || fillsTheScreen(rect) ||
         size.x * size.y < kLeastShare * screen.x * screen.y)
       continue;
-    for (const Piece& piece : view.pieces) {
-      if (piece.kind > Piece::Grip || piece.at >= n || holds(rect, piece.rect) ||
-          hidden(view, piece, view.drawn.size()))
-        continue;
-      flaws.push_back(fmt::format("cover {} leaves {} showing beside it", image->object().path(), named(piece)));
-      break;
-    }
+    const auto beside = [&]() -> std::optional<std::string> {
+      for (const Piece& piece : view.pieces) {
+        if (piece.at < n && !holds(rect, piece.rect) && !hidden(view, piece, view.drawn.size())) return named(piece);
+      }
+      for (auto under = view.over.begin(); under != view.over.end() && *under < n; ++under) {
+        const Stage::Shown& window = view.drawn[*under];
+        const Object& plate = window.graphic->object();
+        if (isPlate(window) && !holds(rect, rectOf(window)) &&
+            !hidden(view, *under, plate, rectOf(window), view.drawn.size()))
+          return "window " + plate.path();
+      }
+      return std::nullopt;
+    }();
+    if (beside) flaws.push_back(fmt::format("cover {} leaves {} showing beside it", image->object().path(), *beside));
   }
   return flaws;
 }
