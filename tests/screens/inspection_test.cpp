@@ -73,10 +73,11 @@ TEST_F(Inspection, NamesAControlLeftOverAWindowsCover) {
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 
-// Two windows that carry no text at all, one left open over the edge of the other.
+// Two windows that carry no text at all, one left open over the edge of the other and over the end of a ribbon.
 TEST_F(Inspection, NamesAWindowLeftOverAnotherWithoutACover) {
   open(R"x(<canvas order='1'>
       <image name='Bag' at='300 0' size='300 500' color='#302040' catches='true'/>
+      <image name='Ribbon' at='-150 100' size='300 60' color='#a03050'><text name='Text' at='-60 0' size='120 30' text='Repair'/></image>
     </canvas>
     <canvas order='2'>
       <image name='Cover' size='2560 1440' color='#0d0716f0' catches='true' active='false'/>
@@ -85,7 +86,8 @@ TEST_F(Inspection, NamesAWindowLeftOverAnotherWithoutACover) {
     </canvas>)x");
   // A panel laid whole on the bag is part of it; the item's window across its edge is not.
   EXPECT_THAT(screens::flawsOf(scene()),
-              ElementsAre(HasSubstr("/Item stands over part of window /Bag with no cover behind it")));
+              UnorderedElementsAre(HasSubstr("/Item stands over part of plate /Ribbon with no cover behind it"),
+                                   HasSubstr("/Item stands over part of window /Bag with no cover behind it")));
   object("Cover").show();
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }

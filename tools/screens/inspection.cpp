@@ -478,8 +478,8 @@ std::vector<std::string> overlapsOf(const View& view) {
   return flaws;
 }
 
-// A window over other things with nothing to dim them: it cuts off part of a text, a control or another window (a
-// window left open under the next), or a dim lets a text read.
+// A window over other things with nothing to dim them: it cuts off part of a text, a control, a message's plate (the
+// end of a ribbon) or another window (a window left open under the next), or a dim lets a text read.
 std::vector<std::string> uncoveredWindowsOf(const View& view) {
   std::vector<std::string> flaws;
   for (size_t n = 0; n < view.drawn.size(); ++n) {
@@ -489,9 +489,11 @@ std::vector<std::string> uncoveredWindowsOf(const View& view) {
     if (!dim && !isPlate(shown)) continue;
     const Object& own = ownOf(object);
     const Rect rect = rectOf(shown);
+    // A control's own parts (a slider's handle over its row) are no window.
+    const bool window = !dim && !selfOrAbove(object, [](const Object& above) { return above.get<Control>(); });
     for (const Piece& piece : view.pieces) {
-      if (piece.kind > Piece::Grip || piece.at >= n || piece.object->isWithin(own) || object.isWithin(*piece.object) ||
-          hidden(view, piece, n))
+      if (piece.kind > (window ? Piece::Sign : Piece::Grip) || piece.at >= n || piece.object->isWithin(own) ||
+          object.isWithin(*piece.object) || hidden(view, piece, n))
         continue;
       if (dim && piece.text()) {
         flaws.push_back(fmt::format("{} dims {} only to {:.0f}%", object.path(), named(piece), 100 * alphaOf(shown)));
