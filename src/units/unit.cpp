@@ -161,7 +161,8 @@ void Unit::splash(const AttackList& list, Unit* attacker) {
     showEffect(Effect::Blood, anchor(Anchor::Body) + Vec2{facing_, 0}, {2, -2 * facing_}, 90);
     if (attacker) attacker->SuckBlood();
   } else {
-    showEffect(Effect::Blood_1, anchor(Anchor::Blood_1), {0.5f * facing_, 0.5f}, 20 * facing_);
+    const float spark = 0.5f * sparkScale();
+    showEffect(Effect::Blood_1, anchor(Anchor::Blood_1), {spark * facing_, spark}, 20 * facing_);
   }
 }
 

@@ -106,6 +106,8 @@ class Unit : public Component {
 
   // What else shows its speech, if anything does.
   virtual Object* echo() const { return nullptr; }
+  // How large the spark of a blow on it is drawn.
+  virtual float sparkScale() const { return 1; }
 
   // Steps of the tick.
   void takeStats(const Stats& record);

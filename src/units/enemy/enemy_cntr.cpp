@@ -1,5 +1,7 @@
 #include "units/enemy/enemy_cntr.h"
 
+#include <cmath>
+
 #include <glm/common.hpp>
 
 #include "battle/battle_manager_cntr.h"
@@ -225,6 +227,12 @@ float Enemy_Cntr::bodyShare() const {
   return std::max(smaller * smaller, kLightest);
 }
 
-Color Enemy_Cntr::onBody(Color tint) const { return blend(kWhite, tint, bodyShare()); }
+Color Enemy_Cntr::onBody(Color tint) const {
+  constexpr Color kGlare{1, 0.92f, 0.7f, 1};
+  const float share = bodyShare();
+  return share >= 1 ? tint : blend(kGlare, tint, share * share);
+}
+
+float Enemy_Cntr::sparkScale() const { return 1 / std::sqrt(bodyShare()); }
 
 }  // namespace qv

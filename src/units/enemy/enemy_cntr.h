@@ -50,14 +50,16 @@ class Enemy_Cntr : public Unit {
   void ReLife();
   void ChangeColorWhite() override;
   Color restingTint() const override { return Status_Angry ? angerTint() : kWhite; }
-  // A tint as this body takes it: whole on a figure of a princess's size, lighter on a great one, so that a hit reads
-  // as a flash on that body and not as a red shape over half the field.
+  // A tint as this body takes it: whole on a figure of a princess's size; on a great one mostly a warm glare, so that a
+  // hit reads as a flash of light on that body and not as a pink shape over half the field.
   Color onBody(Color tint) const;
   // How tall its drawing stands, in world units.
   float height() const;
   // How much of a tint it takes: all on a figure of a princess's size, less on a great one.
   float bodyShare() const;
   void ChangeColorBlack() override { tint(kBlack, true); }
+  // The spark of a blow grows with the body, so that a hit on a great one still flares where it landed.
+  float sparkScale() const override;
   void ChangeColorBlue() { tint(kFrostTint); }
 
   // Skills.

@@ -199,6 +199,7 @@ TEST_F(EnemyDamage, AHitFlashesLighterOnAGreatBodyAndDiesAway) {
   EXPECT_EQ(small, Color(1, 0, 0, 1)) << "a small body takes the whole red";
   EXPECT_EQ(great.r, 1);
   EXPECT_GT(great.g, 0.5f) << "the dragon flushes; it does not turn into a red shape";
+  EXPECT_LT(great.b, great.g - 0.1f) << "it glares warm, not pink";
   driver_.wait(0.11f);  // a hit stops the clock for a moment
   const Color fading = enemy(1).object().sprite().color;
   EXPECT_GT(fading.g, 0.3f);
