@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// How much of a figure's own light a black tint leaves it, as a violet shade.
+inline constexpr float kDuskKept = 0.56f;
+
 // Where an animator stands in one of its states.
 struct Moment {
   const AnimationState* state = nullptr;
@@ -21,9 +24,9 @@ Vec2 rootOffset(Moment moment, float reach);
 class Poser {
  public:
   // Draws `now` in drawing units, with `lingering` (0 to 1) of the pose `before` mixed in.
-  // `reach` is how far a part goes at a `reach` of 1.
+  // `reach` is how far a part goes at a `reach` of 1, and `dusk` how much of its light a black tint leaves it.
   void draw(const Brush& brush, const Controller& controller, Moment now, Moment before = {}, float lingering = 0,
-            float reach = 0);
+            float reach = 0, float dusk = kDuskKept);
 
  private:
   struct Pose {
