@@ -35,7 +35,6 @@ void apply(const Curve& curve, float time, Object& object) {
 void Animator::configure(Attributes& attributes) {
   path_ = attributes.text("controller");
   unit_ = attributes.number("unit", unit_);  // 1 for a rig on a canvas
-  dusk_ = attributes.number("dusk", dusk_);  // how much of its light a black tint leaves the figure
   unscaled_ = attributes.flag("unscaled");   // goes on at time scale 0
   steady_ = attributes.flag("steady");       // not restarted by a hiding that no frame has shown
   attributes.text("rig");                    // for clips written in place

@@ -52,7 +52,6 @@ class Animator : public Component {
   std::string path_;
   const Controller* controller_ = nullptr;
   float unit_ = kWorldUnit;
-  float dusk_ = kDuskKept;
   bool unscaled_ = false;
   bool steady_ = false;
   std::optional<uint64_t> hiddenInFrame_;
