@@ -39,6 +39,14 @@ TEST_F(Flow, TheTeamClosesRanksInItsOrder) {
   EXPECT_FLOAT_EQ(princess(2).object().position.x, standPoint(scene(), "Princess_1").x);
 }
 
+// Her support menu has nothing on it; the player goes on with the others.
+TEST_F(Flow, ThePlayerGoesOnPastAnEmptySupportMenu) {
+  for (const auto& [slot, type] : {std::pair{2, PrincessType::C}, {3, PrincessType::D}, {4, PrincessType::B}}) {
+    seat(slot, type);
+  }
+  run("start Battle\nfight 120\nexpect shown DungeonResultWindow = yes");
+}
+
 TEST_F(Flow, AWinPaysTheRolledRewardsTimesTheMultiplierAndMovesOn) {
   run(R"(set Multy_Count int 2
     set DungeonDifficulty_A int 2
@@ -220,6 +228,26 @@ TEST_F(Flow, AStoredTimedModeDoesNotRunInAnotherDungeon) {
     press Skip
     until 3 shown Message_Wave = yes
     expect shown TimeLimit = no)");
+}
+
+// The ticks run on under the result, but the support's panel is put away with the rest of the pad, and no number of
+// hers is left standing where it was.
+TEST_F(Flow, NoNumberIsWrittenOnThePadOnceTheResultShows) {
+  seat(kSupportNo, PrincessType::C);
+  run("start Battle");
+  win();
+  ASSERT_TRUE(object("DungeonResultWindow").shown());
+  ASSERT_FALSE(object("CanvasPad/Support").shown());
+  Princess_Cntr& support = princess(kSupportNo);
+  const float health = support.HP;
+  support.Bleeding(30);
+  const auto numberShows = [&] {
+    return std::ranges::any_of(object("CanvasPad").children(), [](const Object* number) {
+      return number->shown() && number->name.ends_with("_Damage_Value");
+    });
+  };
+  EXPECT_FALSE(driver_.until(3, numberShows));
+  EXPECT_LT(support.HP, health) << "her bleeding still runs its course";
 }
 
 TEST_F(Flow, NoWaveBeginsAfterTheBattleIsLost) {

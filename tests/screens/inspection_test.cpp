@@ -73,10 +73,11 @@ TEST_F(Inspection, NamesAControlLeftOverAWindowsCover) {
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 
-// Two windows that carry no text at all, one left open over the edge of the other.
+// Two windows that carry no text at all, one left open over the edge of the other and over the end of a ribbon.
 TEST_F(Inspection, NamesAWindowLeftOverAnotherWithoutACover) {
   open(R"x(<canvas order='1'>
       <image name='Bag' at='300 0' size='300 500' color='#302040' catches='true'/>
+      <image name='Ribbon' at='-150 100' size='300 60' color='#a03050'><text name='Text' at='-60 0' size='120 30' text='Repair'/></image>
     </canvas>
     <canvas order='2'>
       <image name='Cover' size='2560 1440' color='#0d0716f0' catches='true' active='false'/>
@@ -85,17 +86,21 @@ TEST_F(Inspection, NamesAWindowLeftOverAnotherWithoutACover) {
     </canvas>)x");
   // A panel laid whole on the bag is part of it; the item's window across its edge is not.
   EXPECT_THAT(screens::flawsOf(scene()),
-              ElementsAre(HasSubstr("/Item stands over part of window /Bag with no cover behind it")));
+              UnorderedElementsAre(HasSubstr("/Item stands over part of plate /Ribbon with no cover behind it"),
+                                   HasSubstr("/Item stands over part of window /Bag with no cover behind it")));
   object("Cover").show();
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 
-// A window over a cover that cuts across a button behind it leaves a stub of it beside its edge, which shows as far as
-// the cover lets it; and a cover that stops short of the screen's edge leaves a strip beside it bare.
+// A window over a cover that cuts across a button or a ribbon behind it leaves a stub of it beside its edge, which
+// shows as far as the cover lets it; and a cover or a dim that stops short of the screen's edge leaves a strip beside
+// it bare.
 TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
   open(R"x(<canvas order='1'>
       <text name='Gold' at='-500 320' size='140 40' text='98765'/>
       <button name='Cloud' at='-330 0' size='200 60' color='#5070c0' onTap='P.Note(cloud)'><text name='Text' size='180 50' text='Cloud'/></button>
+      <image name='Ribbon' at='-100 150' size='300 60' color='#a03050'><text name='Text' at='80 0' size='120 30' text='Repair'/></image>
+      <image name='Door' at='400 320' size='200 60' color='#302040' catches='true'/>
     </canvas>
     <canvas order='2'>
       <object name='Languages'>
@@ -106,7 +111,8 @@ TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
   EXPECT_THAT(screens::flawsOf(scene()),
               UnorderedElementsAre(
                   HasSubstr("/Languages/List leaves a stub of control /Cloud showing under the cover, at 25%"),
-                  HasSubstr("/Languages/List leaves a stub of /Cloud/Text \"Cloud\" showing under the cover")));
+                  HasSubstr("/Languages/List leaves a stub of /Cloud/Text \"Cloud\" showing under the cover"),
+                  HasSubstr("/Languages/List leaves a stub of plate /Ribbon showing under the cover, at 25%")));
   object("Languages/Cover").image().color.a = 0.95f;
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
   object("Languages/List").hide();
@@ -114,15 +120,27 @@ TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
   object("Languages/Cover").position = {0, -60};
   EXPECT_THAT(screens::flawsOf(scene()),
               ElementsAre(HasSubstr("cover /Languages/Cover leaves /Gold \"98765\" showing beside it")));
+  object("Gold").hide();
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("cover /Languages/Cover leaves window /Door showing beside it")));
+  object("Languages/Cover").image().color.a = 0.4f;
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("dim /Languages/Cover leaves window /Door showing beside it")));
+  object("Languages/Cover").image().color.a = 0.95f;
+  object("Languages/Cover").size = {1280, 720};
+  object("Languages/Cover").position = {0, 0};
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 
 // Dark words on a cream panel stay plain under an even cover that leaves a seventh of them, where one that takes the
-// taps should hide them. A cover that lets the taps through, as the dialogue's, leaves the scene in play behind it.
+// taps should hide them; so do words on a ground that cannot be told. A cover that lets the taps through, as the
+// dialogue's, leaves the scene in play behind it.
 TEST_F(Inspection, NamesACoverThatLetsTheTextBehindItRead) {
   open(R"x(<canvas order='1'>
       <image name='Hint' at='0 -280' size='800 90' color='#fff8e6'>
         <text name='Text' size='740 40' color='#4a2c3a' text='Tap an item to look at it'/>
       </image>
+      <text name='Gold' at='-500 320' size='140 40' text='98765' active='false'/>
     </canvas>
     <canvas order='2'>
       <object name='Confirm'>
@@ -136,6 +154,13 @@ TEST_F(Inspection, NamesACoverThatLetsTheTextBehindItRead) {
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
   object("Confirm/Cover").image().color.a = 0.85f;
   object("Confirm/Cover").image().catches = false;
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+  object("Confirm/Cover").image().catches = true;
+  object("Hint").hide();
+  object("Gold").show();
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("/Confirm/Cover lets /Gold \"98765\" read through it, at 15%")));
+  object("Confirm/Cover").image().color.a = 0.95f;
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 

@@ -76,6 +76,13 @@ const std::vector<Move>& movesOf(PrincessType type) {
 }
 
 float health(const Unit* unit) { return unit->HP / unit->HP_MAX; }
+
+// In the support seat she has only the buttons of her support menu, and some menus have nothing on them.
+bool offers(const Princess_Cntr& her, const Move& move) {
+  if (her.Princess_No != kSupportNo) return true;
+  const PrincessRow& row = rowOf(her.Princess_Type);
+  return row.support != SupportMenu::None && !row.skills.at(static_cast<size_t>(move.slot)).supportAction.empty();
+}
 float costOf(const Princess_Cntr& her, const Move& move) {
   return static_cast<float>(rowOf(her.Princess_Type).skills.at(static_cast<size_t>(move.slot)).cost);
 }
@@ -126,7 +133,7 @@ class Field {
     for (Princess_Cntr* her : ready_) {
       for (const Move& move : movesOf(her->Princess_Type)) {
         const bool helps = move.use == Move::Heal || (move.use == Move::Shelter && wouldAdd(*her, move));
-        if (helps && her->affords(move.slot)) return Order{her, move.slot, worst};
+        if (helps && offers(*her, move) && her->affords(move.slot)) return Order{her, move.slot, worst};
       }
     }
     return std::nullopt;
@@ -185,7 +192,7 @@ class Field {
     for (const Princess_Cntr* her : ready_) {
       float rate = 0;
       for (const Move& move : movesOf(her->Princess_Type)) {
-        if (move.use == Move::Strike) rate = std::max(rate, strike(*her, move).worth);
+        if (move.use == Move::Strike && offers(*her, move)) rate = std::max(rate, strike(*her, move).worth);
       }
       damage += rate * (her->Behavior + kPointsPerBuff);
     }
@@ -204,7 +211,7 @@ class Field {
   Plan choose(Princess_Cntr& her, float toCome) const {
     Plan best, payable;
     for (const Move& move : movesOf(her.Princess_Type)) {
-      if ((move.use != Move::Strike && move.use != Move::Boost) || !wouldAdd(her, move)) continue;
+      if ((move.use != Move::Strike && move.use != Move::Boost) || !wouldAdd(her, move) || !offers(her, move)) continue;
       const float gain = move.gain + 0.01f * static_cast<float>(her.skillLevel(move.slot));
       const Plan plan = move.use == Move::Strike ? strike(her, move)
                                                  : Plan{.move = &move, .worth = gain * toCome / costOf(her, move)};

@@ -478,8 +478,8 @@ std::vector<std::string> overlapsOf(const View& view) {
   return flaws;
 }
 
-// A window over other things with nothing to dim them: it cuts off part of a text, a control or another window (a
-// window left open under the next), or a dim lets a text read.
+// A window over other things with nothing to dim them: it cuts off part of a text, a control, a message's plate (the
+// end of a ribbon) or another window (a window left open under the next), or a dim lets a text read.
 std::vector<std::string> uncoveredWindowsOf(const View& view) {
   std::vector<std::string> flaws;
   for (size_t n = 0; n < view.drawn.size(); ++n) {
@@ -489,9 +489,11 @@ std::vector<std::string> uncoveredWindowsOf(const View& view) {
     if (!dim && !isPlate(shown)) continue;
     const Object& own = ownOf(object);
     const Rect rect = rectOf(shown);
+    // A control's own parts (a slider's handle over its row) are no window.
+    const bool window = !dim && !selfOrAbove(object, [](const Object& above) { return above.get<Control>(); });
     for (const Piece& piece : view.pieces) {
-      if (piece.kind > Piece::Grip || piece.at >= n || piece.object->isWithin(own) || object.isWithin(*piece.object) ||
-          hidden(view, piece, n))
+      if (piece.kind > (window ? Piece::Sign : Piece::Grip) || piece.at >= n || piece.object->isWithin(own) ||
+          object.isWithin(*piece.object) || hidden(view, piece, n))
         continue;
       if (dim && piece.text()) {
         flaws.push_back(fmt::format("{} dims {} only to {:.0f}%", object.path(), named(piece), 100 * alphaOf(shown)));
@@ -545,8 +547,8 @@ std::vector<std::string> strayOverCoverOf(const View& view) {
   return flaws;
 }
 
-// A cover laid as a plain sheet of colour that does not reach the screen's edges leaves a stub of what it should hide
-// showing beside it.
+// A cover or a dim laid as a plain sheet of colour that does not reach the screen's edges leaves a stub of what it
+// should hide or dim showing beside it: a text, a control, a message, a picture or a window.
 std::vector<std::string> shortCoversOf(const View& view) {
   constexpr float kLeastShare = 0.5f;  // of the screen, for a sheet of colour to be a cover rather than a panel
   std::vector<std::string> flaws;
@@ -555,16 +557,25 @@ std::vector<std::string> shortCoversOf(const View& view) {
     const auto* image = dynamic_cast<const Image*>(shown.graphic);
     const Rect rect = rectOf(shown), seen = overlap(rect, kScreen);
     const Vec2 size = seen.size(), screen = kScreen.size();
-    if (!image || !image->spritePath().empty() || alphaOf(shown) < kLeastCover || fillsTheScreen(rect) ||
+    if (!image || !image->spritePath().empty() || alphaOf(shown) <= kLeastVeil || fillsTheScreen(rect) ||
         size.x * size.y < kLeastShare * screen.x * screen.y)
       continue;
-    for (const Piece& piece : view.pieces) {
-      if (piece.kind > Piece::Grip || piece.at >= n || holds(rect, piece.rect) ||
-          hidden(view, piece, view.drawn.size()))
-        continue;
-      flaws.push_back(fmt::format("cover {} leaves {} showing beside it", image->object().path(), named(piece)));
-      break;
-    }
+    const auto beside = [&]() -> std::optional<std::string> {
+      for (const Piece& piece : view.pieces) {
+        if (piece.at < n && !holds(rect, piece.rect) && !hidden(view, piece, view.drawn.size())) return named(piece);
+      }
+      for (auto under = view.over.begin(); under != view.over.end() && *under < n; ++under) {
+        const Stage::Shown& window = view.drawn[*under];
+        const Object& plate = window.graphic->object();
+        if (isPlate(window) && !holds(rect, rectOf(window)) &&
+            !hidden(view, *under, plate, rectOf(window), view.drawn.size()))
+          return "window " + plate.path();
+      }
+      return std::nullopt;
+    }();
+    if (beside)
+      flaws.push_back(fmt::format("{} {} leaves {} showing beside it", alphaOf(shown) < kLeastCover ? "dim" : "cover",
+                                  image->object().path(), *beside));
   }
   return flaws;
 }
@@ -642,9 +653,10 @@ bool behindAPlate(const View& view, const Piece& piece, size_t until) {
 }
 
 // A cover, however even, lets a text behind it read when what is left of the text's difference from its ground is
-// still plain: dark words on a cream panel, or cream words on a dark one. Only a cover that takes the taps must hide
-// them; one that lets them through leaves what is behind it in play (the dialogue's, over a scene that goes on). What a
-// plate or the blur hides, and what a dim already lets read, is told elsewhere.
+// still plain: dark words on a cream panel, or cream words on a dark one; a text on a ground that cannot be told (the
+// hall's art, a picture) is held to be as plain as can be. Only a cover that takes the taps must hide them; one that
+// lets them through leaves what is behind it in play (the dialogue's, over a scene that goes on). What a plate or the
+// blur hides, and what a dim already lets read, is told elsewhere.
 std::vector<std::string> readThroughOf(const View& view, Resources& resources) {
   const std::vector<size_t> veils = veilsOf(view);
   std::map<size_t, std::pair<float, const Piece*>> worst;  // by the topmost cover over the text that takes the taps
@@ -654,8 +666,7 @@ std::vector<std::string> readThroughOf(const View& view, Resources& resources) {
                                     [&](size_t n) { return view.drawn[n].graphic->catches; });
     const float through = throughVeils(view, veils, piece.at, view.drawn.size());
     if (!piece.text() || modal == std::make_reverse_iterator(over) || 1 - through < kLeastCover ||
-        behindAPlate(view, piece, view.drawn.size()) || (view.blurred && !view.drawn[piece.at].onScreen) ||
-        !groundOf(view, resources, piece))
+        behindAPlate(view, piece, view.drawn.size()) || (view.blurred && !view.drawn[piece.at].onScreen))
       continue;
     const float reads = contrastOf(view, resources, piece) * through;
     auto& [most, text] = worst[*modal];
@@ -670,8 +681,9 @@ std::vector<std::string> readThroughOf(const View& view, Resources& resources) {
   return flaws;
 }
 
-// A window over a cover that cuts across a text, a control or a window behind it leaves a stub of it beside its edge
-// ("loud" of "Cloud"), which still shows as far as the cover lets it. Over a dim, the window stands with no cover.
+// A window over a cover that cuts across a text, a control, a message's plate, a picture or a window behind it leaves a
+// stub of it beside its edge ("loud" of "Cloud", the end of a ribbon), which still shows as far as the cover lets it.
+// Over a dim, the window stands with no cover.
 std::vector<std::string> stubsUnderCoversOf(const View& view, Resources& resources) {
   const std::vector<size_t> veils = veilsOf(view);
   std::vector<std::string> flaws;
@@ -687,8 +699,8 @@ std::vector<std::string> stubsUnderCoversOf(const View& view, Resources& resourc
                                     shown.graphic->object().path(), name, 100 * through));
     };
     for (const Piece& piece : view.pieces) {
-      if (piece.kind > Piece::Grip || piece.at >= n || piece.object->isWithin(own) || !meet(rect, piece.rect) ||
-          holds(rect, piece.rect) || behindAPlate(view, piece, n) || (view.blurred && !view.drawn[piece.at].onScreen))
+      if (piece.at >= n || piece.object->isWithin(own) || !meet(rect, piece.rect) || holds(rect, piece.rect) ||
+          behindAPlate(view, piece, n) || (view.blurred && !view.drawn[piece.at].onScreen))
         continue;
       const float through = throughVeils(view, veils, piece.at, n);
       if (1 - through >= kLeastCover && contrastOf(view, resources, piece) * through > kLeastReadable)

@@ -12,15 +12,15 @@ namespace {
 // A pure tint would leave nothing of a figure that lacks its colour. So it takes only some of the other colours away,
 // and shines with its own instead. Black likewise leaves a violet shade of the figure. A tint on its way to black
 // shows its dark early, so that a fade that starts slowly still reads from its first frames.
-void paintTinted(Brush brush, const Rect& area, const Region& region) {
-  constexpr float kKept = 0.56f, kShine = 0.8f;
+void paintTinted(Brush brush, const Rect& area, const Region& region, float kept = kTintKeeps) {
+  constexpr float kShine = 0.8f;
   constexpr Color kDusk{0.85f, 0.6f, 1, 1};
   const Color stored = brush.color;
   const float light = std::max({stored.r, stored.g, stored.b});
   const float darkening = light * light * light;  // the brightest channel goes as its fourth power
   const Color tint{stored.r * darkening, stored.g * darkening, stored.b * darkening, stored.a};
   const auto [least, most] = std::minmax({tint.r, tint.g, tint.b});
-  brush.color = blend(tint, blend(kDusk, kWhite, most).withAlpha(tint.a), kKept);
+  brush.color = blend(tint, blend(kDusk, kWhite, most).withAlpha(tint.a), kept);
   brush.rectangle(area, region.texture, region.uv);
   if (least == most) return;
   brush.color = {tint.r - least, tint.g - least, tint.b - least, tint.a * kShine};
@@ -80,7 +80,7 @@ const Poser::Solved& Poser::solve(const RigArt& rig, int part) {
 }
 
 void Poser::draw(const Brush& brush, const Controller& controller, Moment now, Moment before, float lingering,
-                 float reach) {
+                 float reach, float kept) {
   const RigArt& rig = *controller.rig;
   sample(rig, now, reach, poses_);
   if (lingering > 0 && before.state) {
@@ -101,20 +101,20 @@ void Poser::draw(const Brush& brush, const Controller& controller, Moment now, M
     if (!part.region.texture || solved.alpha <= 0) continue;
     const Brush partBrush{brush.list, toScreen * solved.transform, brush.color * kWhite.withAlpha(solved.alpha),
                           part.additive ? Blend::Add : brush.blend, brush.clip};
-    paintTinted(partBrush, part.bounds, part.region);
+    paintTinted(partBrush, part.bounds, part.region, kept);
   }
 }
 
 Rect Rig::bounds() const { return art() ? Sprite::bounds() : object().rect(); }
 
 void Rig::draw(const Brush& brush) {
-  if (art()) return paintTinted(brush, bounds(), art()->region);
+  if (art()) return paintTinted(brush, bounds(), art()->region, tintKeeps);
   const Animator& animator = object().animator();
   const Controller* controller = animator.controller_;
   if (!controller || !controller->rig) return;
   Brush scaled = brush;
   scaled.toScreen = brush.toScreen * Transform::of({}, 0, Vec2{animator.unit_});
-  poser_.draw(scaled, *controller, animator.now_, animator.before_, animator.lingering(), animator.reach());
+  poser_.draw(scaled, *controller, animator.now_, animator.before_, animator.lingering(), animator.reach(), tintKeeps);
 }
 
 void GroundShadow::configure(Attributes& attributes) {

@@ -18,12 +18,16 @@ struct Moment {
 Vec2 rootOffset(Moment moment, float reach);
 
 // Keeps its working space, so that posing allocates nothing from frame to frame.
+// The share of a figure's own colours that a tint leaves, as it usually is.
+inline constexpr float kTintKeeps = 0.56f;
+
 class Poser {
  public:
   // Draws `now` in drawing units, with `lingering` (0 to 1) of the pose `before` mixed in.
   // `reach` is how far a part goes at a `reach` of 1.
+  // `kept` is the share of the figure's own colours that a tint leaves.
   void draw(const Brush& brush, const Controller& controller, Moment now, Moment before = {}, float lingering = 0,
-            float reach = 0);
+            float reach = 0, float kept = kTintKeeps);
 
  private:
   struct Pose {
@@ -49,6 +53,9 @@ class Poser {
 // The Sprite that an Animator adds to its object to show a rig. While it is given a picture, that stands in.
 class Rig : public Sprite {
  public:
+  // More keeps a darkened figure readable.
+  float tintKeeps = kTintKeeps;
+
   void draw(const Brush& brush) override;
   // Only the object's own rectangle: a clip may take the figure anywhere.
   Rect bounds() const override;

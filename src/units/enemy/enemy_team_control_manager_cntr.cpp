@@ -151,7 +151,8 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   // Where there is no room the front gives way a little, towards the princesses.
   const bool boss = std::ranges::any_of(line, &Enemy_Cntr::isBoss);
   const float far = (boss ? bossEdge_ - kBossRoom : kFarEdge) - behindOf(*line.back());
-  const float place = frontOf(line);
+  // One whose drawing juts out toward the princesses stands back by as much, alone or at the head of its line.
+  const float place = frontOf(line) + kElbowRoom * line.front()->bulk;
   const float front = place - std::clamp(widths - (far - place), 0.0f, kGivingWay);
   const float room = far - front;
   const float share = std::clamp(widths > 0 ? room / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);

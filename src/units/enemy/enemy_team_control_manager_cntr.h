@@ -21,8 +21,9 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   std::vector<Enemy_Cntr*> enemies() const;
 
   void regroup() override;
-  // Where it comes to rest: at its place, unless a wide neighbour would cover it; a boss who is left alone at the front
-  // backs away, out of the princess's face.
+  // Where it comes to rest: at its place, unless a wide neighbour would cover it; one whose drawing juts out toward the
+  // princesses (a boss, a Reflection with her weapon held out) stands back at the front, out of the princess's face,
+  // and further when it is left alone.
   float restingX(const Enemy_Cntr& member) const;
   // Its place's point, or the dragon's own.
   float homeX(const Enemy_Cntr& member) const;

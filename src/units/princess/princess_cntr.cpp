@@ -116,8 +116,10 @@ void Princess_Cntr::voice(std::string_view stem, std::string_view ending) {
   AniSound(fmt::format("{}{}{}", stem, nameOf(Princess_Type), ending));
 }
 
+// A number stands on the pad beside her panel, not in it, so it is written only while the panel shows: once the result
+// has put the panels away, her pulses go on unseen.
 void Princess_Cntr::showOnPanel(NumberKind kind, float amount, float lift, int size, std::string text) {
-  if (!panel()) return;
+  if (!panel() || !panel()->object().shown()) return;
   const Vec2 point = panel()->portrait().worldPosition() + Vec2{0, lift};
   DamageValue_Manager_Cntr::in(scene()).CallDamageValue(
       {onPanel(kind), amount, point, size, panel()->object().parent(), std::move(text)});

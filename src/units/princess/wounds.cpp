@@ -12,6 +12,7 @@ constexpr float kUnblockable = 0.3f;
 constexpr float kFadeSeconds = 1;
 // The length of the "fallen" clip: by then she lies still.
 constexpr float kCollapseSeconds = 0.6f;
+constexpr float kFallenKeeps = 0.85f;  // of her own colours, as she darkens
 
 }  // namespace
 
@@ -161,6 +162,8 @@ void Princess_Cntr::Die() {
   cancelFlash();
 
   Sprite& figure = body().sprite();
+  // She goes dark at once, so her dark keeps more of her own colours: her collapse and where she lies stay readable.
+  if (auto* rig = body().get<Rig>()) rig->tintKeeps = kFallenKeeps;
   play(tween::color(figure, kBlack, kFadeSeconds / 2)
            .ease(Ease::OutExpo)
            .then(tween::color(figure, kBlack.withAlpha(0), kFadeSeconds / 2).ease(Ease::OutExpo))
