@@ -151,8 +151,7 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   // Where there is no room the front gives way a little, towards the princesses.
   const bool boss = std::ranges::any_of(line, &Enemy_Cntr::isBoss);
   const float far = (boss ? bossEdge_ - kBossRoom : kFarEdge) - behindOf(*line.back());
-  // One whose drawing juts out toward the princesses stands back by as much, alone or at the head of its line.
-  const float place = frontOf(line) + kElbowRoom * line.front()->bulk;
+  const float place = frontOf(line);
   const float front = place - std::clamp(widths - (far - place), 0.0f, kGivingWay);
   const float room = far - front;
   const float share = std::clamp(widths > 0 ? room / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);
@@ -181,12 +180,11 @@ std::vector<const Enemy_Cntr*> EnemyTeamControl_Manager_Cntr::livingLine() const
   return line;
 }
 
-// Those who share the wave of one who fights apart stand from the front. A great one at the front keeps the room it
-// takes alone, so that what it holds out before it stays clear of the princesses while others stand behind it.
+// Those who share the wave of one who fights apart stand from the front. One whose drawing juts out toward the
+// princesses stands back by as much, alone or at the head of its line, and the picture makes room for it.
 float EnemyTeamControl_Manager_Cntr::frontOf(const std::vector<const Enemy_Cntr*>& line) const {
-  if (line.back()->standsApart()) return standX(BattlePosition::Front);
-  const Enemy_Cntr& first = *line.front();
-  return homeX(first) + (first.Enemy_Position == BattlePosition::Front ? kElbowRoom * first.bulk : 0);
+  const float place = line.back()->standsApart() ? standX(BattlePosition::Front) : homeX(*line.front());
+  return place + kElbowRoom * line.front()->bulk;
 }
 
 float EnemyTeamControl_Manager_Cntr::widthsOf(const std::vector<const Enemy_Cntr*>& line) {
