@@ -93,7 +93,8 @@ TEST_F(Inspection, NamesAWindowLeftOverAnotherWithoutACover) {
 }
 
 // A window over a cover that cuts across a button or a ribbon behind it leaves a stub of it beside its edge, which
-// shows as far as the cover lets it; and a cover that stops short of the screen's edge leaves a strip beside it bare.
+// shows as far as the cover lets it; and a cover or a dim that stops short of the screen's edge leaves a strip beside
+// it bare.
 TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
   open(R"x(<canvas order='1'>
       <text name='Gold' at='-500 320' size='140 40' text='98765'/>
@@ -122,6 +123,10 @@ TEST_F(Inspection, NamesAStubLeftShowingUnderACover) {
   object("Gold").hide();
   EXPECT_THAT(screens::flawsOf(scene()),
               ElementsAre(HasSubstr("cover /Languages/Cover leaves window /Door showing beside it")));
+  object("Languages/Cover").image().color.a = 0.4f;
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("dim /Languages/Cover leaves window /Door showing beside it")));
+  object("Languages/Cover").image().color.a = 0.95f;
   object("Languages/Cover").size = {1280, 720};
   object("Languages/Cover").position = {0, 0};
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());

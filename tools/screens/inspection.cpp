@@ -547,8 +547,8 @@ std::vector<std::string> strayOverCoverOf(const View& view) {
   return flaws;
 }
 
-// A cover laid as a plain sheet of colour that does not reach the screen's edges leaves a stub of what it should hide
-// showing beside it: a text, a control, a message, a picture or a window.
+// A cover or a dim laid as a plain sheet of colour that does not reach the screen's edges leaves a stub of what it
+// should hide or dim showing beside it: a text, a control, a message, a picture or a window.
 std::vector<std::string> shortCoversOf(const View& view) {
   constexpr float kLeastShare = 0.5f;  // of the screen, for a sheet of colour to be a cover rather than a panel
   std::vector<std::string> flaws;
@@ -557,7 +557,7 @@ std::vector<std::string> shortCoversOf(const View& view) {
     const auto* image = dynamic_cast<const Image*>(shown.graphic);
     const Rect rect = rectOf(shown), seen = overlap(rect, kScreen);
     const Vec2 size = seen.size(), screen = kScreen.size();
-    if (!image || !image->spritePath().empty() || alphaOf(shown) < kLeastCover || fillsTheScreen(rect) ||
+    if (!image || !image->spritePath().empty() || alphaOf(shown) <= kLeastVeil || fillsTheScreen(rect) ||
         size.x * size.y < kLeastShare * screen.x * screen.y)
       continue;
     const auto beside = [&]() -> std::optional<std::string> {
@@ -573,7 +573,9 @@ std::vector<std::string> shortCoversOf(const View& view) {
       }
       return std::nullopt;
     }();
-    if (beside) flaws.push_back(fmt::format("cover {} leaves {} showing beside it", image->object().path(), *beside));
+    if (beside)
+      flaws.push_back(fmt::format("{} {} leaves {} showing beside it", alphaOf(shown) < kLeastCover ? "dim" : "cover",
+                                  image->object().path(), *beside));
   }
   return flaws;
 }
