@@ -75,6 +75,7 @@ std::vector<Enemy_Cntr*> EnemyTeamControl_Manager_Cntr::enemies() const {
 
 void EnemyTeamControl_Manager_Cntr::regroup() {
   LineUp::regroup();
+  frame();
   for (const BattlePosition place : {BattlePosition::Front, BattlePosition::Middle, BattlePosition::Back}) {
     auto* member = static_cast<Enemy_Cntr*>(at(place));
     if (member && restingX(*member) != homeX(*member)) slideTo(*member, restingX(*member));
@@ -82,8 +83,6 @@ void EnemyTeamControl_Manager_Cntr::regroup() {
 }
 
 void EnemyTeamControl_Manager_Cntr::settle() {
-  LineUp::regroup();
-  frame();
   regroup();
   for (Enemy_Cntr* member : enemies()) {
     if (!inLine(member->Enemy_Position)) continue;
@@ -150,10 +149,9 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   if (found == line.end()) return homeX(member);
   const float widths = widthsOf(line);
   // Where there is no room the front gives way a little, towards the princesses.
-  const bool boss = line.back()->isBoss();
+  const bool boss = std::ranges::any_of(line, &Enemy_Cntr::isBoss);
   const float far = (boss ? bossEdge_ - kBossRoom : kFarEdge) - behindOf(*line.back());
-  // One whose drawing juts out toward the princesses stands back by as much, alone or at the head of its line.
-  const float place = frontOf(line) + kElbowRoom * line.front()->bulk;
+  const float place = frontOf(line);
   const float front = place - std::clamp(widths - (far - place), 0.0f, kGivingWay);
   const float room = far - front;
   const float share = std::clamp(widths > 0 ? room / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);
@@ -182,9 +180,11 @@ std::vector<const Enemy_Cntr*> EnemyTeamControl_Manager_Cntr::livingLine() const
   return line;
 }
 
-// Those who share the wave of one who fights apart stand from the front.
+// Those who share the wave of one who fights apart stand from the front. One whose drawing juts out toward the
+// princesses stands back by as much, alone or at the head of its line, and the picture makes room for it.
 float EnemyTeamControl_Manager_Cntr::frontOf(const std::vector<const Enemy_Cntr*>& line) const {
-  return line.back()->standsApart() ? standX(BattlePosition::Front) : homeX(*line.front());
+  const float place = line.back()->standsApart() ? standX(BattlePosition::Front) : homeX(*line.front());
+  return place + kElbowRoom * line.front()->bulk;
 }
 
 float EnemyTeamControl_Manager_Cntr::widthsOf(const std::vector<const Enemy_Cntr*>& line) {
@@ -193,12 +193,13 @@ float EnemyTeamControl_Manager_Cntr::widthsOf(const std::vector<const Enemy_Cntr
   return widths;
 }
 
-// A boss at the back of its wave, behind neighbours shoulder to shoulder from the front's place, may need more of the
-// field than the picture shows: the camera steps back for that wave, and comes home for the next.
+// A boss at the back of its wave, behind neighbours shoulder to shoulder from the front's place, or at its front with
+// them behind it, may need more of the field than the picture shows: the camera steps back for that wave, and comes
+// home for the next.
 void EnemyTeamControl_Manager_Cntr::frame() {
   const std::vector<const Enemy_Cntr*> line = livingLine();
   float reach = 0;
-  if (line.size() > 1 && line.back()->isBoss()) {
+  if (line.size() > 1 && std::ranges::any_of(line, &Enemy_Cntr::isBoss)) {
     reach = frontOf(line) + widthsOf(line) + behindOf(*line.back()) + kBossRoom;
   }
   bossEdge_ = Camera_Cntr::in(scene()).frameRight(std::min(reach, kWidestView));

@@ -40,6 +40,7 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
       {"Boss_Z", "A"},
       {"Boss_A"},
       {"Q", "P"},
+      {"Boss_G", "AA", "AB"},
   };
   const Camera_Cntr& camera = Camera_Cntr::in(scene());
   const Rect home = camera.restingView();
@@ -53,8 +54,8 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
       farthest = std::max(farthest, line.back()->object().position.x + part.max.x);
     const Rect view = camera.restingView();
     EXPECT_NEAR(view.min.x, home.min.x, 0.001f) << name;
-    if (line.back()->isBoss()) {
-      EXPECT_LE(farthest, view.max.x - 0.2f) << name << ": the boss is cut at the edge of the picture";
+    if (std::ranges::any_of(line, &Enemy_Cntr::isBoss)) {
+      EXPECT_LE(farthest, view.max.x - 0.2f) << name << ": the last is cut at the edge of the picture";
       EXPECT_LE(view.max.x, home.max.x * 1.3f) << name;
     } else {
       EXPECT_NEAR(view.max.x, home.max.x, 0.001f) << name << ": the camera stepped back for no boss";
@@ -67,6 +68,17 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
     if (std::ranges::any_of(line, &Enemy_Cntr::standsApart)) {
       EXPECT_TRUE(line.back()->standsApart()) << name;
     }
+  }
+}
+
+// Two knocked back over a boss rest behind him: he stands as far from the princesses as he does alone, where his bell
+// and his fists stay clear of the one who strikes him.
+TEST_F(EnemyLine, AGreatOneInFrontKeepsItsRoomWithOthersBehindIt) {
+  for (const std::string_view boss : {"Boss_G", "Boss_A", "Boss_E"}) {
+    placeEnemies({boss}, {});
+    const float alone = enemy(1).object().position.x;
+    placeEnemies({boss, "AA", "AB"}, {});
+    EXPECT_GE(enemy(1).object().position.x, alone - 0.001f) << boss;
   }
 }
 

@@ -120,5 +120,30 @@ TEST_F(Line, AtRestNobodyCoversThePrincessBesideHer) {
   }
 }
 
+// The shade in which a figure draws its first plain picture.
+Color drawnShade(Object& figure) {
+  DrawList list;
+  Sprite& rig = figure.sprite();
+  rig.draw({list, Transform{}, rig.color});
+  const auto plain = std::ranges::find(list.items, Blend::Normal, &DrawItem::blend);
+  return plain == list.items.end() ? kWhite : plain->color;
+}
+
+// She darkens as a dying enemy does, but her dark keeps enough of her light for her to be seen lying there.
+TEST_F(Line, AFallenPrincessLiesInAShadeOfHerselfLighterThanADyingEnemy) {
+  seat(1, PrincessType::A);
+  startBattle();
+  run("wait 2");
+  fell(princess(1));
+  run("wait 0.4");
+  ASSERT_LT(princess(1).body().sprite().color.g, 0.01f) << "she is dark by now";
+  enemy(1).object().sprite().color = kBlack;
+  const Color her = drawnShade(princess(1).body()), its = drawnShade(enemy(1).object());
+  EXPECT_LT(its.g, 0.4f);
+  EXPECT_GT(her.g, its.g + 0.08f);
+  EXPECT_LT(her.g, 0.6f) << "and still reads as a death";
+  EXPECT_GT(her.b, her.g) << "in violet";
+}
+
 }  // namespace
 }  // namespace qv
