@@ -214,10 +214,11 @@ bool holds(const Rect& outer, const Rect& inner) {
 }
 
 bool isCover(const Stage::Shown& shown) { return fillsTheScreen(rectOf(shown)) && alphaOf(shown) >= kLeastCover; }
-bool isDim(const Stage::Shown& shown) {
-  return dynamic_cast<const Image*>(shown.graphic) && fillsTheScreen(rectOf(shown)) && alphaOf(shown) > kLeastVeil &&
-         alphaOf(shown) < kLeastCover;
+// A full-screen dim or cover, faint or dark.
+bool isVeil(const Stage::Shown& shown) {
+  return dynamic_cast<const Image*>(shown.graphic) && fillsTheScreen(rectOf(shown)) && alphaOf(shown) > kLeastVeil;
 }
+bool isDim(const Stage::Shown& shown) { return isVeil(shown) && alphaOf(shown) < kLeastCover; }
 bool isPlate(const Stage::Shown& shown) {
   const Object& object = shown.graphic->object();
   return shown.graphic->catches && dynamic_cast<const Image*>(shown.graphic) && !object.get<Control>() &&
@@ -620,9 +621,7 @@ std::optional<Color> groundOf(const View& view, Resources& resources, const Piec
 std::vector<size_t> veilsOf(const View& view) {
   std::vector<size_t> veils;
   for (size_t n = 0; n < view.drawn.size(); ++n) {
-    const Stage::Shown& shown = view.drawn[n];
-    if (dynamic_cast<const Image*>(shown.graphic) && fillsTheScreen(rectOf(shown)) && alphaOf(shown) > kLeastVeil)
-      veils.push_back(n);
+    if (isVeil(view.drawn[n])) veils.push_back(n);
   }
   return veils;
 }
