@@ -1,3 +1,4 @@
+#include "battle/boss_entrance.h"
 #include "support/battle.h"
 
 namespace qv {
@@ -270,6 +271,28 @@ TEST_F(Flow, AFallenPrincessCollapsesWhileSheFades) {
   EXPECT_NE(falling.animator().speed, 0);
   run("wait 0.25");
   EXPECT_EQ(falling.animator().speed, 0) << "once she lies still, her animation freezes";
+}
+
+// A boss's name crosses the top of the field, where the princesses' menus open: while one is open it stands on a low
+// plate by the pad instead, whether the menu came before it or after.
+TEST_F(Flow, ABossNameLeavesTheMenusPlaceToAnOpenMenu) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  placeEnemies({"Boss_A"}, {});
+  for (const bool menuFirst : {false, true}) {
+    SCOPED_TRACE(menuFirst ? "the menu first" : "the name first");
+    if (menuFirst) driver_.tap(princess(1).object());
+    announce(enemy());
+    run("wait 0.3");
+    Object& banner = object("BossBanner");
+    EXPECT_EQ(banner["Low"].active(), menuFirst);
+    if (!menuFirst) driver_.tap(princess(1).object());
+    run("wait 0.3");
+    EXPECT_TRUE(banner["Low"].active());
+    EXPECT_LT(banner["Banner"].alpha, 0.01f) << "the wide band has gone";
+    run("wait 2");
+    EXPECT_FALSE(banner.active());
+    team().InitAction();
+  }
 }
 
 TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
