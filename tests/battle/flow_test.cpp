@@ -265,7 +265,11 @@ TEST_F(Flow, AFallenPrincessCollapsesWhileSheFades) {
   Princess_Cntr& falling = princess(1);
   const Vec2 standing = falling.animator().travel();
   fell(falling);
-  run("wait 0.45");
+  const Object& skull = falling.marks.panel()["Die_Mark"];
+  run("wait 0.1");
+  EXPECT_FALSE(skull.active()) << "the skull waits until she is down, so that it never covers her face";
+  run("wait 0.35");
+  EXPECT_TRUE(skull.active());
   EXPECT_EQ(falling.animator().state(), "fallen");
   EXPECT_GT(std::abs(falling.animator().travel().x - standing.x), 0.2f);
   EXPECT_NE(falling.animator().speed, 0);
