@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kRoarAt = 0.7f, kRoarSeconds = 0.6f;
 constexpr float kStepAside = 0.15f;
+constexpr float kNumberHalfHeight = 24;  // of the figures of a number at its usual size, in the canvas's units
 
 std::string titleOf(const Enemy_Cntr& boss) {
   const Words& words = boss.words();
@@ -44,7 +45,7 @@ void BossBanner::onCreate() {
 }
 
 void BossBanner::onUpdate() {
-  if (low_->active() || !menuShown()) return;
+  if (low_->active() || !(menuShown() || numberInTheBand())) return;
   play(tween::fade(*wide_, 0, kStepAside));
   low_->show();
 }
@@ -54,6 +55,20 @@ bool BossBanner::menuShown() const {
   TeamControl_Manager_Cntr& team = TeamControl_Manager_Cntr::in(scene());
   return shows(team.supportMenu) ||
          std::ranges::any_of(team.princesses(), [&](Princess_Cntr* each) { return shows(each->menu()); });
+}
+
+// Numbers are written on the same canvas; a number's box is wider than its figures, so only its height is weighed.
+bool BossBanner::numberInTheBand() const {
+  const Object& band = (*wide_)["Band"];
+  const Transform unscaled = object().worldTransform() * Transform::of(wide_->position);
+  const Rect seen = unscaled.bounds({-band.size / 2.0f, band.size / 2.0f});
+  const Object& canvas = *object().parent();
+  const float reach = canvas.worldTransform().direction(Vec2{0, kNumberHalfHeight}).y;
+  return std::ranges::any_of(canvas.children(), [&](const Object* each) {
+    if (each == &object() || !each->active() || !each->get<Text>()) return false;
+    const float y = each->worldTransform()(each->rect().center()).y;
+    return y + reach > seen.min.y && y - reach < seen.max.y;
+  });
 }
 
 }  // namespace qv

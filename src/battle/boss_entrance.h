@@ -9,8 +9,9 @@ class Enemy_Cntr;
 
 void announce(Enemy_Cntr& boss);
 
-// The boss's name across the top of the field. A menu or a prompt over the princesses needs that place, so while one
-// shows the name stands on a plate at the foot of the field instead, where it covers nothing.
+// The boss's name across the top of the field. A menu or a prompt over the princesses needs that place, and numbers
+// rise into it: once either comes, the name stands on a plate at the foot of the field instead, where it covers
+// nothing.
 class BossBanner : public Component {
  public:
   void name(const std::string& title);
@@ -19,6 +20,7 @@ class BossBanner : public Component {
   void onCreate() override;
   void onUpdate() override;
   bool menuShown() const;
+  bool numberInTheBand() const;
 
   Object* wide_ = nullptr;
   Object* low_ = nullptr;

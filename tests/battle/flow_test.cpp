@@ -277,19 +277,25 @@ TEST_F(Flow, AFallenPrincessCollapsesWhileSheFades) {
   EXPECT_EQ(falling.animator().speed, 0) << "once she lies still, her animation freezes";
 }
 
-// A boss's name crosses the top of the field, where the princesses' menus open: while one is open it stands on a low
-// plate by the pad instead, whether the menu came before it or after.
-TEST_F(Flow, ABossNameLeavesTheMenusPlaceToAnOpenMenu) {
+// A boss's name crosses the top of the field, where the princesses' menus open and numbers rise: once either comes,
+// before it or while it shows, the name stands on a low plate by the pad instead.
+TEST_F(Flow, ABossNameLeavesTheTopToAnOpenMenuOrARisingNumber) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   placeEnemies({"Boss_A"}, {});
-  for (const bool menuFirst : {false, true}) {
-    SCOPED_TRACE(menuFirst ? "the menu first" : "the name first");
-    if (menuFirst) driver_.tap(princess(1).object());
+  const auto openMenu = [&] { driver_.tap(princess(1).object()); };
+  const auto raiseNumber = [&] { princess(1).showNumber(NumberKind::Exp, 5, 3); };
+  const std::tuple<const char*, std::function<void()>, std::function<void()>> cases[] = {
+      {"the menu first", openMenu, [] {}},
+      {"the name first", [] {}, openMenu},
+      {"a number", [] {}, raiseNumber},
+  };
+  for (const auto& [name, before, during] : cases) {
+    SCOPED_TRACE(name);
+    before();
     announce(enemy());
     run("wait 0.3");
     Object& banner = object("BossBanner");
-    EXPECT_EQ(banner["Low"].active(), menuFirst);
-    if (!menuFirst) driver_.tap(princess(1).object());
+    during();
     run("wait 0.3");
     EXPECT_TRUE(banner["Low"].active());
     EXPECT_LT(banner["Banner"].alpha, 0.01f) << "the wide band has gone";
@@ -297,6 +303,9 @@ TEST_F(Flow, ABossNameLeavesTheMenusPlaceToAnOpenMenu) {
     EXPECT_FALSE(banner.active());
     team().InitAction();
   }
+  announce(enemy());
+  run("wait 1");
+  EXPECT_FALSE(object("BossBanner")["Low"].active()) << "with nothing in its way it stays across the top";
 }
 
 TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
