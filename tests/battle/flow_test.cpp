@@ -308,6 +308,19 @@ TEST_F(Flow, ABossNameLeavesTheTopToAnOpenMenuOrARisingNumber) {
   EXPECT_FALSE(object("BossBanner")["Low"].active()) << "with nothing in its way it stays across the top";
 }
 
+// The dark between two waves carries a sign of the turn, and the sign is gone before the cover has lifted.
+TEST_F(Flow, TheTurnToTheNextWaveShowsOnTheCover) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  fellEnemies();
+  ASSERT_TRUE(driver_.until(20, [&] { return battle().Wave > 0; }));
+  const Object& cover = object("CanvasMain/Black");
+  run("expect shown CanvasMain/WaveTurn = yes\nwait 0.5");
+  EXPECT_GT(cover.image().color.a, 0.9f);
+  EXPECT_GT(object("CanvasMain/WaveTurn").alpha, 0.9f) << "it shows while the screen is dark";
+  run("wait 0.35\nexpect shown CanvasMain/WaveTurn = no");
+  EXPECT_GT(cover.image().color.a, 0.2f);
+}
+
 TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {
   run("set Multy_Count int -4\nset Chapter int 7\nstart Battle\nuntil 3 shown Message_Wave = yes");
   for (const char* damage : {"set DungeonType text Nowhere", "set DungeonType text A\nset TeamType text B"}) {
