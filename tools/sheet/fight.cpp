@@ -21,7 +21,7 @@ constexpr float kHealth = 90000, kAttack = 400, kEnemyHealth = 700, kBossHealth 
                 kEnemyAttack = 300;
 // A boss's take: time enough, at the end, for the killing blow and the whole of its death; and its frames show the
 // enemies' side of the field and the princess at the front.
-constexpr float kBossFalls = 6;
+constexpr float kBossFalls = 10;
 constexpr double kBossKeeps = 0.62;
 
 // How the takes are filmed: from a moment in each, and in a boss's take only the frames in which a boss moves.
