@@ -92,6 +92,64 @@ TEST_F(Inspection, NamesAWindowLeftOverAnotherWithoutACover) {
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 
+// A panel laid whole on a window is part of it, as the stones beside the bag's list; a window with a close button of
+// its own laid whole on another, with none between them, is a second window left open on the first.
+TEST_F(Inspection, NamesAWindowLaidWholeOnAnotherWithoutACover) {
+  open(R"x(<canvas>
+      <object name='Bag'>
+        <image name='Plate' size='800 560' color='#302040' catches='true'/>
+        <image name='Band' at='0 250' size='780 48' color='#0d0716'/>
+        <button name='Button_Close' at='370 250' size='48 48' color='#c03040' onTap='P.Note(close)'/>
+        <image name='Stones' at='180 -30' size='360 400' color='#403050' catches='true'/>
+        <object name='Info' at='-180 -30' active='false'>
+          <image name='Cover' size='2560 1440' color='#0d0716f0' catches='true' active='false'/>
+          <image name='Plate' size='360 400' color='#403050' catches='true'/>
+          <button name='Button_Close' at='160 180' size='48 48' color='#c03040' onTap='P.Note(close)'/>
+        </object>
+      </object>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+  object("Bag/Info").show();
+  EXPECT_THAT(screens::flawsOf(scene()),
+              ElementsAre(HasSubstr("/Bag/Info/Plate with a close button lies whole on "
+                                    "window /Bag/Plate with a close button of its own still showing")));
+  object("Bag/Info/Cover").show();
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+  // A sheet that takes the whole window's place leaves one title and one close button in sight.
+  object("Bag/Info/Cover").hide();
+  object("Bag/Info").position = {0, 0};
+  object("Bag/Info/Plate").size = {800, 560};
+  object("Bag/Info/Button_Close").position = {370, 250};
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+}
+
+// A frame or a badge with no text that takes no taps may lie on its own slot, or ring whole what it marks; one left
+// across the edge of a button beside its own, or over a name, hides or mislabels it.
+TEST_F(Inspection, NamesABarePlateLeftOverWhatIsNotItsOwn) {
+  open(R"x(<canvas>
+      <object name='Row' at='0 100'>
+        <button name='Outfits' at='-120 0' size='200 60' onTap='P.Note(outfits)'><text name='Text' size='180 50' text='Outfits'/></button>
+        <button name='Skills' at='120 0' size='200 60' onTap='P.Note(skills)'><text name='Text' size='180 50' text='Skills'/></button>
+        <image name='Lock' at='220 20' size='44 44' color='#c03030' active='false'/>
+        <image name='Mark' at='180 0' size='40 40' color='#c03030'/>
+        <image name='Selection' at='-120 0' size='220 80' color='#f3c457'/>
+      </object>
+      <object name='Slot' at='-300 -150'>
+        <button name='Icon' size='88' onTap='P.Note(icon)'/>
+        <image name='Frame' size='88' color='#f3c457'/>
+        <image name='New' at='30 30' size='36 24' color='#c03030'/>
+      </object>
+      <text name='Name' at='200 -150' size='300 40' text='Lomira'/>
+      <image name='Badge' at='215 -150' size='50 50' color='#c03030' active='false'/>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+  object("Row/Lock").show();
+  object("Badge").show();
+  EXPECT_THAT(screens::flawsOf(scene()),
+              UnorderedElementsAre(HasSubstr("bare plate /Row/Lock lies over control /Row/Skills"),
+                                   HasSubstr("bare plate /Badge lies over /Name \"Lomira\"")));
+}
+
 // A window over a cover that cuts across a button or a ribbon behind it leaves a stub of it beside its edge, which
 // shows as far as the cover lets it; and a cover or a dim that stops short of the screen's edge leaves a strip beside
 // it bare.
@@ -211,6 +269,24 @@ TEST_F(Inspection, NamesALineBreakWrittenInsideAWord) {
       screens::flawsOf(scene()),
       UnorderedElementsAre(HasSubstr("/Chinese parts a word with its own line break: \"对所有敌人造成伤|害。\""),
                            HasSubstr("/Japanese parts a word with its own line break: \"重さの半分を受|け持つ。\"")));
+}
+
+// A dialogue line shot before its typing ends shows only its first letters, so the picture cannot be judged by it.
+TEST_F(Inspection, NamesALineCaughtWhileItTypes) {
+  open(R"x(<canvas><text name='Line' size='600 80' text='Feel that? Wind. Real wind.'/></canvas>)x");
+  object("Line").text().reveal(0.25f);
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre(HasSubstr("/Line is still being typed, 25% shown")));
+  object("Line").text().reveal(1);
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+}
+
+// A notice joined from pieces with blanks between them, as the multiplier's is, must not keep one after a stop.
+TEST_F(Inspection, NamesABlankAfterAChineseOrJapaneseStop) {
+  open(R"x(<canvas>
+      <text name='Joined' at='0 100' size='600 80' face='CH2' text='目前為 2 倍。 波數、技能書和強化石都依此倍率計算。'/>
+      <text name='Broken' at='0 -100' size='600 80' face='CH2' text='目前為 2 倍。[nextline]波數、技能書和強化石都依此倍率計算。'/>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre(HasSubstr("/Joined leaves a blank after \"。\"")));
 }
 
 // A window with a title bar whose list is short for it: its foot is empty until it ends under its last row.

@@ -120,7 +120,18 @@ std::string crampOf(Text& text) {
 
 std::string flawOf(Text& text) {
   if (trim(text.get()).empty() || !inSight(text)) return "";
+  // A line caught while it types shows a stub of itself, and the picture cannot be judged by it.
+  if (text.revealed() < 1) return fmt::format("is still being typed, {:.0f}% shown", text.revealed() * 100);
   if (text.overflows()) return "does not fit";
+  // Chinese and Japanese set no blank after a full stop or a comma: one that a text's joined pieces bring reads as a
+  // gap (before a line break it shows nothing).
+  const std::string& whole = text.get();
+  for (const std::string_view mark : {"。 ", "、 ", "， "}) {
+    for (size_t at = whole.find(mark); at != std::string::npos; at = whole.find(mark, at + 1)) {
+      if (at + mark.size() < whole.size() && whole[at + mark.size()] != '\n')
+        return fmt::format("leaves a blank after \"{}\"", trim(mark));
+    }
+  }
   const float size = text.fittedSize() * length(text.object().screenTransform().y);
   if (size < kLeastText) return fmt::format("is drawn at {:.1f} px", size);
   if (std::string flaw = badBreakOf(text); !flaw.empty()) return flaw;
@@ -176,6 +187,7 @@ constexpr float kLeastSign = 0.7f;       // a plate under a message; shadows are
 constexpr float kLeastPicture = 120;     // a portrait or a figure, not an icon
 constexpr float kLeastReadable = 0.06f;  // a difference in lightness that still reads, from black to white
 constexpr float kLeastVeil = 0.05f;      // a dim or cover fainter than this changes nothing
+constexpr float kLeastShare = 0.5f;      // of the screen, for a sheet of colour to be a cover rather than a panel
 constexpr std::string_view kKitArt = "Sprite/UI/";
 
 // A line of a text, a control's grip, a plate that carries a message without catching the pointer (a toast, a ribbon,
@@ -200,6 +212,7 @@ struct View {
   std::vector<size_t> over;  // where the covers and plates are in the drawing
   std::vector<Piece> pieces;
   std::vector<const Object*> controls;
+  std::vector<size_t> bare;  // where the loose images that carry no text are: frames, badges and glyphs
 };
 
 float alphaOf(const Stage::Shown& shown) { return shown.alpha * shown.graphic->color.a; }
@@ -312,6 +325,8 @@ void addSignsAndPictures(View& view) {
       const bool band = image->spritePath() == std::string(kKitArt) + "Kit/Band";
       const bool cut = !band && cutOff(object, shown.toScreen.bounds(image->bounds()));
       view.pieces.push_back({&object, rect, n, Piece::Sign, group, cut});
+    } else if (rect.size().x * rect.size().y < kLeastShare * kScreen.size().x * kScreen.size().y) {
+      view.bare.push_back(n);  // a larger sheet is a cover, told apart
     }
   }
 }
@@ -479,6 +494,38 @@ std::vector<std::string> overlapsOf(const View& view) {
   return flaws;
 }
 
+// A plate that carries no text and takes no taps (a frame, a badge, a glyph) drawn over a text or a control that is not
+// its own hides part of it, or marks the wrong thing: a badge left across the edge of the button beside its own. Its
+// own are what stands with it in a group of one control at most (a slot with its frame and badge), a control of its
+// group that it lies on whole (a portrait on its panel), and what it rings whole (the selection around the chosen
+// slot). What it lies over in the world (a menu's tail over the princess it points at) is the world's.
+std::vector<std::string> bareOverlapsOf(const View& view) {
+  std::vector<std::string> flaws;
+  std::set<std::pair<const Object*, const Object*>> told;
+  const auto ownTo = [&](const Object& bare, const Rect& rect, const Piece& piece) {
+    const Object* group = bare.parent();
+    while (group && !piece.object->isWithin(*group)) group = group->parent();
+    if (!group || !group->parent()) return false;
+    const auto inGroup = [&](const Object* control) { return control->isWithin(*group); };
+    return std::ranges::count_if(view.controls, inGroup) <= 1 || holds(rect, piece.rect) ||
+           (piece.control() && holds(piece.rect, rect));
+  };
+  for (size_t n : view.bare) {
+    const Stage::Shown& shown = view.drawn[n];
+    const Object& object = shown.graphic->object();
+    const Rect rect = rectOf(shown);
+    if (!shown.onScreen || hidden(view, n, object, rect, view.drawn.size())) continue;
+    for (const Piece& piece : view.pieces) {
+      if ((!piece.text() && !piece.control()) || piece.at >= n || !view.drawn[piece.at].onScreen ||
+          !meet(rect, piece.rect) || ownTo(object, rect, piece) || hidden(view, piece, n) ||
+          !told.insert({&object, piece.object}).second)
+        continue;
+      flaws.push_back(fmt::format("bare plate {} lies over {}", object.path(), named(piece)));
+    }
+  }
+  return flaws;
+}
+
 // A window over other things with nothing to dim them: it cuts off part of a text, a control, a message's plate (the
 // end of a ribbon) or another window (a window left open under the next), or a dim lets a text read.
 std::vector<std::string> uncoveredWindowsOf(const View& view) {
@@ -522,6 +569,62 @@ std::vector<std::string> uncoveredWindowsOf(const View& view) {
   return flaws;
 }
 
+// What makes a plate a window of its own rather than a panel of the one it lies on: a title bar (the kit's ribbon, or a
+// sheet's band) or a close button that shows on it, neither part of the window laid on it (`over`) nor hidden whole
+// under that window's plate.
+struct Over {
+  const Object* own;
+  Rect rect;
+};
+std::string windowMarkOf(const View& view, const Object& owner, const Rect& rect, std::optional<Over> over) {
+  const auto mine = [&](const Object& part, const Rect& seen) {
+    return part.isWithin(owner) && meet(rect, seen) &&
+           !(over && (part.isWithin(*over->own) || holds(over->rect, seen)));
+  };
+  for (const Piece& piece : view.pieces) {
+    if (piece.control() && piece.object->name == "Button_Close" && mine(*piece.object, piece.rect))
+      return "a close button";
+  }
+  for (const Stage::Shown& shown : view.drawn) {
+    const auto* image = dynamic_cast<const Image*>(shown.graphic);
+    const Object& part = shown.graphic->object();
+    const bool bar = image && (part.name == "Band" || image->spritePath() == std::string(kKitArt) + "Kit/Ribbon");
+    if (bar && alphaOf(shown) >= kLeastSeen && mine(part, rectOf(shown))) return "a title bar";
+  }
+  return "";
+}
+
+// A panel laid whole on a window is part of it (the stones beside the bag's list); a window laid whole on another with
+// no cover between them reads as two windows open at once, with two title bars or two close buttons, and the one
+// behind still takes the pointer around it. A sheet that takes a window's place edge for edge hides its marks.
+std::vector<std::string> windowsOnWindowsOf(const View& view) {
+  std::vector<std::string> flaws;
+  std::set<std::pair<const Object*, const Object*>> told;
+  for (auto upper = view.over.begin(); upper != view.over.end(); ++upper) {
+    const Stage::Shown& shown = view.drawn[*upper];
+    if (!isPlate(shown)) continue;
+    const Object& object = shown.graphic->object();
+    const Object& own = ownOf(object);
+    const Rect rect = rectOf(shown);
+    const std::string mark = windowMarkOf(view, own, rect, std::nullopt);
+    if (mark.empty()) continue;
+    for (auto under = view.over.begin(); under != upper; ++under) {
+      const Stage::Shown& below = view.drawn[*under];
+      const Object& other = below.graphic->object();
+      const Object& otherOwn = ownOf(other);
+      if (!isPlate(below) || other.isWithin(own) || &otherOwn == &own || !holds(rectOf(below), rect) ||
+          hidden(view, *under, other, rect, *upper))
+        continue;
+      const std::string otherMark = windowMarkOf(view, otherOwn, rectOf(below), Over{&own, rect});
+      if (otherMark.empty() || !told.insert({&own, &otherOwn}).second) continue;
+      flaws.push_back(
+          fmt::format("{} with {} lies whole on window {} with {} of its own still showing, and no cover between them",
+                      object.path(), mark, other.path(), otherMark));
+    }
+  }
+  return flaws;
+}
+
 // A window's cover hides all that was there before it. A control drawn over the cover must be the window's own, or lie
 // on a panel that stands over the cover with it; any other (the close button of the window below, a menu drawn
 // later) would still be seen and taken.
@@ -551,7 +654,6 @@ std::vector<std::string> strayOverCoverOf(const View& view) {
 // A cover or a dim laid as a plain sheet of colour that does not reach the screen's edges leaves a stub of what it
 // should hide or dim showing beside it: a text, a control, a message, a picture or a window.
 std::vector<std::string> shortCoversOf(const View& view) {
-  constexpr float kLeastShare = 0.5f;  // of the screen, for a sheet of colour to be a cover rather than a panel
   std::vector<std::string> flaws;
   for (size_t n = 0; n < view.drawn.size(); ++n) {
     const Stage::Shown& shown = view.drawn[n];
@@ -761,9 +863,10 @@ std::vector<std::string> flawsOf(Scene& scene) {
       flaws.push_back(bindings.object().path() + " " + flaw);
   });
   const View view = viewOf(scene);
-  for (std::vector<std::string> more : {overlapsOf(view), uncoveredWindowsOf(view), strayOverCoverOf(view),
-                                        shortCoversOf(view), readThroughOf(view, scene.game().resources()),
-                                        stubsUnderCoversOf(view, scene.game().resources()), emptyFeetOf(view)}) {
+  for (std::vector<std::string> more :
+       {overlapsOf(view), bareOverlapsOf(view), uncoveredWindowsOf(view), windowsOnWindowsOf(view),
+        strayOverCoverOf(view), shortCoversOf(view), readThroughOf(view, scene.game().resources()),
+        stubsUnderCoversOf(view, scene.game().resources()), emptyFeetOf(view)}) {
     flaws.insert(flaws.end(), more.begin(), more.end());
   }
   return flaws;
