@@ -265,6 +265,27 @@ TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
   EXPECT_EQ(deaths, 59);
 }
 
+// An enemy's blows, locks and sounds are placed by its motion's timing, whichever clip the skill plays: each falls within
+// that clip, so that none is lost at its end and a blow lands while the strike shows.
+TEST_F(Motion, EveryEnemyEventFallsWithinItsClip) {
+  int skills = 0;
+  for (const std::string& path : documents("controller")) {
+    if (!path.starts_with("Controller/Enemy/")) continue;
+    const Controller* controller = Controller::load(resources(), path);
+    ASSERT_TRUE(controller) << path;
+    for (const AnimationState& state : controller->states) {
+      if (!state.clip) continue;
+      if (state.name.starts_with("skill_")) ++skills;
+      for (const AnimationEvent& event : state.events) {
+        EXPECT_LE(event.time, state.clip->length)
+            << path << " " << state.name << ": " << event.operation << " " << event.text << " at " << event.time
+            << " s falls after the end of its clip \"" << state.clip->name << "\"";
+      }
+    }
+  }
+  EXPECT_GT(skills, 100);
+}
+
 // A princess's collapse: her hips come down most of the way to the floor, and she has landed by the time she is black.
 // She darkens over half a second on an out-exponential ease, three quarters of the way in its first tenth.
 TEST_F(Motion, EveryPrincessCollapsesAndLies) {
