@@ -265,8 +265,8 @@ TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
   EXPECT_EQ(deaths, 59);
 }
 
-// An enemy's blows, locks and sounds are placed by its motion's timing, whichever clip the skill plays: each falls within
-// that clip, so that none is lost at its end and a blow lands while the strike shows.
+// An enemy's blows, locks and sounds are placed by its motion's timing, whichever clip the skill plays: each falls
+// within that clip, so that none is lost at its end.
 TEST_F(Motion, EveryEnemyEventFallsWithinItsClip) {
   int skills = 0;
   for (const std::string& path : documents("controller")) {
