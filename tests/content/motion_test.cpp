@@ -163,6 +163,14 @@ class Motion : public test::ContentTest {
     for (const std::string& path : documents("controller")) take(Controller::load(resources(), path), path);
     return all;
   }
+  // Every enemy's controller, with its path.
+  std::vector<std::pair<std::string, const Controller*>> enemies() {
+    std::vector<std::pair<std::string, const Controller*>> all;
+    for (const std::string& path : documents("controller")) {
+      if (path.starts_with("Controller/Enemy/")) all.emplace_back(path, Controller::load(resources(), path));
+    }
+    return all;
+  }
 };
 
 TEST_F(Motion, TheCheckCatchesAFlipAndALateFall) {
@@ -253,9 +261,7 @@ TEST_F(Motion, NoFigureTurnsThroughNoWidth) {
 
 TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
   int deaths = 0;
-  for (const std::string& path : documents("controller")) {
-    if (!path.starts_with("Controller/Enemy/")) continue;
-    const Controller* controller = Controller::load(resources(), path);
+  for (const auto& [path, controller] : enemies()) {
     ASSERT_TRUE(controller) << path;
     const AnimationState* death = controller->find("death");
     ASSERT_TRUE(death) << path;
@@ -269,9 +275,7 @@ TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
 // within that clip, so that none is lost at its end.
 TEST_F(Motion, EveryEnemyEventFallsWithinItsClip) {
   int skills = 0;
-  for (const std::string& path : documents("controller")) {
-    if (!path.starts_with("Controller/Enemy/")) continue;
-    const Controller* controller = Controller::load(resources(), path);
+  for (const auto& [path, controller] : enemies()) {
     ASSERT_TRUE(controller) << path;
     for (const AnimationState& state : controller->states) {
       if (!state.clip) continue;
