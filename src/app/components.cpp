@@ -2,6 +2,7 @@
 
 #include "battle/backdrop.h"
 #include "battle/battle_manager_cntr.h"
+#include "battle/boss_entrance.h"
 #include "battle/effects/ani_manager_cntr.h"
 #include "battle/effects/damage_value_manager_cntr.h"
 #include "battle/effects/loops.h"
@@ -95,6 +96,7 @@ Registry listComponents() {
   registry.add<Ani_Manager_Cntr>("Ani_Manager_Cntr");
   registry.add<DamageValue_Manager_Cntr>("DamageValue_Manager_Cntr");
   registry.add<OrbitalBeamLaser>("OrbitalBeamLaser");
+  registry.add<BossBanner>("BossBanner");
   registry.add<Twinkle_Cntr>("Twinkle_Cntr");
   registry.add<UpDown_Cntr>("UpDown_Cntr");
   registry.add<Breath_Cntr>("Breath_Cntr");

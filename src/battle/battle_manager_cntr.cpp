@@ -166,6 +166,7 @@ void Battle_Manager_Cntr::NextWave() {
     return Chat_Manager_Cntr::in(scene()).Story(prefs().getInt(keys::Day), StoryMoment::BattleEnd);
   }
   OpenBlack();
+  scene()["CanvasMain/WaveTurn"].show();
   after("SetBattleEnemy", 0.6f, [this] {
     if (!BattleEnd_YN) forces_.SetBattleEnemy();
     CloseBlack();

@@ -9,13 +9,16 @@ namespace {
 // In the order of TextColor.
 constexpr Color kTextColors[] = {kWhite, kBlack, Color::bytes(255, 235, 4), Color::bytes(255, 0, 0)};
 constexpr float kToastMargin = 52;
+// Above and below a toast of two lines.
+constexpr float kToastPadding = 12;
 // Over the dialogue, which fills the bottom of the screen.
 constexpr Vec2 kStoryToastAt{0, 216};
 
 }  // namespace
 
-void toast(Scene& scene, std::string_view text, float seconds, TextColor color, std::optional<Vec2> at) {
-  System_Manager_Cntr::in(scene).BattleMessage(text, seconds, color, at);
+void toast(Scene& scene, std::string_view text, float seconds, TextColor color, std::optional<Vec2> at,
+           std::optional<float> width) {
+  System_Manager_Cntr::in(scene).BattleMessage(text, seconds, color, at, width);
 }
 
 void askToConfirm(Scene& scene, Confirmation type) { System_Manager_Cntr::in(scene).OpenConfirmCommon(type); }
@@ -44,17 +47,29 @@ System_Manager_Cntr& System_Manager_Cntr::in(Scene& scene) {
 
 Object& System_Manager_Cntr::canvas() const { return scene()["CanvasSystem"]; }
 
-void System_Manager_Cntr::onCreate() { toastAt_ = canvas()["Message"].position; }
+void System_Manager_Cntr::onCreate() {
+  const Object& panel = canvas()["Message"];
+  toastAt_ = panel.position;
+  toastLine_ = panel["Txt_Message"].size;
+  toastHeight_ = panel["Plate"].size.y;
+}
 
 void System_Manager_Cntr::BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color,
-                                        std::optional<Vec2> at) {
+                                        std::optional<Vec2> at, std::optional<float> width) {
   cancel("CloseMessage");
   Object& panel = canvas()["Message"];
-  panel.position = at.value_or(toastAt_);
-  if (color) panel["Txt_Message"].text().color = kTextColors[static_cast<size_t>(*color)];
+  Object& line = panel["Txt_Message"];
+  Text& text = line.text();
+  const float step = text.fontSize * text.lineHeight();
+  line.size = {width ? std::min(toastLine_.x, *width - 2 * kToastMargin) : toastLine_.x, toastLine_.y + step};
+  if (color) text.color = kTextColors[static_cast<size_t>(*color)];
   showFor(panel, Message, Duration);
-  const float width = panel["Txt_Message"].text().extent().x + 2 * kToastMargin;
-  panel["Shadow"].size.x += width - std::exchange(panel["Plate"].size.x, width);
+  const Vec2 extent = text.extent();
+  const bool twoLines = extent.y > step * 1.5f;
+  if (!twoLines) line.size.y = toastLine_.y;
+  const Vec2 plate{extent.x + 2 * kToastMargin, twoLines ? extent.y + 2 * kToastPadding : toastHeight_};
+  panel["Shadow"].size += plate - std::exchange(panel["Plate"].size, plate);
+  panel.position = at.value_or(toastAt_) - Vec2{0, (plate.y - toastHeight_) / 2};
 }
 
 void System_Manager_Cntr::WaveMessage(std::string_view Message, float Duration) {

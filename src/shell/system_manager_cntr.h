@@ -10,9 +10,10 @@ namespace qv {
 enum class TextColor { White, Black, Yellow, Red };
 
 // The toast stands where its scene puts it (low in the lobby, under the windows, and high in battle, over the pad),
-// unless a screen gives it a place that covers nothing it speaks of.
+// unless a screen gives it a place that covers nothing it speaks of, and the room there: a text too long for that
+// width takes a second line, and the toast grows downwards to hold it.
 void toast(Scene& scene, std::string_view text, float seconds, TextColor color = TextColor::White,
-           std::optional<Vec2> at = std::nullopt);
+           std::optional<Vec2> at = std::nullopt, std::optional<float> width = std::nullopt);
 // Plays no click: the asker plays its own.
 void askToConfirm(Scene& scene, Confirmation type);
 
@@ -23,7 +24,7 @@ class System_Manager_Cntr : public Component {
 
   // Without a colour it keeps the last one.
   void BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color,
-                     std::optional<Vec2> at = std::nullopt);
+                     std::optional<Vec2> at = std::nullopt, std::optional<float> width = std::nullopt);
   void WaveMessage(std::string_view Message, float Duration);
   void CloseMessage();
 
@@ -47,6 +48,9 @@ class System_Manager_Cntr : public Component {
 
   std::optional<Confirmation> ConfirmCommonType;
   Vec2 toastAt_{0};
+  // The scene's line for the toast's text, and its plate's height.
+  Vec2 toastLine_{0};
+  float toastHeight_ = 0;
 };
 
 }  // namespace qv

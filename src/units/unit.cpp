@@ -41,7 +41,8 @@ void Unit::showGlow(Effect effect, Vec2 position, Vec2 scale) {
 }
 
 void Unit::showNumber(NumberKind kind, float amount, int size, std::string text) {
-  Damage_Value_Manager->CallDamageValue({kind, amount, anchor(Anchor::DamageValue), size, nullptr, std::move(text)});
+  Damage_Value_Manager->CallDamageValue(
+      {kind, amount, anchor(Anchor::DamageValue), size, nullptr, std::move(text), great});
 }
 
 void Unit::AniSound(std::string_view type) {

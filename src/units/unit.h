@@ -49,7 +49,8 @@ class Unit : public Component {
   int Gaurd_Count = 0;  // hits that the Invincible mark still absorbs
   int TicCount = 0;
   Marks marks;
-  float bulk = 0;  // how much further than an ordinary figure it juts out toward its foes
+  float bulk = 0;      // how much further than an ordinary figure it juts out toward its foes
+  bool great = false;  // taller than the field leaves room for over its head
 
   // What both sides offer by name; call it from the unit's own expose().
   template <class Self>

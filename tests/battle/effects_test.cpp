@@ -162,6 +162,24 @@ TEST_F(Effects, RapidNumbersAtOnePointAreWrittenApartAndALaterOneStartsAfresh) {
   EXPECT_EQ(middle(number({NumberKind::Normal, 1, {1, 2}})), Vec2(0));
 }
 
+// Over a great body they stand side by side above its head, none lower than the first, and rise less.
+TEST_F(Effects, RapidNumbersOverAGreatBodyStandSideBySideAndRiseLess) {
+  const auto middle = [](const Object& shown) { return shown.rect().center() * shown.scale; };
+  std::vector<Vec2> spots;
+  for (int n = 0; n < 5; ++n)
+    spots.push_back(middle(number({.kind = NumberKind::Normal, .position = {1, 2}, .great = true})));
+  for (size_t n = 0; n < spots.size(); ++n) {
+    EXPECT_GE(spots[n].y, 0) << "none is written down over its face";
+    for (size_t m = 0; m < n; ++m) {
+      EXPECT_TRUE(std::abs(spots[n].x - spots[m].x) >= 100 || std::abs(spots[n].y - spots[m].y) >= 40) << n << " " << m;
+    }
+  }
+  Object& great = number({.kind = NumberKind::Normal, .position = {4, 2}, .great = true});
+  Object& small = number({.kind = NumberKind::Normal, .position = {6, 2}});
+  driver_.wait(0.3f);
+  EXPECT_LT(great.worldPosition().y - 2, (small.worldPosition().y - 2) / 2);
+}
+
 TEST_F(Effects, ANumberMovesByItsKindWaitsOutAPauseAndGoesBackToItsOwnPool) {
   Object& bleeding = number({NumberKind::Bleeding, 1, {1, 2}, 2});
   Object& exp = number({onPanel(NumberKind::Exp), 1, {-500, -300}, 3, &scene()["CanvasPad"]});

@@ -1,3 +1,4 @@
+#include "battle/boss_entrance.h"
 #include "support/battle.h"
 
 namespace qv {
@@ -264,12 +265,60 @@ TEST_F(Flow, AFallenPrincessCollapsesWhileSheFades) {
   Princess_Cntr& falling = princess(1);
   const Vec2 standing = falling.animator().travel();
   fell(falling);
-  run("wait 0.45");
+  const Object& skull = falling.marks.panel()["Die_Mark"];
+  run("wait 0.1");
+  EXPECT_FALSE(skull.active()) << "the skull waits until she is down, so that it never covers her face";
+  run("wait 0.35");
+  EXPECT_TRUE(skull.active());
   EXPECT_EQ(falling.animator().state(), "fallen");
   EXPECT_GT(std::abs(falling.animator().travel().x - standing.x), 0.2f);
   EXPECT_NE(falling.animator().speed, 0);
   run("wait 0.25");
   EXPECT_EQ(falling.animator().speed, 0) << "once she lies still, her animation freezes";
+}
+
+// A boss's name crosses the top of the field, where the princesses' menus open and numbers rise: once either comes,
+// before it or while it shows, the name stands on a low plate by the pad instead.
+TEST_F(Flow, ABossNameLeavesTheTopToAnOpenMenuOrARisingNumber) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  placeEnemies({"Boss_A"}, {});
+  const auto openMenu = [&] { driver_.tap(princess(1).object()); };
+  const auto raiseNumber = [&] { princess(1).showNumber(NumberKind::Exp, 5, 3); };
+  const std::tuple<const char*, std::function<void()>, std::function<void()>> cases[] = {
+      {"the menu first", openMenu, [] {}},
+      {"the name first", [] {}, openMenu},
+      {"a number", [] {}, raiseNumber},
+  };
+  for (const auto& [name, before, during] : cases) {
+    SCOPED_TRACE(name);
+    before();
+    announce(enemy());
+    run("wait 0.3");
+    Object& banner = object("BossBanner");
+    during();
+    run("wait 0.3");
+    EXPECT_TRUE(banner["Low"].active());
+    EXPECT_LT(banner["Banner"].alpha, 0.01f) << "the wide band has gone";
+    run("wait 2");
+    EXPECT_FALSE(banner.active());
+    team().InitAction();
+  }
+  announce(enemy());
+  run("wait 1");
+  EXPECT_FALSE(object("BossBanner")["Low"].active()) << "with nothing in its way it stays across the top";
+}
+
+// The dark between two waves carries a sign of the turn, and the sign is gone before the cover has lifted.
+TEST_F(Flow, TheTurnToTheNextWaveShowsOnTheCover) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  fellEnemies();
+  ASSERT_TRUE(driver_.until(20, [&] { return battle().Wave > 0; }));
+  const Object& cover = object("CanvasMain/Black");
+  run("expect shown CanvasMain/WaveTurn = yes\nwait 0.5");
+  EXPECT_GT(cover.image().color.a, 0.9f);
+  EXPECT_GT(object("CanvasMain/WaveTurn").alpha, 0.9f) << "it shows while the screen is dark";
+  run("wait 0.35\nexpect shown CanvasMain/WaveTurn = no");
+  EXPECT_GT(cover.image().color.a, 0.2f);
 }
 
 TEST_F(Flow, ADamagedSortieStillFightsOrGoesHomeWithNothingChanged) {

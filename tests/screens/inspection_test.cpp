@@ -271,6 +271,15 @@ TEST_F(Inspection, NamesALineBreakWrittenInsideAWord) {
                            HasSubstr("/Japanese parts a word with its own line break: \"重さの半分を受|け持つ。\"")));
 }
 
+// A dialogue line shot before its typing ends shows only its first letters, so the picture cannot be judged by it.
+TEST_F(Inspection, NamesALineCaughtWhileItTypes) {
+  open(R"x(<canvas><text name='Line' size='600 80' text='Feel that? Wind. Real wind.'/></canvas>)x");
+  object("Line").text().reveal(0.25f);
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre(HasSubstr("/Line is still being typed, 25% shown")));
+  object("Line").text().reveal(1);
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
+}
+
 // A window with a title bar whose list is short for it: its foot is empty until it ends under its last row.
 TEST_F(Inspection, NamesAWindowThatEndsFarBelowWhatItHolds) {
   open(R"x(<canvas>

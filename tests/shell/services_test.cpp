@@ -27,6 +27,27 @@ TEST_F(Dialogs, ANewToastRestartsTheTimeAndWaitsOutAPause) {
   EXPECT_FALSE(text.object().shown());
 }
 
+TEST_F(Dialogs, AToastTooLongForItsRoomTakesASecondLineBelowItsTopAndTheNextOneIsOneLineAgain) {
+  const Object& plate = object("CanvasSystem/Message/Plate");
+  Text& text = object("CanvasSystem/Message/Txt_Message").text();
+  const auto top = [&] { return plate.worldPosition().y + plate.size.y / 2; };
+  const Vec2 at{0, 200};
+  toast(scene(), "Short", 2, TextColor::White, at, 500.f);
+  const float oneLine = plate.size.y;
+  const float oneLineTop = top();
+
+  toast(scene(), "Each battle brings twice the waves, books and stones.", 2, TextColor::White, at, 500.f);
+  EXPECT_LE(plate.size.x, 500);
+  EXPECT_GT(plate.size.y, oneLine);
+  EXPECT_NEAR(top(), oneLineTop, 0.5f) << "it grows downwards";
+  EXPECT_EQ(text.lineRects().size(), 2u);
+  EXPECT_FALSE(text.overflows());
+
+  toast(scene(), "Short", 2, TextColor::White, at, 500.f);
+  EXPECT_EQ(plate.size.y, oneLine);
+  EXPECT_NEAR(top(), oneLineTop, 0.5f);
+}
+
 TEST_F(Dialogs, OnlyYesToAnOpenQuestionRunsItsSecondStep) {
   const test::Listener& owner = replace("Select_Manager");
   const auto answer = [&](const char* type, const char* YN) {

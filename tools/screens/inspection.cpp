@@ -120,6 +120,8 @@ std::string crampOf(Text& text) {
 
 std::string flawOf(Text& text) {
   if (trim(text.get()).empty() || !inSight(text)) return "";
+  // A line caught while it types shows a stub of itself, and the picture cannot be judged by it.
+  if (text.revealed() < 1) return fmt::format("is still being typed, {:.0f}% shown", text.revealed() * 100);
   if (text.overflows()) return "does not fit";
   const float size = text.fittedSize() * length(text.object().screenTransform().y);
   if (size < kLeastText) return fmt::format("is drawn at {:.1f} px", size);

@@ -4,6 +4,8 @@
 
 #include "data/keys.h"
 #include "engine/core/lookup.h"
+#include "engine/core/numbers.h"
+#include "engine/core/strings.h"
 #include "playtest/driver.h"
 #include "screens/inspection.h"
 #include "screens/rich_save.h"
@@ -42,7 +44,10 @@ class Tour {
  private:
   void step(std::string_view line) {
     constexpr std::pair<std::string_view, void (Tour::*)(std::string_view)> kCommands[] = {
-        {"rich", &Tour::rich}, {"look", &Tour::look}, {"fight-until", &Tour::fightUntil}};
+        {"rich", &Tour::rich},
+        {"look", &Tour::look},
+        {"look-words", &Tour::lookWords},
+        {"fight-until", &Tour::fightUntil}};
     const std::string_view name = line.substr(0, line.find(' '));
     if (const auto* own = findIf(kCommands, [&](const auto& command) { return command.first == name; })) {
       (this->*own->second)(trim(line.substr(name.size())));
@@ -77,6 +82,25 @@ class Tour {
       if (known_.insert(flaw).second) complain(flaw);
     }
     if (pictures_) driver_.shot(fs::path(SHOT_FOLDER) / language_ / (script_.stem().string() + "_" + stop_ + ".png"));
+  }
+
+  // Holds each word of a numbered family in turn in one text of the screen as it stands, such as the loading tips, of
+  // which a screen shows one at random, or the dialogue's lines. No pictures: the last look has shot the screen.
+  void lookWords(std::string_view arguments) {
+    const std::vector<std::string_view> parts = splitWords(arguments);
+    const std::optional<int> first = parts.size() == 4 ? parseInt(parts[2]) : std::nullopt;
+    const std::optional<int> last = parts.size() == 4 ? parseInt(parts[3]) : std::nullopt;
+    if (!first || !last) throw playtest::Unreadable("usage: look-words PATH KEY FIRST LAST");
+    Text& text = driver_.object(parts[0]).text();
+    const std::string shown = text.get();
+    for (int n = *first; n <= *last; ++n) {
+      const std::string key = fmt::format("{}{}", parts[1], n);
+      text.setWord(key);
+      for (const std::string& flaw : screens::flawsOf(driver_.scene())) {
+        if (known_.insert(flaw).second) complain(fmt::format("{}: {}", key, flaw));
+      }
+    }
+    text.set(shown);
   }
 
   void complain(const std::string& flaw) {

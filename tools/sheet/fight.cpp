@@ -16,10 +16,22 @@ namespace {
 
 constexpr float kStep = 0.1f;
 // The princesses outlast the film and strike hard enough for kills; an enemy falls in a few of their blows, a boss in
-// many.
-constexpr float kHealth = 90000, kAttack = 400, kEnemyHealth = 700, kBossHealth = 4000, kEnemyAttack = 300;
+// many, or (in a boss's take) none until the take's last seconds.
+constexpr float kHealth = 90000, kAttack = 400, kEnemyHealth = 700, kBossHealth = 4000, kLastingBoss = 900000,
+                kEnemyAttack = 300;
+// A boss's take: time enough, at the end, for the killing blow and the whole of its death; and its frames show the
+// enemies' side of the field and the princess at the front.
+constexpr float kBossFalls = 10;
+constexpr double kBossKeeps = 0.62;
+
+// How the takes are filmed: from a moment in each, and in a boss's take only the frames in which a boss moves.
+struct Filming {
+  float from = 0;
+  bool boss = false;
+};
 
 struct Take {
+  std::string text;  // as written
   Dungeon dungeon = Dungeon::A;
   int floor = 1;               // from 1
   std::string team = "ABDCE";  // as for a battle sheet
@@ -27,7 +39,7 @@ struct Take {
 };
 
 Take readTake(const std::string& text) {
-  Take take;
+  Take take{.text = text};
   const auto fields = split(text, ':');
   const auto dungeon = fields.empty() ? std::nullopt : named<Dungeon>(fields[0]);
   const auto floor = fields.size() > 1 ? parseInt(fields[1]) : std::nullopt;
@@ -50,8 +62,8 @@ void toughen(Princess_Cntr& princess) {
 }
 
 // Once as it appears: marked by its health, which no enemy of the game has.
-void soften(Enemy_Cntr& enemy) {
-  const float health = enemy.Enemy_Type.starts_with("Boss_") ? kBossHealth : kEnemyHealth;
+void soften(Enemy_Cntr& enemy, const Filming& filming) {
+  const float health = !enemy.isBoss() ? kEnemyHealth : filming.boss ? kLastingBoss : kBossHealth;
   Stats& stats = enemy.EnemyClass.stats;
   if (stats[Stat::Max_HP] == health) return;
   stats[Stat::Max_HP] = health;
@@ -89,6 +101,36 @@ void enter(playtest::Driver& driver, const Take& take) {
   for (Princess_Cntr* princess : TeamControl_Manager_Cntr::in(scene).princesses()) toughen(*princess);
 }
 
+// The options before the takes, and the takes.
+std::vector<Take> readTakes(std::span<const std::string> words, Filming& filming) {
+  std::vector<Take> takes;
+  for (size_t at = 0; at < words.size(); ++at) {
+    if (words[at] == "--boss") {
+      filming.boss = true;
+    } else if (words[at] == "--from") {
+      const auto from = at + 1 < words.size() ? parseFloat(words[++at]) : std::nullopt;
+      if (!from || *from < 0)
+        throw std::runtime_error("--from takes the seconds into each take where its frames begin");
+      filming.from = *from;
+    } else {
+      takes.push_back(readTake(words[at]));
+    }
+  }
+  if (takes.empty()) throw std::runtime_error("a film needs a floor");
+  return takes;
+}
+
+// Whether a boss of the wave plays anything but its rest: a strike, a skill, a flinch or its death. A dying boss has
+// left the team, so the one last seen is kept.
+bool bossMoves(const std::vector<Enemy_Cntr*>& enemies, Handle<Object>& boss) {
+  for (Enemy_Cntr* enemy : enemies) {
+    if (enemy->isBoss()) boss = &enemy->object();
+  }
+  if (!boss) return false;
+  const std::string_view state = boss->animator().state();
+  return !state.empty() && state != "idle_1";
+}
+
 }  // namespace
 
 void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
@@ -96,24 +138,33 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
   if (arguments.size() < 3) throw std::runtime_error("a film needs columns, seconds and floors");
   const float seconds = parseFloat(arguments[1]).value_or(0);
   if (seconds <= 0) throw std::runtime_error("a film lasts some seconds");
+  Filming filming;
+  const std::vector<Take> takes = readTakes(arguments.subspan(2), filming);
   playtest::Driver driver;
-  Film film(driver, png, parseInt(arguments[0]).value_or(1));
-  for (const std::string& text : arguments.subspan(2)) {
-    const Take take = readTake(text);
+  Film film(driver, png, parseInt(arguments[0]).value_or(1), filming.boss ? kBossKeeps : 1);
+  for (const Take& take : takes) {
     enter(driver, take);
     const auto start = driver.device().elapsed;
-    int frames = 0;
+    int frames = static_cast<int>(std::ceil(filming.from / kStep - 1e-3f));
+    Handle<Object> boss;
     driver.watcher = [&] {
       if (!isBattle(driver.scene())) return;
+      const auto now = static_cast<float>((driver.device().elapsed - start).count());
       std::string wave;
-      for (Enemy_Cntr* enemy : EnemyTeamControl_Manager_Cntr::in(driver.scene()).enemies()) {
-        soften(*enemy);
+      const std::vector<Enemy_Cntr*> enemies = EnemyTeamControl_Manager_Cntr::in(driver.scene()).enemies();
+      for (Enemy_Cntr* enemy : enemies) {
+        soften(*enemy, filming);
+        // The next blow fells it.
+        if (filming.boss && enemy->isBoss() && now > seconds - kBossFalls) enemy->HP = std::min(enemy->HP, 1.f);
         wave += (wave.empty() ? "" : ",") + enemy->Enemy_Type;
       }
-      const auto now = static_cast<float>((driver.device().elapsed - start).count());
       if (now + 1e-4f < static_cast<float>(frames) * kStep) return;
-      film.expose(fmt::format("{} {} {}  {:.1f}", text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1, wave, now));
       ++frames;
+      const bool shown = !filming.boss || bossMoves(enemies, boss);
+      if (!shown) return;
+      const std::string_view state = boss ? boss->animator().state() : "";
+      film.expose(fmt::format("{} {} {}  {:.1f} {}", take.text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1, wave,
+                              now, state));
     };
     playtest::fightFor(driver, seconds);
     driver.watcher = {};

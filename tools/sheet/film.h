@@ -10,7 +10,8 @@ namespace qv::sheet {
 
 class Film {
  public:
-  Film(playtest::Driver& driver, std::filesystem::path png, int columns);
+  // `keep` is the share of the screen's width that a frame shows, from its right edge, where the enemies stand.
+  Film(playtest::Driver& driver, std::filesystem::path png, int columns, double keep = 1);
 
   void expose(const std::string& caption);
   // Writes the page that has been begun, if there is one.
@@ -20,7 +21,7 @@ class Film {
   playtest::Driver& driver_;
   std::filesystem::path png_;
   int columns_;
-  int frameHeight_;
+  int frameHeight_, cutLeft_;
   glm::ivec2 cell_;
   int rows_;
   int frames_ = 0, pages_ = 0;

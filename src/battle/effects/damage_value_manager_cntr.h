@@ -68,6 +68,7 @@ struct NumberRequest {
   int size = 3;              // 2 is small, 6 a critical hit
   Object* parent = nullptr;  // none is the damage canvas
   std::string text = {};     // shown instead of the amount
+  bool great = false;        // over a great body: it rises less, and numbers at one point stand side by side
 };
 
 class DamageValue_Manager_Cntr : public Component {
@@ -86,7 +87,7 @@ class DamageValue_Manager_Cntr : public Component {
   };
 
   void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
-  size_t takeSpot(Object& number, Vec2 point);
+  size_t takeSpot(Object& number, Vec2 point, size_t spots);
   void UncallDamageValue(NumberKind kind, Object* number);
 
   Object* CanvasDamage_Transform = nullptr;

@@ -19,6 +19,8 @@ class Text : public Graphic {
   void setWord(std::string_view key);
   // Shows only the first share of the letters, until the text is set again.
   void reveal(float share) { revealed_ = share; }
+  // The share of its letters that shows: under 1 while it is being typed.
+  float revealed() const { return revealed_; }
 
   // The room that it takes, in the object's units.
   Vec2 extent();

@@ -16,6 +16,8 @@ namespace {
 constexpr int kMultiplierDay = 100;
 // Along the map's top edge, between the chapter button and the dungeon's column, above every marker.
 constexpr Vec2 kMapToastAt{-70, 326};
+// Between the chapter button and the dungeon's panel.
+constexpr float kMapToastWidth = 720;
 constexpr std::string_view kSelectQuestion = "SelectDungeon";
 
 // The boss answers a tap on its marker; beyond the sea that is a princess's Reflection.
@@ -121,7 +123,7 @@ void Select_Manager_Cntr::choose(Dungeon dungeon) {
   map_.drawChoice(dungeon);
   playGameSound(scene(), greetingOf(dungeon));
   if (Common::getDungeonOpenYN(prefs(), dungeon)) return System_Manager_Cntr::in(scene()).CloseMessage();
-  toast(scene(), Common::getOpenDungeonCondition(words(), dungeon), 2, TextColor::Red, kMapToastAt);
+  toast(scene(), Common::getOpenDungeonCondition(words(), dungeon), 2, TextColor::Red, kMapToastAt, kMapToastWidth);
 }
 
 void Select_Manager_Cntr::DungeonDifficultyChange(std::string_view Type) {
@@ -153,7 +155,7 @@ bool Select_Manager_Cntr::multiplierUnlocked() const {
 
 void Select_Manager_Cntr::ButtonClick_Multy() {
   const auto refuse = [this](std::string_view word) {
-    toast(scene(), words().text(word), 3, TextColor::Red, kMapToastAt);
+    toast(scene(), words().text(word), 3, TextColor::Red, kMapToastAt, kMapToastWidth);
   };
   if (!multiplierUnlocked()) return refuse("MULTYCAN");
   if (Sortie::stored(prefs()).dungeon == Dungeon::UNLIMITED) return refuse("UNLIMITED_CANT_USE");
@@ -173,7 +175,7 @@ void Select_Manager_Cntr::Multy(bool stepped) {
   if (!stepped) return;
   const std::string notice = fmt::format("{} {} {} {}", words().text("MULTY_1"), multiplier, words().text("MULTYPLE"),
                                          words().text("MULTY_2"));
-  toast(scene(), notice, 3, TextColor::Red, kMapToastAt);
+  toast(scene(), notice, 3, TextColor::Red, kMapToastAt, kMapToastWidth);
 }
 
 void Select_Manager_Cntr::RewardSetting() { RewardPreview::in(scene()).rebuild(); }

@@ -14,6 +14,7 @@ namespace {
 constexpr float kFadeHalf = 0.25f;
 constexpr float kThrob = 1.0f / 30;  // how often an angry body's colour moves
 constexpr float kDeathFlush = 0.7f;  // how much of the hit's red gives way to its own colours
+constexpr float kFurySinks = 0.25f;  // of its height, where its flames go out as the body lands
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
 
@@ -186,6 +187,11 @@ void Enemy_Cntr::Die() {
   }
   AnimatorEnemy->trigger("death");
   canvas()["Demise"].show();
+  // Its fury sinks with the body and goes out as it lands, instead of burning on where it stood.
+  if (Object& fury = canvas()["Fury"]; fury.active()) {
+    play(tween::scale(fury, fury.scale * Vec2{1, kFurySinks}, kFadeHalf).ease(Ease::OutQuad));
+    play(tween::fade(fury, 0, kFadeHalf).ease(Ease::OutQuad));
+  }
   Status = UnitStatus::Die;
   cancelFlash();
 

@@ -12,6 +12,8 @@ constexpr float kUnblockable = 0.3f;
 constexpr float kFadeSeconds = 1;
 // The length of the "fallen" clip: by then she lies still.
 constexpr float kCollapseSeconds = 0.6f;
+// By then her collapse has laid her down, so that the skull over her covers nothing of her face.
+constexpr float kLandsAt = 0.2f;
 constexpr float kFallenKeeps = 0.85f;  // of her own colours, as she darkens
 
 }  // namespace
@@ -170,10 +172,11 @@ void Princess_Cntr::Die() {
            .with(tween::fade(object()["Shadow"], 0, kFadeSeconds / 2))
            .onComplete([this] { Callback_Die(); }));
   play(tween::fade(marks.panel()["Die_Mark"], 0, kFadeSeconds).ease(Ease::InExpo));
-  for (const Marks* each : {&marks, panel() ? &panel()->marks : nullptr}) {
-    if (!each) continue;
-    each->panel()["Die_Mark"].show();
-    each->panel()["Target_Mark"].hide();
+  after("DieMark", kLandsAt, [this] { marks.panel()["Die_Mark"].show(); });
+  marks.panel()["Target_Mark"].hide();
+  if (panel()) {
+    panel()->marks.panel()["Die_Mark"].show();
+    panel()->marks.panel()["Target_Mark"].hide();
   }
 }
 

@@ -236,6 +236,13 @@ TEST_F(EnemyDamage, AngerBeatsInTheBodyAndLetsItsColoursShow) {
   EXPECT_LT(least[1], 0.7f) << "and reads on a great body too";
   enemy(1).Hurt(blow(1));
   EXPECT_EQ(enemy(1).object().sprite().color, Color(1, 0, 0, 1)) << "a hit still flashes";
+
+  const Object& fury = enemy(1).canvas()["Fury"];
+  const float height = fury.scale.y;
+  kill(1);
+  driver_.wait(0.27f);
+  EXPECT_LT(fury.alpha, 0.05f) << "its flames go out as its body lands";
+  EXPECT_LT(fury.scale.y, height * 0.5f) << "and sink with it";
 }
 
 TEST_F(EnemyDamage, AWaveThatFallsTogetherIsReportedOnce) {

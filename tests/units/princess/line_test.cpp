@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 
 #include "data/looks.h"
 #include "engine/gfx/art.h"
@@ -143,6 +145,62 @@ TEST_F(Line, AFallenPrincessLiesInAShadeOfHerselfLighterThanADyingEnemy) {
   EXPECT_GT(her.g, its.g + 0.08f);
   EXPECT_LT(her.g, 0.6f) << "and still reads as a death";
   EXPECT_GT(her.b, her.g) << "in violet";
+}
+
+// The cells of the world, a twenty-fifth of a unit square, that the opaque pixels of a figure's drawing cover.
+std::set<std::pair<int, int>> coverOf(Object& figure, std::map<std::filesystem::path, Bitmap>& pictures) {
+  constexpr int kSteps = 64;
+  constexpr float kCells = 25;
+  DrawList list;
+  Sprite& rig = figure.sprite();
+  rig.draw({list, figure.worldTransform(), rig.color});
+  std::set<std::pair<int, int>> cells;
+  for (const DrawItem& item : list.items) {
+    if (!item.texture || item.blend != Blend::Normal) continue;
+    auto found = pictures.find(item.texture->file);
+    if (found == pictures.end())
+      found = pictures.emplace(item.texture->file, readPicture(item.texture->file, 0).value()).first;
+    const Bitmap& picture = found->second;
+    const auto& [a, b, c, d] = item.corners;
+    const auto& [ua, ub, uc, ud] = item.uv;
+    for (int i = 0; i < kSteps; ++i) {
+      for (int j = 0; j < kSteps; ++j) {
+        const float s = (i + 0.5f) / kSteps, t = (j + 0.5f) / kSteps;
+        const Vec2 uv = (ua * (1 - s) + ub * s) * (1 - t) + (ud * (1 - s) + uc * s) * t;
+        const int px = static_cast<int>(uv.x * picture.width), py = static_cast<int>(uv.y * picture.height);
+        if (px < 0 || py < 0 || px >= picture.width || py >= picture.height || (picture.row(py)[px] >> 24) <= 100)
+          continue;
+        const Vec2 at = (a * (1 - s) + b * s) * (1 - t) + (d * (1 - s) + c * s) * t;
+        cells.emplace(static_cast<int>(std::floor(at.x * kCells)), static_cast<int>(std::floor(at.y * kCells)));
+      }
+    }
+  }
+  return cells;
+}
+
+size_t shared(const std::set<std::pair<int, int>>& one, const std::set<std::pair<int, int>>& other) {
+  return static_cast<size_t>(std::ranges::count_if(one, [&](const auto& cell) { return other.contains(cell); }));
+}
+
+// A fallen princess lies within her own place in the line, over neither the foe before her nor the princess behind.
+TEST_F(Line, AFallenPrincessLiesWithinHerOwnPlace) {
+  std::map<std::filesystem::path, Bitmap> pictures;
+  for (const PrincessType type : PrincessTypes) {
+    seat(1, type);
+    seat(2, type == PrincessType::A ? PrincessType::B : PrincessType::A);
+    startBattle();
+    run("wait 1");
+    placeEnemies({"A", "B"}, {});
+    fell(princess(1));
+    run("wait 0.7");
+    ASSERT_EQ(princess(1).animator().state(), "fallen") << nameOf(type);
+    ASSERT_EQ(enemy(1).object().animator().state(), "idle_1") << nameOf(type) << ": the foe stands where it rests";
+    const auto lying = coverOf(princess(1).body(), pictures);
+    // A few cells are where two outlines' anti-aliased edges meet.
+    EXPECT_LE(shared(lying, coverOf(enemy(1).object(), pictures)), 3) << nameOf(type) << ": she lies over the foe";
+    EXPECT_LE(shared(lying, coverOf(princess(2).body(), pictures)), 3)
+        << nameOf(type) << ": she lies over the princess behind her";
+  }
 }
 
 }  // namespace
