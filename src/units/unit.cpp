@@ -140,6 +140,10 @@ void Unit::endLasting(Mark mark) {
   }
 }
 
+void Unit::endEveryLasting() {
+  for (const Mark mark : {Mark::Bleeding, Mark::Poison}) endLasting(mark);
+}
+
 void Unit::absorbHit() {
   showNumber(NumberKind::Invincible, 0, 2, "Invincible");
   if (--Gaurd_Count > 0) return;

@@ -123,6 +123,8 @@ class Unit : public Component {
   // Shows its mark, full, and its lasting effect; and gives that effect back, once, when the mark has run out.
   void beginLasting(Mark mark);
   void endLasting(Mark mark);
+  // A body that falls takes its drops and fumes with it, though its marks stay.
+  void endEveryLasting();
 
   // Steps of a hit. Invincibility, evasion and a stun that holds show their word over the unit.
   void absorbHit();

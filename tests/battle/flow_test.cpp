@@ -264,7 +264,13 @@ TEST_F(Flow, AFallenPrincessCollapsesWhileSheFades) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   Princess_Cntr& falling = princess(1);
   const Vec2 standing = falling.animator().travel();
+  falling.Bleeding(50);
+  falling.Poison(50);
   fell(falling);
+  for (const char* effect : {"Ani_Bleeding", "Ani_Poison"}) {
+    EXPECT_EQ(falling.object().child(effect), nullptr) << effect << " does not hang in the air over her as she falls";
+  }
+  EXPECT_TRUE(falling.marks.on(Mark::Bleeding)) << "her marks stay";
   const Object& skull = falling.marks.panel()["Die_Mark"];
   run("wait 0.1");
   EXPECT_FALSE(skull.active()) << "the skull waits until she is down, so that it never covers her face";

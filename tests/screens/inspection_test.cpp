@@ -280,6 +280,15 @@ TEST_F(Inspection, NamesALineCaughtWhileItTypes) {
   EXPECT_THAT(screens::flawsOf(scene()), ElementsAre());
 }
 
+// A notice joined from pieces with blanks between them, as the multiplier's is, must not keep one after a stop.
+TEST_F(Inspection, NamesABlankAfterAChineseOrJapaneseStop) {
+  open(R"x(<canvas>
+      <text name='Joined' at='0 100' size='600 80' face='CH2' text='目前為 2 倍。 波數、技能書和強化石都依此倍率計算。'/>
+      <text name='Broken' at='0 -100' size='600 80' face='CH2' text='目前為 2 倍。[nextline]波數、技能書和強化石都依此倍率計算。'/>
+    </canvas>)x");
+  EXPECT_THAT(screens::flawsOf(scene()), ElementsAre(HasSubstr("/Joined leaves a blank after \"。\"")));
+}
+
 // A window with a title bar whose list is short for it: its foot is empty until it ends under its last row.
 TEST_F(Inspection, NamesAWindowThatEndsFarBelowWhatItHolds) {
   open(R"x(<canvas>

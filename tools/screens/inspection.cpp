@@ -123,6 +123,15 @@ std::string flawOf(Text& text) {
   // A line caught while it types shows a stub of itself, and the picture cannot be judged by it.
   if (text.revealed() < 1) return fmt::format("is still being typed, {:.0f}% shown", text.revealed() * 100);
   if (text.overflows()) return "does not fit";
+  // Chinese and Japanese set no blank after a full stop or a comma: one that a text's joined pieces bring reads as a
+  // gap (before a line break it shows nothing).
+  const std::string& whole = text.get();
+  for (const std::string_view mark : {"。 ", "、 ", "， "}) {
+    for (size_t at = whole.find(mark); at != std::string::npos; at = whole.find(mark, at + 1)) {
+      if (at + mark.size() < whole.size() && whole[at + mark.size()] != '\n')
+        return fmt::format("leaves a blank after \"{}\"", trim(mark));
+    }
+  }
   const float size = text.fittedSize() * length(text.object().screenTransform().y);
   if (size < kLeastText) return fmt::format("is drawn at {:.1f} px", size);
   if (std::string flaw = badBreakOf(text); !flaw.empty()) return flaw;

@@ -162,6 +162,7 @@ void Princess_Cntr::Die() {
   animator().enter("fallen");
   after("Freeze", kCollapseSeconds, [this] { animator().speed = 0; });
   cancelFlash();
+  endEveryLasting();
 
   Sprite& figure = body().sprite();
   // She goes dark at once, so her dark keeps more of her own colours: her collapse and where she lies stay readable.

@@ -237,12 +237,15 @@ TEST_F(EnemyDamage, AngerBeatsInTheBodyAndLetsItsColoursShow) {
   enemy(1).Hurt(blow(1));
   EXPECT_EQ(enemy(1).object().sprite().color, Color(1, 0, 0, 1)) << "a hit still flashes";
 
+  enemy(1).Hurt(blow(1, HitKind::Bleeding, 20));
+  ASSERT_NE(enemy(1).object().child("Ani_Bleeding"), nullptr);
   const Object& fury = enemy(1).canvas()["Fury"];
   const float height = fury.scale.y;
   kill(1);
   driver_.wait(0.27f);
   EXPECT_LT(fury.alpha, 0.05f) << "its flames go out as its body lands";
   EXPECT_LT(fury.scale.y, height * 0.5f) << "and sink with it";
+  EXPECT_EQ(enemy(1).object().child("Ani_Bleeding"), nullptr) << "and its wounds stop dripping";
 }
 
 TEST_F(EnemyDamage, AWaveThatFallsTogetherIsReportedOnce) {
