@@ -12,6 +12,8 @@ constexpr const char* kSizeId = "Zoom2";
 constexpr float kPanReach = 10;
 constexpr float kPanSeconds = 0.1f;
 constexpr const char* kFrameId = "Frame";
+// In real time, since the kill that it uncovers plays slowed.
+constexpr float kLetGoSeconds = 0.12f;
 constexpr float kFrameSeconds = 0.6f;
 constexpr float kAspect = kScreen.max.x / kScreen.max.y;
 
@@ -72,7 +74,19 @@ float Camera_Cntr::frameRight(float right) {
 
 bool Camera_Cntr::zooming() const { return scene().tweens().running(kMoveId) || scene().tweens().running(kSizeId); }
 
-void Camera_Cntr::zoomAndReturn(const ZoomRequest& request, Ease in, Tween between, void (Camera_Cntr::*done)()) {
+void Camera_Cntr::holdWide(bool hold) {
+  wide_ = hold;
+  if (!hold || !zooming()) return;
+  // These overtake the close-up's steps, which keep their time.
+  play(tween::move(object(), Camera_Origin_Position, kLetGoSeconds).ease(Ease::OutCubic).unscaled());
+  play(tween::size(camera(), Camera_Origin_Size, kLetGoSeconds).ease(Ease::OutCubic).unscaled());
+}
+
+void Camera_Cntr::zoomAndReturn(ZoomRequest request, Ease in, Tween between, void (Camera_Cntr::*done)()) {
+  if (wide_) {
+    request.Position = Camera_Origin_Position;
+    request.InSize = Camera_Origin_Size;
+  }
   play(tween::move(object(), request.Position, request.InTime)
            .ease(in)
            .then(std::move(between))

@@ -26,6 +26,9 @@ class Camera_Cntr : public Component {
   // Plain attacks leave the camera at rest.
   void ShortZoom(const ZoomRequest&) {}
   bool zooming() const;
+  // While a last kill plays in slow motion the camera sees the whole field: a close-up that runs lets go at once, and
+  // one asked for meanwhile stays wide. Their time and what they call at their end stay as they were.
+  void holdWide(bool hold);
 
   // Takes effect at once, and is what zooms come back to.
   void setRestingSize(float size);
@@ -44,7 +47,7 @@ class Camera_Cntr : public Component {
  private:
   void onCreate() override;
   // `between` plays at the far end of the move.
-  void zoomAndReturn(const ZoomRequest& request, Ease in, Tween between, void (Camera_Cntr::*done)());
+  void zoomAndReturn(ZoomRequest request, Ease in, Tween between, void (Camera_Cntr::*done)());
   // Eases back to the resting view, if it is not there.
   void goHome();
 
@@ -53,6 +56,7 @@ class Camera_Cntr : public Component {
   // Where it rests when no wave asks for more room.
   Vec2 home_{0};
   float homeSize_ = 0;
+  bool wide_ = false;
 };
 
 }  // namespace qv

@@ -234,6 +234,7 @@ Color Enemy_Cntr::onBody(Color tint) const {
   return share >= 1 ? tint : blend(kGlare, tint, share * share);
 }
 
-float Enemy_Cntr::sparkScale() const { return 1 / std::sqrt(bodyShare()); }
+// It grows with the body, but less: on a great body it marks where the blow lands and does not cover the body.
+float Enemy_Cntr::sparkScale() const { return 1 / std::sqrt(std::sqrt(bodyShare())); }
 
 }  // namespace qv

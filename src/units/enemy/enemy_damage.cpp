@@ -5,6 +5,7 @@
 #include "battle/battle_manager_cntr.h"
 #include "data/keys.h"
 #include "services/gpgs.h"
+#include "shell/camera_cntr.h"
 #include "units/enemy/enemy_cntr.h"
 #include "units/princess/princess_cntr.h"
 
@@ -222,10 +223,17 @@ void Enemy_Cntr::countBossKill() {
   GPGS::in(scene()).reportBossKills(Enemy_Type, prefs().getInt(key));
 }
 
+// The last kill is seen whole: no close-up of the one who dealt it covers the fall.
 Routine Enemy_Cntr::IE_SlowMotion() {
+  const auto holdWide = [this](bool hold) {
+    const Object* view = scene().find("MainCamera");
+    if (Camera_Cntr* camera = view ? view->get<Camera_Cntr>() : nullptr) camera->holdWide(hold);
+  };
+  holdWide(true);
   scene().setTimeScale(0.1f);
   co_await seconds(0.4f);
   scene().setTimeScale(1);
+  holdWide(false);
 }
 
 void Enemy_Cntr::Callback_Die() {

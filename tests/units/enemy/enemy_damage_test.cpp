@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "shell/camera_cntr.h"
 #include "units/enemy/enemy_field.h"
 #include "units/princess/team_control_manager_cntr.h"
 
@@ -270,6 +271,27 @@ TEST_F(EnemyDamage, TheLastKillIsInSlowMotion) {
   driver_.wait(0.3f);
   EXPECT_EQ(scene().timeScale(), 1);
   EXPECT_EQ(battle().Wave, 1);
+}
+
+TEST_F(EnemyDamage, TheLastKillLetsGoOfACloseUp) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  Camera_Cntr& camera = Camera_Cntr::in(scene());
+  const Rect view = camera.restingView();
+  const float wide = camera.camera().size;
+  camera.ShortZoom_Support({{view.min.x + 2, -2.5f}, 3, 0.1f, 0.3f});
+  driver_.wait(0.1f);
+  ASSERT_NEAR(camera.camera().size, 3, 0.05f);
+  kill(1);
+  driver_.wait(0.2f);
+  EXPECT_NEAR(camera.camera().size, wide, 0.01f) << "the fall is seen whole";
+  EXPECT_NEAR(camera.object().worldPosition().x, (view.min.x + view.max.x) / 2, 0.01f);
+  EXPECT_TRUE(camera.zooming()) << "the close-up keeps its time";
+  EXPECT_EQ(scene().timeScale(), 0.1f);
+  driver_.wait(4);
+  EXPECT_FALSE(camera.zooming());
+  EXPECT_EQ(scene().timeScale(), 1);
+  EXPECT_NEAR(camera.camera().size, wide, 0.01f);
 }
 
 }  // namespace
