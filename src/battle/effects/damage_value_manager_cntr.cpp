@@ -87,7 +87,7 @@ size_t DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& r
   return spot;
 }
 
-// Its pivot moves it, so that its rise and its spot stay as they were.
+// Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for.
 void DamageValue_Manager_Cntr::onUpdate() {
   const Rect inside{kScreen.min + kEdge, kScreen.max - kEdge};
   for (const Showing& each : showing_) {
@@ -95,7 +95,9 @@ void DamageValue_Manager_Cntr::onUpdate() {
     if (!number || !number->active()) continue;
     number->pivot = 0.5f - each.offset / (number->size * number->scale);
     const std::optional<Rect> drawn = drawnOf(*number);
-    if (!drawn) continue;
+    // A number over one who is out of the picture, such as the reserve, stays out of it.
+    const Transform parent = number->parent()->screenTransform() * number->parent()->worldTransform().inverse();
+    if (!drawn || !kScreen.contains(parent(each.point))) continue;
     Vec2 shift{0};
     for (const int axis : {0, 1}) {
       if (drawn->min[axis] < inside.min[axis])
