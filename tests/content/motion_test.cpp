@@ -163,6 +163,14 @@ class Motion : public test::ContentTest {
     for (const std::string& path : documents("controller")) take(Controller::load(resources(), path), path);
     return all;
   }
+  // Every enemy's controller, with its path.
+  std::vector<std::pair<std::string, const Controller*>> enemies() {
+    std::vector<std::pair<std::string, const Controller*>> all;
+    for (const std::string& path : documents("controller")) {
+      if (path.starts_with("Controller/Enemy/")) all.emplace_back(path, Controller::load(resources(), path));
+    }
+    return all;
+  }
 };
 
 TEST_F(Motion, TheCheckCatchesAFlipAndALateFall) {
@@ -253,9 +261,7 @@ TEST_F(Motion, NoFigureTurnsThroughNoWidth) {
 
 TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
   int deaths = 0;
-  for (const std::string& path : documents("controller")) {
-    if (!path.starts_with("Controller/Enemy/")) continue;
-    const Controller* controller = Controller::load(resources(), path);
+  for (const auto& [path, controller] : enemies()) {
     ASSERT_TRUE(controller) << path;
     const AnimationState* death = controller->find("death");
     ASSERT_TRUE(death) << path;
@@ -263,6 +269,25 @@ TEST_F(Motion, EveryEnemyHasLandedBeforeItIsBlack) {
     for (const std::string& fault : fallFaults(*death->clip, death->speed, path + " death")) ADD_FAILURE() << fault;
   }
   EXPECT_EQ(deaths, 59);
+}
+
+// An enemy's blows, locks and sounds are placed by its motion's timing, whichever clip the skill plays: each falls
+// within that clip, so that none is lost at its end.
+TEST_F(Motion, EveryEnemyEventFallsWithinItsClip) {
+  int skills = 0;
+  for (const auto& [path, controller] : enemies()) {
+    ASSERT_TRUE(controller) << path;
+    for (const AnimationState& state : controller->states) {
+      if (!state.clip) continue;
+      if (state.name.starts_with("skill_")) ++skills;
+      for (const AnimationEvent& event : state.events) {
+        EXPECT_LE(event.time, state.clip->length)
+            << path << " " << state.name << ": " << event.operation << " " << event.text << " at " << event.time
+            << " s falls after the end of its clip \"" << state.clip->name << "\"";
+      }
+    }
+  }
+  EXPECT_GT(skills, 100);
 }
 
 // A princess's collapse: her hips come down most of the way to the floor, and she has landed by the time she is black.

@@ -1,0 +1,166 @@
+// Every enemy stands out from every floor that it is fought on. Seen at a glance, the way a player sees it, its body's
+// colours differ from the floor behind it by lightness or by hue.
+#include <map>
+#include <set>
+
+#include "engine/platform/screenshots.h"
+#include "support/battle.h"
+#include "tables/floors.h"
+
+namespace qv {
+namespace {
+
+// A phone's screen, about.
+constexpr int kHeight = 360, kWidth = kHeight * 16 / 9;
+// What a glance takes in: each point is seen as the mean of the body's own colours so far around it, so that a
+// stripe or an outline does not count for the whole.
+constexpr int kGlance = 5;
+// Of the difference (CIELAB) at a glance, half of the body must differ at least this much. Below it, the eye finds
+// the enemy by its outline only.
+constexpr float kStandsOut = 18;
+
+struct Lab {
+  float l = 0, a = 0, b = 0;
+  Lab& operator+=(const Lab& other) {
+    l += other.l, a += other.a, b += other.b;
+    return *this;
+  }
+  Lab operator/(float by) const { return {l / by, a / by, b / by}; }
+  Lab operator-(const Lab& other) const { return {l - other.l, a - other.a, b - other.b}; }
+  Lab operator+(const Lab& other) const { return {l + other.l, a + other.a, b + other.b}; }
+};
+
+float linear(uint32_t byte) {
+  const float c = static_cast<float>(byte & 0xff) / 255;
+  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+Lab labOf(uint32_t pixel) {
+  const float r = linear(pixel >> 16), g = linear(pixel >> 8), b = linear(pixel);
+  const auto f = [](float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116; };
+  const float x = f((0.4124f * r + 0.3576f * g + 0.1805f * b) / 0.95047f);
+  const float y = f(0.2126f * r + 0.7152f * g + 0.0722f * b);
+  const float z = f((0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f);
+  return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+// The backdrop of each dungeon, and every enemy fought before it.
+std::map<std::string, std::set<std::string>> whoStandsWhere() {
+  std::map<std::string, std::set<std::string>> cast;
+  for (const Dungeon dungeon : kEveryDungeon) {
+    const std::string backdrop = rowOf(dungeon).inTheHall ? "Lobby" : std::string(nameOf(dungeon));
+    for (const TeamType team : {TeamType::A, TeamType::B}) {
+      for (int index = 0; index < std::max(rowOf(dungeon).floors, Max_Rank_Dungeon_Mode + 1); ++index) {
+        for (const Wave& wave : wavesOf(FloorEnemyList(dungeon, team, index)))
+          cast[backdrop].insert(wave.begin(), wave.end());
+      }
+    }
+  }
+  return cast;
+}
+
+class StandingOut : public test::BattleTest {
+ protected:
+  void SetUp() override {
+    driver_.start(kMainScene);
+    startBattle();
+    ASSERT_TRUE(driver_.until(2, [&] { return battle().pending("BattleStart"); }));
+    for (const char* timer : {"BattleStart", "StaminaRegen_Princess"}) battle().cancel(timer);
+  }
+
+  // The median difference at a glance between the enemy, resting in each place of its wave (a boss alone), and the
+  // floor behind it.
+  float standing(const std::string& code) {
+    Stats stats;
+    stats[Stat::Max_HP] = 1000;
+    if (code.starts_with("Boss_")) {
+      placeEnemies({code}, stats);
+    } else {
+      placeEnemies({code, code, code}, stats);
+    }
+    driver_.wait(0.1f);
+
+    // The same picture with and without the enemy, and its shape alone, black on white.
+    std::set<const Texture*> own;
+    for (const RigPart& part : driver_.game().resources().rig("Rig/Enemy/" + code)->parts)
+      own.insert(part.region.texture);
+    DrawList seen, floor, shape;
+    driver_.game().draw(seen);
+    floor.background = seen.background;
+    floor.blurredItems = seen.blurredItems;
+    shape.background = kWhite;
+    for (const DrawItem& item : seen.items) {
+      if (!own.contains(item.texture)) {
+        floor.items.push_back(item);
+        continue;
+      }
+      shape.items.push_back(item);
+      shape.items.back().color = Color{0, 0, 0, item.color.a};
+    }
+    const std::vector<uint32_t> with = screenshots_.draw(seen, kHeight).pixels;
+    const std::vector<uint32_t> without = screenshots_.draw(floor, kHeight).pixels;
+    std::vector<bool> body(with.size());
+    const std::vector<uint32_t>& drawn = screenshots_.draw(shape, kHeight).pixels;
+    for (size_t n = 0; n < drawn.size(); ++n) body[n] = (drawn[n] & 0xff) <= 12;  // wholly the enemy's
+
+    // Sums over the body from the top left corner, so that each glance is four look-ups.
+    constexpr int kAcross = kWidth + 1;
+    std::vector<Lab> enemySums(static_cast<size_t>(kAcross * (kHeight + 1))), floorSums(enemySums.size());
+    std::vector<int> counts(enemySums.size());
+    for (int y = 0; y < kHeight; ++y) {
+      Lab enemyRow, floorRow;
+      int countRow = 0;
+      for (int x = 0; x < kWidth; ++x) {
+        const auto at = static_cast<size_t>(y * kWidth + x);
+        if (body[at]) {
+          enemyRow += labOf(with[at]);
+          floorRow += labOf(without[at]);
+          ++countRow;
+        }
+        const auto sum = static_cast<size_t>((y + 1) * kAcross + x + 1), above = sum - kAcross;
+        enemySums[sum] = enemySums[above];
+        enemySums[sum] += enemyRow;
+        floorSums[sum] = floorSums[above];
+        floorSums[sum] += floorRow;
+        counts[sum] = counts[above] + countRow;
+      }
+    }
+    const auto box = [&](const auto& sums, int left, int top, int right, int bottom) {
+      const auto at = [&](int x, int y) { return sums[static_cast<size_t>(y * kAcross + x)]; };
+      return at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top);
+    };
+    std::vector<float> differences;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (!body[static_cast<size_t>(y * kWidth + x)]) continue;
+        const int left = std::max(0, x - kGlance), top = std::max(0, y - kGlance);
+        const int right = std::min(kWidth, x + kGlance + 1), bottom = std::min(kHeight, y + kGlance + 1);
+        const auto count = static_cast<float>(box(counts, left, top, right, bottom));
+        const Lab one = box(enemySums, left, top, right, bottom) / count;
+        const Lab other = box(floorSums, left, top, right, bottom) / count;
+        differences.push_back(std::hypot(one.l - other.l, one.a - other.a, one.b - other.b));
+      }
+    }
+    if (differences.size() < 200) {
+      ADD_FAILURE() << code << " hardly shows";
+      return 0;
+    }
+    std::ranges::nth_element(differences, differences.begin() + differences.size() / 2);
+    return differences[differences.size() / 2];
+  }
+
+  Screenshots screenshots_{driver_.device().fonts()};
+};
+
+TEST_F(StandingOut, EveryEnemyStandsOutFromEveryFloorItIsFoughtOn) {
+  const auto cast = whoStandsWhere();
+  ASSERT_EQ(cast.size(), 20u);  // the hall's and nineteen of their own
+  for (const auto& [backdrop, codes] : cast) {
+    battle().SetBattleBackGround(backdrop);
+    for (const std::string& code : codes)
+      EXPECT_GE(standing(code), kStandsOut) << code << " is lost on BG_" << backdrop;
+  }
+}
+
+}  // namespace
+}  // namespace qv
