@@ -180,6 +180,33 @@ TEST_F(Effects, RapidNumbersOverAGreatBodyStandSideBySideAndRiseLess) {
   EXPECT_LT(great.worldPosition().y - 2, (small.worldPosition().y - 2) / 2);
 }
 
+// A level won by the whole team at once reads whole over each princess, however near they stand, and no number leaves
+// the screen, even when the camera zooms in under it; only one over somebody out of the picture stays out with her.
+TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
+  const auto seen = [](Object& shown) {
+    Rect drawn = shown.text().lineRects().front();
+    return shown.screenTransform().bounds(drawn);
+  };
+  std::vector<Object*> levels;
+  for (const float x : {-3.0f, -1.8f, -0.6f, 0.6f})
+    levels.push_back(&number({NumberKind::Exp, 0, {x, -2}, 3, nullptr, "LV Up"}));
+  Object& corner = number({NumberKind::Normal, 123456, {9.5f, 5.4f}, 6});
+  Object& away = number({NumberKind::Exp, 0, {-30, 0}, 3, nullptr, "LV Up"});
+  driver_.wait(0.1f);
+  for (size_t n = 0; n < levels.size(); ++n) {
+    for (size_t m = 0; m < n; ++m) {
+      const Rect both = overlap(seen(*levels[n]), seen(*levels[m]));
+      EXPECT_TRUE(both.size().x <= 0 || both.size().y <= 0) << n << " " << m;
+    }
+  }
+  const auto inside = [](const Rect& rect) { return kScreen.contains(rect.min) && kScreen.contains(rect.max); };
+  EXPECT_TRUE(inside(seen(corner)));
+  EXPECT_LT(seen(away).max.x, kScreen.min.x) << "one who is out of the picture stays out with her number";
+  scene().camera()->size /= 2;
+  driver_.wait(0.05f);
+  for (Object* level : levels) EXPECT_TRUE(inside(seen(*level)));
+}
+
 TEST_F(Effects, ANumberMovesByItsKindWaitsOutAPauseAndGoesBackToItsOwnPool) {
   Object& bleeding = number({NumberKind::Bleeding, 1, {1, 2}, 2});
   Object& exp = number({onPanel(NumberKind::Exp), 1, {-500, -300}, 3, &scene()["CanvasPad"]});

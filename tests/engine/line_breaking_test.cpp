@@ -40,6 +40,8 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
       {"JP", "left", 10, "初代女王のルーンの大剣", "初代女王の|ルーンの大剣"},
       {"JP", "left", 4, "のダメージを与え、30秒間、防御力を", "の|ダメージ|を与え、|30秒間、|防御力を"},
       {"JP", "center", 5, "カーテンコール", "カーテン|コール"},
+      // A short last line is better than one that starts with a particle.
+      {"JP", "center", 5, "夜明けの号令", "夜明けの|号令"},
       {"JP", "left", 7, "攻撃力+1、会心ダメージとボス特効+0.1%。", "攻撃力+1、会心|ダメージとボス|特効+0.1%。"},
       // A number keeps its per cent, even across a blank.
       {"CH1", "left", 9, "对前排敌人造成 100 % 的伤害。", "对前排敌人造成|100 % 的伤害。"},

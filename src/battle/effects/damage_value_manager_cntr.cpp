@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -13,6 +15,22 @@ constexpr Vec2 kSpots[] = {{0, 0}, {22, 58}, {-22, -58}, {-16, 116}, {18, -116}}
 // Over a great body they stand side by side above its head, never down over its face.
 constexpr Vec2 kSpotsOverAGreatBody[std::size(kSpots)] = {{0, 0}, {-124, 10}, {124, 10}, {-62, 60}, {62, 60}};
 constexpr float kGreatRise = 0.35f;  // of a number's rise: there is little room above a great head
+// A level or experience is won by the whole team at once, and its words are wider than the room between two
+// princesses: they stand one under the other, down from the top of the screen, never up into its bar.
+constexpr Vec2 kSpotsOfTheTeam[std::size(kSpots)] = {{0, 0}, {0, -56}, {0, -112}, {0, -168}, {0, -224}};
+constexpr float kTeamGap = 12;  // in pixels, between the words of two princesses side by side
+constexpr float kEdge = 8;      // in pixels, between a number and the screen's edge
+
+bool wonByTheTeam(NumberKind kind) { return kind == NumberKind::Exp; }
+
+// The rectangle of its letters on the screen.
+std::optional<Rect> drawnOf(Object& number) {
+  const std::vector<Rect> lines = number.text().lineRects();
+  if (lines.empty()) return std::nullopt;
+  Rect drawn = lines.front();
+  for (const Rect& line : lines) drawn = {glm::min(drawn.min, line.min), glm::max(drawn.max, line.max)};
+  return number.screenTransform().bounds(drawn);
+}
 
 }  // namespace
 
@@ -27,8 +45,10 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
   number.scale = Vec2(static_cast<float>(request.size));
   number.text().set(request.text.empty() ? std::to_string(toInt(std::ceil(request.amount))) : request.text);
   number.setWorldPosition(request.position);
-  const auto& spots = request.great ? kSpotsOverAGreatBody : kSpots;
-  number.pivot = 0.5f - spots[takeSpot(number, request.position, std::size(spots))] / (number.size * number.scale);
+  const auto& spots = wonByTheTeam(request.kind) ? kSpotsOfTheTeam : request.great ? kSpotsOverAGreatBody : kSpots;
+  const size_t spot = takeSpot(number, request, std::size(spots));
+  showing_.back().offset = spots[spot];
+  number.pivot = 0.5f - spots[spot] / (number.size * number.scale);
   number.show();
   if (request.size == kCriticalSize) number.animator().enter("critical");
 
@@ -38,12 +58,22 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
         [this, kind = request.kind, held = Handle<Object>(number)] { UncallDamageValue(kind, held.get()); });
 }
 
-// The first free one; in a hail of hits, that of the oldest number, which is then no longer drawn.
-size_t DamageValue_Manager_Cntr::takeSpot(Object& number, Vec2 point, size_t spots) {
+// The first free one; in a hail of hits, that of the oldest number, which is then no longer drawn. The team's words
+// count those over her neighbours too.
+size_t DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& request, size_t spots) {
   std::erase_if(showing_, [&](const Showing& each) {
     return !each.number || !each.number->active() || each.number.get() == &number;
   });
-  const auto isHere = [&](const Showing& each) { return glm::distance(each.point, point) < 1; };
+  const Vec2 point = request.position;
+  number.pivot = Vec2(0.5f);
+  const std::optional<Rect> mine =
+      wonByTheTeam(request.kind) && !request.parent ? drawnOf(number) : std::optional<Rect>();
+  const auto isHere = [&](const Showing& each) {
+    if (glm::distance(each.point, point) < 1) return true;
+    if (!mine || each.kind != request.kind || !each.number) return false;
+    const std::optional<Rect> theirs = drawnOf(*each.number);
+    return theirs && theirs->min.x < mine->max.x + kTeamGap && mine->min.x < theirs->max.x + kTeamGap;
+  };
   size_t spot = 0;
   while (std::ranges::any_of(showing_, [&](const Showing& each) { return each.spot == spot && isHere(each); })) ++spot;
   if (spot == spots) {
@@ -53,8 +83,32 @@ size_t DamageValue_Manager_Cntr::takeSpot(Object& number, Vec2 point, size_t spo
     showing_.erase(oldest);
   }
   number.text().reveal(1);
-  showing_.push_back({&number, point, spot});
+  showing_.push_back({&number, point, spot, request.kind});
   return spot;
+}
+
+// Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for.
+void DamageValue_Manager_Cntr::onUpdate() {
+  const Rect inside{kScreen.min + kEdge, kScreen.max - kEdge};
+  for (const Showing& each : showing_) {
+    Object* number = each.number.get();
+    if (!number || !number->active()) continue;
+    number->pivot = 0.5f - each.offset / (number->size * number->scale);
+    const std::optional<Rect> drawn = drawnOf(*number);
+    // A number over one who is out of the picture, such as the reserve, stays out of it.
+    const Transform parent = number->parent()->screenTransform() * number->parent()->worldTransform().inverse();
+    if (!drawn || !kScreen.contains(parent(each.point))) continue;
+    Vec2 shift{0};
+    for (const int axis : {0, 1}) {
+      if (drawn->min[axis] < inside.min[axis])
+        shift[axis] = inside.min[axis] - drawn->min[axis];
+      else if (drawn->max[axis] > inside.max[axis])
+        shift[axis] = inside.max[axis] - drawn->max[axis];
+    }
+    if (shift == Vec2{0}) continue;
+    const Transform screen = number->screenTransform();
+    number->pivot -= screen.inverse().direction(shift) / number->size;
+  }
 }
 
 void DamageValue_Manager_Cntr::UncallDamageValue(NumberKind kind, Object* number) {

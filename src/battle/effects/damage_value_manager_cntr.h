@@ -84,10 +84,14 @@ class DamageValue_Manager_Cntr : public Component {
     Handle<Object> number;
     Vec2 point;
     size_t spot;
+    NumberKind kind;
+    Vec2 offset{0};  // of its spot, in pixels
   };
 
   void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
-  size_t takeSpot(Object& number, Vec2 point, size_t spots);
+  // Keeps every number whole inside the screen, also when the camera zooms or pans while it shows.
+  void onUpdate() override;
+  size_t takeSpot(Object& number, const NumberRequest& request, size_t spots);
   void UncallDamageValue(NumberKind kind, Object* number);
 
   Object* CanvasDamage_Transform = nullptr;

@@ -226,7 +226,7 @@ size_t TextLayout::breakInWord(size_t begin, size_t end) const {
 
 // Japanese and Chinese may break between almost any two letters, so their lines are filled to the end, unless that
 // would leave a last line of one or two letters, not counting its marks: then it takes a few from the line above, if
-// that leaves more than one there.
+// that leaves more than one there and starts the last line with no kana that close a word.
 void TextLayout::leaveNoStub(float width) {
   constexpr size_t kLeast = 3;
   const auto visible = [&](size_t begin, size_t end) {
@@ -242,6 +242,9 @@ void TextLayout::leaveNoStub(float width) {
     for (size_t cut = above.end; cut-- > above.begin + 1;) {
       const Letter& letter = letters_[cut - 1];
       if (!letter.breakAfter || letter.inWord != inWord || visible(cut, last.end) < kLeast) continue;
+      // Nor may the kana that end a word, its inflection or its particle, begin the last line before another word:
+      // "夜明け|の号令" reads worse than the stub of "夜明けの|号令".
+      if (inWord && endsAWordBefore(cut, last.end)) continue;
       if (visible(above.begin, cut) < 2) break;
       lines_.resize(lines_.size() - 2);
       addLine(above.begin, cut);
@@ -253,6 +256,13 @@ void TextLayout::leaveNoStub(float width) {
       break;
     }
   }
+}
+
+// Whether the kana from `at` on close the word before them, and another word follows within `end`.
+bool TextLayout::endsAWordBefore(size_t at, size_t end) const {
+  size_t kana = at;
+  while (kana < end && isHiragana(letters_[kana].code)) ++kana;
+  return kana > at && kana < end && letters_[kana - 1].breakAfter && !letters_[kana - 1].inWord;
 }
 
 void TextLayout::addLine(size_t begin, size_t end) {

@@ -50,6 +50,7 @@ class TextLayout {
   void findBreaks(Language face, const WholeWords* whole);
   void addLine(size_t begin, size_t end);
   void leaveNoStub(float width);
+  bool endsAWordBefore(size_t at, size_t end) const;
   size_t breakInWord(size_t begin, size_t end) const;
 
   std::vector<Letter> letters_;

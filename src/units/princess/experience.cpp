@@ -7,6 +7,12 @@
 #include "units/princess/princess_cntr.h"
 
 namespace qv {
+namespace {
+
+// Over her portrait, so that her panel's words rise to its edge and not onto the bars of the princess above it.
+constexpr float kOnHerPanel = 20;
+
+}  // namespace
 
 void Princess_Cntr::GetExp(float ExpAmount) {
   const float gain = ExpAmount * (1 + Common::getPotionBuffNo(prefs().getString(keys::ExpBuffType)));
@@ -15,7 +21,7 @@ void Princess_Cntr::GetExp(float ExpAmount) {
   if (EXP < EXP_MAX) {
     const std::string text = floatText(gain) + " Exp";
     showNumber(NumberKind::Exp, 0, 2, text);
-    showOnPanel(NumberKind::Exp, 0, 50, 2, "+ " + text);
+    showOnPanel(NumberKind::Exp, 0, kOnHerPanel, 2, "+ " + text);
   } else if (PrincessClass.LV >= MaxPrincessLevel) {
     EXP = EXP_MAX;
   } else {
@@ -49,7 +55,7 @@ void Princess_Cntr::IE_LevelUp() {
   showGlow(Effect::Level_Up, anchor(Anchor::Foot) + Vec2{0, -0.5f}, {1.2f, 1.2f});
   AniSound("LevelEffect");
   showNumber(NumberKind::Exp, 0, 3, "LV Up");
-  showOnPanel(NumberKind::Exp, 0, 50, 2, "LV Up");
+  showOnPanel(NumberKind::Exp, 0, kOnHerPanel, 2, "LV Up");
 }
 
 }  // namespace qv
