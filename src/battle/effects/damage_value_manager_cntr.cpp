@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <optional>
 
@@ -28,7 +27,7 @@ std::optional<Rect> drawnOf(Object& number) {
   const std::vector<Rect> lines = number.text().lineRects();
   if (lines.empty()) return std::nullopt;
   Rect drawn = lines.front();
-  for (const Rect& line : lines) drawn = {glm::min(drawn.min, line.min), glm::max(drawn.max, line.max)};
+  for (const Rect& line : lines) drawn = around(drawn, line);
   return number.screenTransform().bounds(drawn);
 }
 

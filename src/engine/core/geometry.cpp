@@ -10,6 +10,8 @@ Rect overlap(const Rect& a, const Rect& b) {
   return {min, glm::max(min, glm::min(a.max, b.max))};
 }
 
+Rect around(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
 Transform Transform::of(Vec2 position, float degrees, Vec2 scale) {
   if (degrees == 0) return {{scale.x, 0}, {0, scale.y}, position};
   const float sine = std::sin(degrees * kPi / 180), cosine = std::cos(degrees * kPi / 180);

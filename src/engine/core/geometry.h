@@ -25,6 +25,8 @@ struct Rect {
 };
 
 Rect overlap(const Rect& a, const Rect& b);
+// The smallest rectangle that holds both.
+Rect around(const Rect& a, const Rect& b);
 
 // An affine map: where the two unit axes and the origin go.
 struct Transform {

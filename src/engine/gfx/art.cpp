@@ -1,6 +1,5 @@
 #include "engine/gfx/art.h"
 
-#include <glm/common.hpp>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -53,8 +52,7 @@ struct ArtLibrary::Shelves {
           .additive = each.attribute("additive").as_bool(),
       });
       if (part.hidden || !part.region.texture) continue;
-      const Rect old = all.value_or(part.bounds);
-      all = Rect{glm::min(old.min, part.bounds.min), glm::max(old.max, part.bounds.max)};
+      all = around(all.value_or(part.bounds), part.bounds);
     }
     rig.bounds = all.value_or(Rect{});
   }

@@ -1,7 +1,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <glm/common.hpp>
 
 #include "shell/camera_cntr.h"
 #include "units/enemy/enemy_field.h"
@@ -124,7 +123,7 @@ TEST_F(EnemyLine, AShapeIsTheDrawingAsItRests) {
   placeEnemies({"G", "Boss_PF"}, {});
   const auto reach = [](const Enemy_Cntr& one) {
     Rect all = one.shape.front();
-    for (const Rect& part : one.shape) all = {glm::min(all.min, part.min), glm::max(all.max, part.max)};
+    for (const Rect& part : one.shape) all = around(all, part);
     return all;
   };
   // The goblin holds its pick out before it; a Reflection's joints, glows and hidden smears take no room.
