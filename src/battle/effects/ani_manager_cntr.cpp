@@ -53,7 +53,7 @@ Object* Ani_Manager_Cntr::CallAni(const EffectRequest& request) {
   shown.scale = scaleSeen(request);
   shown.rotation = request.angle.z;
   if (row.placement == EffectRow::Attached && request.parent) shown.setParent(request.parent);
-  prepare(effect, shown);
+  prepare(request, shown);
   shown.show();
 
   if (row.seconds != EffectRow::kLasting) {
@@ -101,7 +101,12 @@ void Ani_Manager_Cntr::raise(Floor floor) {
 
 void Ani_Manager_Cntr::lower(Floor floor) { Battle_Manager_Cntr::in(scene()).floors.lower(floor); }
 
-void Ani_Manager_Cntr::prepare(Effect effect, Object& shown) {
+void Ani_Manager_Cntr::prepare(const EffectRequest& request, Object& shown) {
+  const Effect effect = request.effect;
+  if (effect == Effect::Blood_1) {
+    shown["Seen/Turned/Cut"].setActive(!request.tall);
+    shown["Seen/Turned/LowCut"].setActive(request.tall);
+  }
   if (effect == Effect::Weakness_Analysis) shown["weakness_analysis"].sprite().color = kWhite;
   if (effect == Effect::Orbital) shown.require<OrbitalBeamLaser>().soundAt(prefs().getFloat(keys::EffectVolume));
   if (effect == Effect::Orbital_No_Sound) shown.require<OrbitalBeamLaser>().silence();

@@ -22,6 +22,7 @@ struct EffectRequest {
   Vec2 scale{0.5f};
   glm::vec3 angle{0};        // degrees about x, y and z
   Object* parent = nullptr;  // which an attached effect follows; a free one ignores it
+  bool tall = false;         // struck on a body taller than a princess: a spark's cut lies low, under the face
 };
 
 class Ani_Manager_Cntr : public Component {
@@ -50,7 +51,8 @@ class Ani_Manager_Cntr : public Component {
 
   void raise(Floor floor);
   void lower(Floor floor);
-  void prepare(Effect effect, Object& shown);
+  // What a pooled object keeps from its last showing is set again here.
+  void prepare(const EffectRequest& request, Object& shown);
   void end(unsigned use);
   Pool& poolOf(Effect effect) { return StackAni[pictureOf(effect)]; }
 
