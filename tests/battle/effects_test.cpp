@@ -256,6 +256,30 @@ TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
   for (Object* level : levels) EXPECT_TRUE(inside(seen(*level)));
 }
 
+// The stage, the potions and the pause button lie across the top of the screen, over the numbers: a number that rises
+// there, as a level does over a princess under a close-up, stays under them.
+TEST_F(Effects, ANumberStaysUnderThePlatesAcrossTheTop) {
+  const auto seen = [](const Object& shown) {
+    return shown.screenTransform().bounds(shown.get<Text>() ? shown.text().lineRects().front() : shown.rect());
+  };
+  std::vector<Object*> plates;
+  for (const char* name : {"CanvasPad/Stage", "Button_Option", "BehaviorBuff", "ExpBuff"}) {
+    Object& plate = object(name);
+    plate.show();
+    plates.push_back(&plate);
+  }
+  scene().camera()->size /= 2;
+  for (const float x : {-4.0f, -2.0f, 0.0f, 2.5f, 4.5f}) {
+    SCOPED_TRACE(x);
+    Object& level = number({NumberKind::Exp, 0, {x, 1.5f}, 3, nullptr, "LV Up"});
+    driver_.wait(0.3f);
+    for (const Object* plate : plates) {
+      const Rect both = overlap(seen(level), seen(*plate));
+      EXPECT_TRUE(both.size().x <= 0 || both.size().y <= 0) << plate->name;
+    }
+  }
+}
+
 TEST_F(Effects, ANumberMovesByItsKindWaitsOutAPauseAndGoesBackToItsOwnPool) {
   Object& bleeding = number({NumberKind::Bleeding, 1, {1, 2}, 2});
   Object& exp = number({onPanel(NumberKind::Exp), 1, {-500, -300}, 3, &scene()["CanvasPad"]});
