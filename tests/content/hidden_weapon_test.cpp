@@ -268,9 +268,10 @@ TEST_F(HiddenWeapon, TheCheckSeesABladeBehindTheHead) {
 
 // Clips whose mend is still to come: each still hides its weapon, or it comes off this list.
 const std::set<std::string_view> kWaiting{
-    "Enemy/AB flurry", "Enemy/AB idle",  "Enemy/AD flurry", "Enemy/AD heavy",   "Enemy/Boss_PA cast", "Enemy/O attack",
-    "Enemy/O cast",    "Enemy/O flurry", "Enemy/U flurry",  "Enemy/W attack",   "Enemy/W cast",       "Enemy/W flurry",
-    "Enemy/W heavy",   "Enemy/Z flurry", "Enemy/Z heavy",   "Princess/B speak", "Princess/D skill_2",
+    "Enemy/AB flurry",    "Enemy/AB idle",  "Enemy/AD flurry", "Enemy/AD heavy",
+    "Enemy/Boss_PA cast", "Enemy/O attack", "Enemy/O cast",    "Enemy/O flurry",
+    "Enemy/U flurry",     "Enemy/W attack", "Enemy/W cast",    "Enemy/W flurry",
+    "Enemy/W heavy",      "Enemy/Z flurry", "Enemy/Z heavy",   "Princess/D skill_2",
 };
 
 // A figure's clip, by its rig and its name, the same in every look.
