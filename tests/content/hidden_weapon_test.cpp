@@ -268,8 +268,8 @@ TEST_F(HiddenWeapon, TheCheckSeesABladeBehindTheHead) {
 
 // Clips whose mend is still to come: each still hides its weapon, or it comes off this list.
 const std::set<std::string_view> kWaiting{
-    "Enemy/AB flurry", "Enemy/AB idle",  "Enemy/AD flurry", "Enemy/AD heavy",     "Enemy/Boss_PA cast",
-    "Enemy/U flurry",  "Enemy/Z flurry", "Enemy/Z heavy",   "Princess/D skill_2",
+    "Enemy/AB flurry",    "Enemy/AB idle",  "Enemy/AD flurry",    "Enemy/AD heavy",
+    "Enemy/Boss_PA cast", "Enemy/U flurry", "Princess/D skill_2",
 };
 
 // A figure's clip, by its rig and its name, the same in every look.
@@ -305,7 +305,7 @@ TEST_F(HiddenWeapon, NoFigureHidesItsWeaponBehindItsHead) {
   for (const std::string_view clip : kWaiting)
     EXPECT_TRUE(faults.contains(std::string(clip))) << clip << " no longer hides its weapon: take it off the list";
   // Both sides' armed figures are looked at, not an empty list.
-  for (const char* rig : {"Rig/Princess/A/Skin_0", "Rig/Princess/K/Skin_2", "Rig/Enemy/Boss_PA", "Rig/Enemy/Z"})
+  for (const char* rig : {"Rig/Princess/A/Skin_0", "Rig/Princess/K/Skin_2", "Rig/Enemy/Boss_PA", "Rig/Enemy/Boss_PK"})
     EXPECT_TRUE(armed.contains(rig)) << rig;
   EXPECT_GT(armed.size(), 40u);
 }
