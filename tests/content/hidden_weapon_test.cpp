@@ -268,7 +268,10 @@ TEST_F(HiddenWeapon, TheCheckSeesABladeBehindTheHead) {
 
 // Clips whose mend is still to come: each still hides its weapon, or it comes off this list.
 const std::set<std::string_view> kWaiting{
-    "Enemy/AB flurry", "Enemy/AB idle", "Enemy/Boss_PA cast", "Enemy/U flurry", "Princess/D skill_2",
+    "Enemy/AB flurry",
+    "Enemy/AB idle",
+    "Enemy/Boss_PA cast",
+    "Princess/D skill_2",
 };
 
 // A figure's clip, by its rig and its name, the same in every look.
