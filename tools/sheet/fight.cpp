@@ -24,7 +24,8 @@ constexpr float kHealth = 90000, kAttack = 400, kEnemyHealth = 700, kBossHealth 
 constexpr float kBossFalls = 10;
 constexpr double kBossKeeps = 0.62;
 
-// How the takes are filmed: from a moment in each, and in a boss's take only the frames in which a boss moves.
+// How the takes are filmed: from a moment in each, and in a boss's take only the frames in which a boss moves; with
+// `moves`, only those in which a common enemy does.
 struct Filming {
   float from = 0;
   bool boss = false;
@@ -134,6 +135,17 @@ bool bossMoves(const std::vector<Enemy_Cntr*>& enemies, Handle<Object>& boss) {
   return !state.empty() && state != "idle_1";
 }
 
+// What the wave's common enemies play other than their rest, as "code:state" for each; empty while they all rest.
+std::string commonMoves(const std::vector<Enemy_Cntr*>& enemies) {
+  std::string moving;
+  for (Enemy_Cntr* enemy : enemies) {
+    const std::string_view state = enemy->object().animator().state();
+    if (!enemy->isBoss() && !state.empty() && state != "idle_1")
+      moving += fmt::format(" {}:{}", enemy->Enemy_Type, state);
+  }
+  return moving;
+}
+
 }  // namespace
 
 void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
@@ -163,11 +175,7 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
       }
       if (now + 1e-4f < static_cast<float>(frames) * kStep) return;
       ++frames;
-      std::string moving;
-      for (Enemy_Cntr* enemy : enemies) {
-        const std::string_view now = enemy->object().animator().state();
-        if (!enemy->isBoss() && !now.empty() && now != "idle_1") moving += fmt::format(" {}:{}", enemy->Enemy_Type, now);
-      }
+      const std::string moving = filming.moves ? commonMoves(enemies) : "";
       const bool shown = filming.moves ? !moving.empty() : !filming.boss || bossMoves(enemies, boss);
       if (!shown) return;
       const std::string state = filming.moves ? moving : std::string(boss ? boss->animator().state() : "");
