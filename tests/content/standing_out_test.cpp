@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/platform/screenshots.h"
+#include "shell/dark_cover.h"
 #include "support/battle.h"
 #include "tables/floors.h"
 
@@ -66,6 +67,8 @@ class StandingOut : public test::BattleTest {
     startBattle();
     ASSERT_TRUE(driver_.until(2, [&] { return battle().pending("BattleStart"); }));
     for (const char* timer : {"BattleStart", "StaminaRegen_Princess"}) battle().cancel(timer);
+    // The battle opens out of black: the first enemy is seen once the cover has gone.
+    ASSERT_TRUE(driver_.until(2, [&] { return darkCover(driver_.scene()).color.a == 0; }));
   }
 
   // The median difference at a glance between the enemy, resting in each place of its wave (a boss alone), and the
