@@ -110,6 +110,16 @@ void DamageValue_Manager_Cntr::onUpdate() {
   }
 }
 
+bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {
+  return std::ranges::any_of(showing_, [&](const Showing& each) {
+    Object* number = each.number.get();
+    const std::optional<Rect> drawn = number && number->active() ? drawnOf(*number) : std::nullopt;
+    if (!drawn) return false;
+    const Rect both = overlap(*drawn, screen);
+    return both.size().x > 0 && both.size().y > 0;
+  });
+}
+
 void DamageValue_Manager_Cntr::UncallDamageValue(NumberKind kind, Object* number) {
   if (number) StackDamageValue[kind].giveBack(*number);
 }

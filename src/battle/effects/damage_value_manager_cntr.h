@@ -78,6 +78,8 @@ class DamageValue_Manager_Cntr : public Component {
   void CallDamageValue(const NumberRequest& request);
   // Makes one object ready, unseen.
   void warmUp(NumberKind kind) { StackDamageValue[kind].warmUp(scene(), rowOf(kind).look); }
+  // Whether a number now shows over that rectangle of the screen, which a banner then leaves to it.
+  bool showsOver(const Rect& screen) const;
 
  private:
   struct Showing {
