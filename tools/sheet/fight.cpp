@@ -24,10 +24,12 @@ constexpr float kHealth = 90000, kAttack = 400, kEnemyHealth = 700, kBossHealth 
 constexpr float kBossFalls = 10;
 constexpr double kBossKeeps = 0.62;
 
-// How the takes are filmed: from a moment in each, and in a boss's take only the frames in which a boss moves.
+// How the takes are filmed: from a moment in each, and in a boss's take only the frames in which a boss moves; with
+// `moves`, only those in which a common enemy does.
 struct Filming {
   float from = 0;
   bool boss = false;
+  bool moves = false;
 };
 
 struct Take {
@@ -107,6 +109,8 @@ std::vector<Take> readTakes(std::span<const std::string> words, Filming& filming
   for (size_t at = 0; at < words.size(); ++at) {
     if (words[at] == "--boss") {
       filming.boss = true;
+    } else if (words[at] == "--moves") {
+      filming.moves = true;
     } else if (words[at] == "--from") {
       const auto from = at + 1 < words.size() ? parseFloat(words[++at]) : std::nullopt;
       if (!from || *from < 0)
@@ -131,6 +135,17 @@ bool bossMoves(const std::vector<Enemy_Cntr*>& enemies, Handle<Object>& boss) {
   return !state.empty() && state != "idle_1";
 }
 
+// What the wave's common enemies play other than their rest, as "code:state" for each; empty while they all rest.
+std::string commonMoves(const std::vector<Enemy_Cntr*>& enemies) {
+  std::string moving;
+  for (Enemy_Cntr* enemy : enemies) {
+    const std::string_view state = enemy->object().animator().state();
+    if (!enemy->isBoss() && !state.empty() && state != "idle_1")
+      moving += fmt::format(" {}:{}", enemy->Enemy_Type, state);
+  }
+  return moving;
+}
+
 }  // namespace
 
 void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
@@ -141,7 +156,7 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
   Filming filming;
   const std::vector<Take> takes = readTakes(arguments.subspan(2), filming);
   playtest::Driver driver;
-  Film film(driver, png, parseInt(arguments[0]).value_or(1), filming.boss ? kBossKeeps : 1);
+  Film film(driver, png, parseInt(arguments[0]).value_or(1), filming.boss || filming.moves ? kBossKeeps : 1);
   for (const Take& take : takes) {
     enter(driver, take);
     const auto start = driver.device().elapsed;
@@ -160,9 +175,11 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
       }
       if (now + 1e-4f < static_cast<float>(frames) * kStep) return;
       ++frames;
-      const bool shown = !filming.boss || bossMoves(enemies, boss);
+      const std::string moving = filming.moves ? commonMoves(enemies) : "";
+      const bool shown = filming.moves ? !moving.empty() : !filming.boss || bossMoves(enemies, boss);
       if (!shown) return;
-      const std::string_view state = boss ? boss->animator().state() : "";
+      const std::string state = filming.moves ? moving : std::string(boss ? boss->animator().state() : "");
+      if (filming.moves) fmt::print("{}\n", state);
       film.expose(fmt::format("{} {} {}  {:.1f} {}", take.text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1, wave,
                               now, state));
     };
