@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/anim/rig.h"
@@ -68,20 +69,25 @@ struct Drawn {
     if (px < 0 || py < 0 || px >= picture->width || py >= picture->height) return false;
     return (picture->row(py)[px] >> 24) >= kOpaque;
   }
+  // How far across and down it the point lies, in its own frame; none where it is drawn edge on.
+  std::optional<Vec2> shareOf(Vec2 point) const {
+    const float det = across.x * down.y - across.y * down.x;
+    if (std::abs(det) < 1e-6f) return std::nullopt;
+    const Vec2 d = point - origin;
+    return Vec2{(d.x * down.y - d.y * down.x) / det, (across.x * d.y - across.y * d.x) / det};
+  }
   // Whether it covers the point with an opaque texel.
   bool covers(Vec2 point) const {
     if (!box.contains(point)) return false;
-    const float det = across.x * down.y - across.y * down.x;
-    if (std::abs(det) < 1e-6f) return false;
-    const Vec2 d = point - origin;
-    const Vec2 share{(d.x * down.y - d.y * down.x) / det, (across.x * d.y - across.y * d.x) / det};
-    return share.x >= 0 && share.x < 1 && share.y >= 0 && share.y < 1 && opaque(share);
+    const std::optional<Vec2> share = shareOf(point);
+    return share && share->x >= 0 && share->x < 1 && share->y >= 0 && share->y < 1 && opaque(*share);
   }
 };
 
 // A rig's weapon, with the parts of the head that are drawn over it.
 struct Holder {
   int weapon = 0;
+  int skull = 0;  // the `head` part itself, whose lowest edge is the chin
   std::vector<int> head;
   std::vector<Vec2> samples;  // the weapon's own opaque texels, about a cell apart, as shares across and down
 };
@@ -105,7 +111,7 @@ std::vector<Holder> holdersOf(const RigArt& rig) {
   for (const std::string_view name : kWeapons) {
     const int weapon = at(name);
     if (weapon < 0 || !rig.parts[static_cast<size_t>(weapon)].region.texture) continue;
-    Holder holder{weapon, {}, {}};
+    Holder holder{weapon, head, {}, {}};
     for (int part = weapon + 1; part < static_cast<int>(rig.parts.size()); ++part) {
       const RigPart& drawn = rig.parts[static_cast<size_t>(part)];
       if (drawn.region.texture && !drawn.additive && onHead(part)) holder.head.push_back(part);
@@ -143,6 +149,16 @@ class Looker {
       if (!item) continue;
       const Drawn weapon(*item, pictures_.of(*item->texture));
       if (holder.samples.empty()) sample(holder, rig.parts[static_cast<size_t>(holder.weapon)], weapon);
+      // Only the head and what covers it: long locks that hang below the chin lie over the chest, and a weapon that
+      // passes behind them passes behind her hair, not through her skull.
+      const DrawItem* skullItem = byPart[static_cast<size_t>(holder.skull)];
+      const std::optional<Drawn> skull =
+          skullItem ? std::optional<Drawn>(std::in_place, *skullItem, pictures_.of(*skullItem->texture)) : std::nullopt;
+      const auto aboveChin = [&](Vec2 point) {
+        if (!skull) return true;
+        const std::optional<Vec2> share = skull->shareOf(point);
+        return !share || share->y < 1;
+      };
       std::vector<Drawn> over;
       for (const int head : holder.head) {
         const DrawItem* drawn = byPart[static_cast<size_t>(head)];
@@ -154,7 +170,8 @@ class Looker {
       hidden.resize(holder.samples.size());
       for (size_t n = 0; n < holder.samples.size(); ++n) {
         const Vec2 point = weapon.at(holder.samples[n]);
-        hidden[n] = std::ranges::any_of(over, [&](const Drawn& drawn) { return drawn.covers(point); });
+        hidden[n] =
+            aboveChin(point) && std::ranges::any_of(over, [&](const Drawn& drawn) { return drawn.covers(point); });
       }
     }
     return all;
@@ -258,6 +275,28 @@ TEST_F(HiddenWeapon, TheCheckSeesABladeBehindTheHead) {
     bool faulty;
   } kCases[] = {{"rest", false}, {"held", true}, {"swept", false}, {"ahead", false}};
   for (const auto& [name, faulty] : kCases) {
+    SCOPED_TRACE(name);
+    const AnimationState* state = clips->find(name);
+    ASSERT_TRUE(state);
+    const std::vector<std::string> faults = hiddenFaults(looker_, *clips, *state, name);
+    EXPECT_EQ(!faults.empty(), faulty) << (faults.empty() ? "" : faults.front());
+  }
+}
+
+// Delune's long front locks hang down over her chest: her scythe lowered across it passes behind her hair, not her
+// head, while the same scythe tipped back over her shoulder passes behind her face.
+TEST_F(HiddenWeapon, HairBelowTheChinIsNotTheHead) {
+  pugi::xml_document fixture;
+  ASSERT_TRUE(fixture.load_string(R"(<clips rig="Rig/Princess/D/Skin_0">
+      <clip name="lowered" length="1">
+        <track part="arm_far" rotate="0:0 .3:20:step .7:20 .71:0:step"/><track part="fore_far" rotate="0:0 .3:-60:step .7:-60 .71:0:step"/>
+        <track part="weapon" rotate="0:0 .3:-150:step .7:-150 .71:0:step"/>
+      </clip>
+      <clip name="tipped" length="1"><track part="weapon" rotate="0:0 .3:30 .7:30 1:0"/></clip>
+    </clips>)"));
+  const Controller* clips = Controller::inlined(resources(), fixture.document_element());
+  ASSERT_TRUE(clips && clips->rig);
+  for (const auto& [name, faulty] : {std::pair{"lowered", false}, std::pair{"tipped", true}}) {
     SCOPED_TRACE(name);
     const AnimationState* state = clips->find(name);
     ASSERT_TRUE(state);
