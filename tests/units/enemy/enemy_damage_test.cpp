@@ -316,6 +316,26 @@ TEST_F(EnemyDamage, TheLastKillIsInSlowMotion) {
   EXPECT_EQ(battle().Wave, 1);
 }
 
+// The last kill raises a level as often as any: its column rises and is gone at full speed while the fall plays slowed,
+// instead of standing over the team through the whole slow motion.
+TEST_F(EnemyDamage, ALevelRaisedByTheLastKillPlaysOutAtFullSpeed) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  Princess_Cntr& her = princess(1);
+  her.EXP = her.EXP_MAX - 1;
+  enemy().EnemyClass.EXP = 10;
+  const int level = her.PrincessClass.LV;
+  kill(1);
+  const Handle<Object> column = scene().find("Ani_Level_Up");
+  ASSERT_EQ(her.PrincessClass.LV, level + 1);
+  ASSERT_TRUE(column && column->active());
+  driver_.wait(0.3f);
+  EXPECT_TRUE(column->active()) << "it shows for its own time";
+  driver_.wait(0.4f);
+  ASSERT_EQ(scene().timeScale(), 0.1f) << "the fall still plays slowed";
+  EXPECT_FALSE(column->active()) << "its half second has passed in real time";
+}
+
 TEST_F(EnemyDamage, TheLastKillLetsGoOfACloseUp) {
   wave({"A"});
   battle().TotalWaveCount = 1;
