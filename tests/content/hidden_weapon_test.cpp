@@ -307,8 +307,6 @@ TEST_F(HiddenWeapon, HairBelowTheChinIsNotTheHead) {
 
 // Clips whose mend is still to come: each still hides its weapon, or it comes off this list.
 const std::set<std::string_view> kWaiting{
-    "Enemy/AB flurry",
-    "Enemy/AB idle",
     "Princess/D skill_2",
 };
 
