@@ -309,7 +309,6 @@ TEST_F(HiddenWeapon, HairBelowTheChinIsNotTheHead) {
 const std::set<std::string_view> kWaiting{
     "Enemy/AB flurry",
     "Enemy/AB idle",
-    "Princess/D skill_2",
 };
 
 // A figure's clip, by its rig and its name, the same in every look.
