@@ -279,13 +279,11 @@ TEST_F(EnemyDamage, ABlowsSparkCrossesASmallBodyAndOnlyMarksATallOnesEdge) {
     EXPECT_LT(seen.cut.max.y, 0.55f) << "its cut stays under the face";
     EXPECT_GT(seen.cut.min.y, -0.05f) << "and over the ground";
     EXPECT_LT(seen.lasts, small->lasts * 0.8f) << "it is gone before the body's flinch";
-    if (number == 3) {
-      const Vec2 size = seen.flare.max - seen.flare.min;
-      EXPECT_LT(std::max(size.x, size.y), 0.55f) << "it is small against the body";
-      EXPECT_LT(seen.flare.max.y, 0.5f) << "under the face";
-      EXPECT_GT(seen.flare.max.x, 0.1f) << "it flies out past the body's front";
-      EXPECT_GT(seen.flare.min.x, -0.4f) << "and reaches little into it";
-    }
+    const Vec2 size = seen.flare.max - seen.flare.min;
+    EXPECT_LT(std::max(size.x, size.y), number == 3 ? 0.55f : 0.7f) << "it is small against the body";
+    EXPECT_LT(seen.flare.max.y, 0.55f) << "under the face, which is as low on a Reflection as on a princess";
+    EXPECT_GT(seen.flare.max.x, 0.1f) << "it flies out past the body's front";
+    EXPECT_GT(seen.flare.min.x, -0.4f) << "and reaches little into it";
   }
 }
 
