@@ -287,6 +287,25 @@ TEST_F(EnemyDamage, ABlowsSparkCrossesASmallBodyAndOnlyMarksATallOnesEdge) {
   }
 }
 
+// A skill that strikes the last foe down plays its picture out at full speed while the fall plays slowed, instead of
+// hanging over the body through the whole slow motion.
+TEST_F(EnemyDamage, AStrikeOverTheLastKillPlaysOutAtFullSpeed) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  std::vector<std::pair<Effect, Handle<Object>>> strikes;
+  for (const Effect strike : {Effect::Slash_2, Effect::WindBlade, Effect::Meteo}) {
+    strikes.emplace_back(strike, Ani_Manager_Cntr::in(scene()).CallAni({strike, enemy().anchor(Anchor::Body), {2, 2}}));
+  }
+  kill(1);
+  for (float waited = 0; const auto& [strike, shown] : strikes) {
+    SCOPED_TRACE(nameOf(strike));
+    driver_.wait(rowOf(strike).seconds + 0.05f - waited);
+    waited = rowOf(strike).seconds + 0.05f;
+    ASSERT_EQ(scene().timeScale(), 0.1f) << "the fall still plays slowed";
+    EXPECT_FALSE(shown->active()) << "its time has passed in real time";
+  }
+}
+
 TEST_F(EnemyDamage, AKillingBlowFlushesAndTheDarkGrowsOutOfIt) {
   wave({"A", "B"});
   kill(1);
