@@ -16,6 +16,8 @@ constexpr float kElbowRoom = 1.4f;
 // kWidestView) rather than let anyone cover another.
 constexpr float kShoulderRoom = 1.1f, kTightShoulderRoom = 0.75f, kFarEdge = 11.2f, kGivingWay = 0.4f;
 constexpr float kBossRoom = 0.25f, kWidestView = 12.8f;
+// How far over its resting height a body reaches at the top of its tallest wind-up.
+constexpr float kWindUpReach = 1.5f;
 // A knock-back throws its enemy up first and then back over the tallest of those it passes, who shy back from the blow
 // a moment before they step forward under it; it clears them by a little, and flies no higher than the picture allows.
 constexpr float kVaultSeconds = 0.55f, kLaunch = 0.08f, kMakingWay = 0.12f, kShying = 0.3f, kClosingUp = 0.4f;
@@ -202,7 +204,15 @@ void EnemyTeamControl_Manager_Cntr::frame() {
   if (line.size() > 1 && std::ranges::any_of(line, &Enemy_Cntr::isBoss)) {
     reach = frontOf(line) + widthsOf(line) + behindOf(*line.back()) + kBossRoom;
   }
-  bossEdge_ = Camera_Cntr::in(scene()).frameRight(std::min(reach, kWidestView));
+  Camera_Cntr& camera = Camera_Cntr::in(scene());
+  bossEdge_ = camera.frameRight(std::min(reach, kWidestView));
+  // A body taller than a princess raises its club, horns or head well over where it stands at rest; the close-ups keep
+  // all of it.
+  float top = -1e9f;
+  for (const Enemy_Cntr* member : line) {
+    if (member->tall()) top = std::max(top, heightOf(*member) * kWindUpReach);
+  }
+  camera.keepInView(standPoint(scene(), "Enemy_1").y + top);
 }
 
 void EnemyTeamControl_Manager_Cntr::ClickEnemy(std::string_view Position) {
