@@ -114,7 +114,8 @@ std::vector<std::string> shownFaults(const Clip& clip, std::string_view named) {
   std::vector<std::string> faults;
   for (const auto& [part, count] : tracks) {
     if (count > 1)
-      faults.push_back(fmt::format("{}: {} tracks show and hide the {}, and only the last is heard", named, count, part));
+      faults.push_back(
+          fmt::format("{}: {} tracks show and hide the {}, and only the last is heard", named, count, part));
   }
   return faults;
 }
