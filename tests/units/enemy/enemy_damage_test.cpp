@@ -225,7 +225,8 @@ TEST_F(EnemyDamage, ABlowsSparkCrossesASmallBodyAndOnlyMarksATallOnesEdge) {
     float lasts = 0;  // the game's seconds for which its flare shows
   };
   const auto grow = [](Rect& box, Vec2 at) {
-    box = {{std::min(box.min.x, at.x), std::min(box.min.y, at.y)}, {std::max(box.max.x, at.x), std::max(box.max.y, at.y)}};
+    box = {{std::min(box.min.x, at.x), std::min(box.min.y, at.y)},
+           {std::max(box.max.x, at.x), std::max(box.max.y, at.y)}};
   };
   const auto seenOn = [&](Enemy_Cntr& body) {
     Seen seen;
@@ -238,7 +239,8 @@ TEST_F(EnemyDamage, ABlowsSparkCrossesASmallBodyAndOnlyMarksATallOnesEdge) {
     for (const Rect& part : body.shape) front = std::min(front, part.min.x);
     const Vec2 feet = body.anchor(Anchor::Foot) + Vec2{front, 0}, foot = toScreen(feet);
     // One body's height toward the striker, and up.
-    const Vec2 unit{toScreen(feet - Vec2{body.height(), 0}).x - foot.x, toScreen(feet + Vec2{0, body.height()}).y - foot.y};
+    const Vec2 unit{toScreen(feet - Vec2{body.height(), 0}).x - foot.x,
+                    toScreen(feet + Vec2{0, body.height()}).y - foot.y};
     // What the object adds to the picture; false if nothing of it shows.
     const auto of = [&](Object& part, Rect& box) {
       const std::vector<DrawItem> with = drawn();
