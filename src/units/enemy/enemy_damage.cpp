@@ -4,6 +4,7 @@
 
 #include "battle/battle_manager_cntr.h"
 #include "battle/effects/ani_manager_cntr.h"
+#include "battle/effects/damage_value_manager_cntr.h"
 #include "data/keys.h"
 #include "services/gpgs.h"
 #include "shell/camera_cntr.h"
@@ -227,7 +228,8 @@ void Enemy_Cntr::countBossKill() {
   GPGS::in(scene()).reportBossKills(Enemy_Type, prefs().getInt(key));
 }
 
-// The last kill is seen whole: no close-up of the one who dealt it, nor the spark of the blow, covers the fall.
+// The last kill is seen whole: no close-up of the one who dealt it, nor the spark or the number of the blow, covers
+// the fall.
 Routine Enemy_Cntr::IE_SlowMotion() {
   const auto holdWide = [this](bool hold) {
     const Object* view = scene().find("MainCamera");
@@ -236,8 +238,11 @@ Routine Enemy_Cntr::IE_SlowMotion() {
   holdWide(true);
   scene().setTimeScale(0.1f);
   Ani_Manager_Cntr::in(scene()).playOutInRealTime(kMarksOfABlow);
+  DamageValue_Manager_Cntr& numbers = DamageValue_Manager_Cntr::in(scene());
+  numbers.fadeAtFullSpeed(true);
   co_await seconds(0.4f);
   scene().setTimeScale(1);
+  numbers.fadeAtFullSpeed(false);
   holdWide(false);
 }
 

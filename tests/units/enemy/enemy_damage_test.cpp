@@ -396,6 +396,43 @@ TEST_F(EnemyDamage, ALevelRaisedByTheLastKillPlaysOutAtFullSpeed) {
   EXPECT_FALSE(column->active()) << "its half second has passed in real time";
 }
 
+// The killing blow's number and the team's experience show at the kill, flash and fade as at any other, and are gone
+// long before the slowed fall has landed; each keeps its rise and its time, the game's, and comes back at full speed.
+TEST_F(EnemyDamage, TheLastKillsNumbersFadeAtFullSpeedWhileTheFallPlaysSlowed) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  const auto numbers = [&] {
+    std::vector<Handle<Object>> shown;
+    for (Object* each : scene()["CanvasDamage"].children()) {
+      if (each->active() && each->get<Text>()) shown.emplace_back(each);
+    }
+    return shown;
+  };
+  kill(1);
+  const std::vector<Handle<Object>> atTheKill = numbers();
+  ASSERT_GE(atTheKill.size(), 1 + team().princesses().size()) << "the blow's number and each princess's experience";
+  const Handle<Object> killing = atTheKill.front();
+  const float start = killing->worldPosition().y;
+  driver_.wait(0.2f);
+  EXPECT_EQ(killing->alpha, 1) << "it reads at the kill";
+  driver_.wait(0.3f);
+  ASSERT_EQ(scene().timeScale(), 0.1f);
+  for (const Handle<Object>& each : atTheKill) {
+    EXPECT_TRUE(each->active()) << "it shows for its time in the game's";
+    EXPECT_EQ(each->alpha, 0) << each->text().get();
+  }
+  EXPECT_LT(killing->worldPosition().y - start, 1.9f) << "it rises in the game's time";
+  driver_.wait(3.5f);
+  ASSERT_EQ(scene().timeScale(), 1);
+  for (const Handle<Object>& each : atTheKill) EXPECT_FALSE(each && each->active());
+
+  wave({"A"});
+  enemy().Hurt(blow(10));
+  const Handle<Object> later = numbers().back();
+  driver_.wait(0.2f);
+  EXPECT_EQ(later->alpha, 1) << "a number after the slow motion keeps its whole time";
+}
+
 TEST_F(EnemyDamage, TheLastKillLetsGoOfACloseUp) {
   wave({"A"});
   battle().TotalWaveCount = 1;
