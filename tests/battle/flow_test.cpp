@@ -315,35 +315,51 @@ TEST_F(Flow, ABossNameLeavesTheTopToAnOpenMenuOrARisingNumber) {
   EXPECT_FALSE(object("BossBanner")["Low"].active()) << "with nothing in its way it stays across the top";
 }
 
-// A skill's name sweeps across the top with its portrait; a number that rises there, before it comes or while it shows,
-// sends the name to a plate at the foot of the field, and nothing covers the number.
-TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumber) {
+// A skill's name sweeps across the top with its portrait, where numbers rise and the menus open. A number that rises
+// there, before it comes or while it shows, or a menu or a prompt that opens, sends the name to a plate at the foot of
+// the field, and nothing covers the number or the menu. Under a boss's name, which holds that plate, the portrait only
+// goes, and only for a menu.
+TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumberOrAnOpenMenu) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   placeEnemies({"Boss_A"}, {});
   SkillCutIn& cutIn = scene()["CanvasSkillPortrait"].require<SkillCutIn>();
   Object& high = object("SkillPortrait");
   Object& low = object("SkillLow");
   const auto raiseNumber = [&] { enemy().showNumber(NumberKind::Normal, 820, 6); };
-  const std::tuple<const char*, std::function<void()>, std::function<void()>> cases[] = {
-      {"nothing", [] {}, [] {}},
-      {"a number first", raiseNumber, [] {}},
-      {"the name first", [] {}, raiseNumber},
+  const auto openMenu = [&] { driver_.tap(princess(1).object()); };
+  const auto openSupportMenu = [&] { team().OpenPrincessActionMenu(kSupportNo); };
+  const auto bossComes = [&] { announce(enemy()); };
+  const auto none = [] {};
+  struct Case {
+    const char* name;
+    std::function<void()> before, during;
+    bool goes, standsLow;
   };
-  for (const auto& [name, before, during] : cases) {
+  const Case cases[] = {
+      {"nothing", none, none, false, false},
+      {"a number first", raiseNumber, none, true, true},
+      {"the name first", none, raiseNumber, true, true},
+      {"her menu", none, openMenu, true, true},
+      {"the support's menu", none, openSupportMenu, true, true},
+      {"a number under a boss's name", bossComes, raiseNumber, false, false},
+      {"a menu under a boss's name", bossComes, openMenu, true, false},
+  };
+  for (const auto& [name, before, during, goes, standsLow] : cases) {
     SCOPED_TRACE(name);
     before();
     cutIn.show(PrincessType::A, 1, 0.3f);
     run("wait 0.1");
     during();
     run("wait 0.15");
-    const bool crossed = name != std::string("nothing");
-    EXPECT_EQ(low.active(), crossed);
-    EXPECT_EQ(high.alpha < 0.01f, crossed) << "the portrait goes with the top";
-    if (crossed) {
+    EXPECT_EQ(low.active(), standsLow);
+    EXPECT_EQ(high.alpha < 0.01f, goes) << "the portrait goes with the top";
+    if (standsLow) {
       EXPECT_EQ(low["Txt_Skill"].text().get(), high["Txt_Princess"].text().get());
     }
     run("wait 0.5");
     EXPECT_FALSE(high.active() || low.active());
+    team().InitAction();
+    run("wait 2");
   }
 }
 

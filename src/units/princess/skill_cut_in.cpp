@@ -3,6 +3,7 @@
 #include "battle/effects/damage_value_manager_cntr.h"
 #include "data/common.h"
 #include "data/looks.h"
+#include "units/princess/team_control_manager_cntr.h"
 
 namespace qv {
 namespace {
@@ -12,7 +13,7 @@ constexpr Vec2 kTitleFrom{-753, -391};
 constexpr Vec2 kTitleTo{1681, 239};
 constexpr Vec2 kUnderTheBossBanner{0, -150};
 constexpr float kMakingRoom = 0.15f;
-constexpr float kStepAside = 0.1f;
+constexpr float kStepAside = 0.1f;  // in real time: a menu is opened at once, whatever the time scale
 
 }  // namespace
 
@@ -42,7 +43,7 @@ Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
   const auto sweep = [this, DoTime](Vec2 picture, Vec2 title, float alpha, Ease ease) {
     play(tween::moveLocal(*picture_, picture, DoTime).ease(ease));
     play(tween::moveLocal(*title_, title, DoTime).ease(ease));
-    play(tween::fade(*portrait_, alpha, DoTime).ease(ease));
+    if (!aside_) play(tween::fade(*portrait_, alpha, DoTime).ease(ease));
   };
   portrait_->position = portraitRest_ + (scene().find("BossBanner") ? kUnderTheBossBanner : Vec2{0});
   picture_->position = pictureRest_ + kPictureSweep;
@@ -50,6 +51,7 @@ Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
   portrait_->alpha = 0;
   portrait_->show();
   low_->hide();
+  aside_ = false;
   sweep(pictureRest_, titleRest_, 1, Ease::OutExpo);
   co_await seconds(DoTime);
   sweep(pictureRest_ - kPictureSweep, kTitleTo, 0, Ease::InExpo);
@@ -59,9 +61,12 @@ Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
   low_->hide();
 }
 
-// A boss's name takes the foot of the field while it shows; the portrait then passes under that name instead.
+// A boss's name takes the foot of the field while it shows; the portrait then passes under that name instead, and
+// only a menu sends it away.
 void SkillCutIn::onUpdate() {
-  if (portrait_->active() && !low_->active() && !scene().find("BossBanner") && numberInTheWay()) standLow();
+  if (!portrait_->active() || aside_) return;
+  const bool banner = scene().find("BossBanner");
+  if (menuInTheWay() || (!banner && numberInTheWay())) stepAside(!banner);
 }
 
 bool SkillCutIn::numberInTheWay() const {
@@ -71,8 +76,16 @@ bool SkillCutIn::numberInTheWay() const {
   return numbers && (numbers->showsOver(seen((*portrait_)["Band"])) || numbers->showsOver(seen(*picture_)));
 }
 
-void SkillCutIn::standLow() {
-  play(tween::fade(*portrait_, 0, kStepAside));
+bool SkillCutIn::menuInTheWay() const {
+  const Object* team = scene().find("TeamControl_Manager");
+  const auto* commands = team ? team->get<TeamControl_Manager_Cntr>() : nullptr;
+  return commands && commands->menuShown();
+}
+
+void SkillCutIn::stepAside(bool nameStandsLow) {
+  aside_ = true;
+  play(tween::fade(*portrait_, 0, kStepAside).unscaled());
+  if (!nameStandsLow) return;
   low_->alpha = 1;
   low_->show();
 }

@@ -1,6 +1,7 @@
 // The portrait and the skill's name that sweep across the screen. One for the whole team: a new one replaces the last.
-// They cross the top of the field, where numbers rise: once a number is there, before they come or while they show,
-// the name stands on a plate at the foot of the field instead, beside the pad, and the portrait goes.
+// They cross the top of the field, where numbers rise and the menus open: once a number is there, before they come or
+// while they show, or a menu or a target prompt opens, the portrait goes and the name stands on a plate at the foot of
+// the field instead, beside the pad. Under a boss's name, which then holds that plate, the portrait only goes.
 #pragma once
 
 #include "data/princess_types.h"
@@ -20,13 +21,15 @@ class SkillCutIn : public Component {
   void onUpdate() override;
   Routine IE_SkillPortrait(float DoTime);
   bool numberInTheWay() const;
-  void standLow();
+  bool menuInTheWay() const;
+  void stepAside(bool nameStandsLow);
 
   Object* portrait_ = nullptr;
   Object* low_ = nullptr;
   Object* picture_ = nullptr;
   Object* title_ = nullptr;
   Vec2 portraitRest_{0}, pictureRest_{0}, titleRest_{0};
+  bool aside_ = false;
 };
 
 }  // namespace qv
