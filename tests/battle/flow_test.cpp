@@ -317,8 +317,8 @@ TEST_F(Flow, ABossNameLeavesTheTopToAnOpenMenuOrARisingNumber) {
 
 // A skill's name sweeps across the top with its portrait, where numbers rise and the menus open. A number that rises
 // there, before it comes or while it shows, or a menu or a prompt that opens, sends the name to a plate at the foot of
-// the field, and nothing covers the number or the menu. Under a boss's name, which holds that plate, the portrait only
-// goes, and only for a menu.
+// the field, long enough to be read, and nothing covers the number or the menu. Under a boss's name, which holds that
+// plate, or once the name is leaving, the portrait only goes, and under a boss's name only for a menu.
 TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumberOrAnOpenMenu) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   placeEnemies({"Boss_A"}, {});
@@ -334,6 +334,7 @@ TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumberOrAnOpenMenu) {
     const char* name;
     std::function<void()> before, during;
     bool goes, standsLow;
+    float at = 0.1f;  // of the cut-in's 0.6 s
   };
   const Case cases[] = {
       {"nothing", none, none, false, false},
@@ -341,23 +342,27 @@ TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumberOrAnOpenMenu) {
       {"the name first", none, raiseNumber, true, true},
       {"her menu", none, openMenu, true, true},
       {"the support's menu", none, openSupportMenu, true, true},
+      {"a number as it leaves", none, raiseNumber, true, false, 0.35f},
       {"a number under a boss's name", bossComes, raiseNumber, false, false},
       {"a menu under a boss's name", bossComes, openMenu, true, false},
   };
-  for (const auto& [name, before, during, goes, standsLow] : cases) {
+  for (const auto& [name, before, during, goes, standsLow, at] : cases) {
     SCOPED_TRACE(name);
     before();
     cutIn.show(PrincessType::A, 1, 0.3f);
-    run("wait 0.1");
+    driver_.wait(at);
     during();
-    run("wait 0.15");
+    run("wait 0.12");
     EXPECT_EQ(low.active(), standsLow);
     EXPECT_EQ(high.alpha < 0.01f, goes) << "the portrait goes with the top";
     if (standsLow) {
       EXPECT_EQ(low["Txt_Skill"].text().get(), high["Txt_Princess"].text().get());
     }
-    run("wait 0.5");
-    EXPECT_FALSE(high.active() || low.active());
+    run("wait 0.6");
+    EXPECT_FALSE(high.active());
+    EXPECT_EQ(low.active(), standsLow) << "the name stays long enough to be read";
+    run("wait 0.4");
+    EXPECT_FALSE(low.active());
     team().InitAction();
     run("wait 2");
   }
