@@ -368,6 +368,21 @@ TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumberOrAnOpenMenu) {
   }
 }
 
+// The wave's count has been read by the time a skill sweeps in: it leaves the top of the field to the portrait, and the
+// next wave's count shows whole.
+TEST_F(Flow, TheWavesCountGivesWayToASkillsPortrait) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  Object& count = object("Message_Wave");
+  scene()["CanvasSkillPortrait"].require<SkillCutIn>().show(PrincessType::A, 1, 0.3f);
+  run("wait 0.2");
+  EXPECT_FALSE(count.shown());
+  const int wave = battle().Wave;
+  fellEnemies();
+  ASSERT_TRUE(driver_.until(20, [&] { return battle().Wave > wave && count.shown(); }));
+  run("wait 0.3");
+  EXPECT_EQ(count.alpha, 1);
+}
+
 // The dark between two waves carries a sign of the turn, and the sign is gone before the cover has lifted.
 TEST_F(Flow, TheTurnToTheNextWaveShowsOnTheCover) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");

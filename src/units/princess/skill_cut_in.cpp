@@ -3,6 +3,7 @@
 #include "battle/effects/damage_value_manager_cntr.h"
 #include "data/common.h"
 #include "data/looks.h"
+#include "shell/system_manager_cntr.h"
 #include "units/princess/team_control_manager_cntr.h"
 
 namespace qv {
@@ -56,6 +57,7 @@ Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
   title_->position = kTitleFrom;
   portrait_->alpha = 0;
   portrait_->show();
+  System_Manager_Cntr::in(scene()).waveMessageGivesWay();
   low_->hide();
   aside_ = false;
   leaving_ = false;
