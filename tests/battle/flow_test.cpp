@@ -383,6 +383,41 @@ TEST_F(Flow, TheWavesCountGivesWayToASkillsPortrait) {
   EXPECT_EQ(count.alpha, 1);
 }
 
+// Her panel's numbers rise from her portrait across the panel's title, or stand on it: it fades while one is over it,
+// without a blink as one rises across, and comes back once they have gone.
+TEST_F(Flow, APanelsTitleGivesWayToTheNumbersOverIt) {
+  seat(kSupportNo, PrincessType::C);
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  Object& title = object("CanvasPad/Support/Txt_Title");
+  const auto seen = [](Object& shown) {
+    Rect drawn = shown.text().lineRects().front();
+    for (const Rect& line : shown.text().lineRects()) drawn = around(drawn, line);
+    return shown.screenTransform().bounds(drawn);
+  };
+  const auto over = [&](Object& number) {
+    const Rect both = overlap(seen(number), seen(title));
+    return both.size().x > 0 && both.size().y > 0;
+  };
+  Princess_Cntr& support = princess(kSupportNo);
+  support.EXP_MAX = 1e6f;
+  support.GetExp(64);
+  Object& rising = *object("CanvasPad").children().back();
+  ASSERT_TRUE(rising.text().get().ends_with("Exp"));
+  ASSERT_TRUE(over(rising)) << "it rises from her portrait across the title";
+  while (over(rising)) driver_.frame();
+  driver_.wait(0.1f);
+  EXPECT_EQ(title.alpha, 0) << "it stays away while the number rises on";
+  driver_.wait(0.5f);
+  EXPECT_EQ(title.alpha, 1);
+
+  DamageValue_Manager_Cntr& numbers = DamageValue_Manager_Cntr::in(scene());
+  numbers.CallDamageValue({NumberKind::Stun_Support, 0, title.worldPosition(), 3, &object("CanvasPad"), "Stun"});
+  driver_.wait(0.3f);
+  EXPECT_EQ(title.alpha, 0) << "a number that stands on it keeps it away";
+  driver_.wait(0.6f);
+  EXPECT_EQ(title.alpha, 1);
+}
+
 // The dark between two waves carries a sign of the turn, and the sign is gone before the cover has lifted.
 TEST_F(Flow, TheTurnToTheNextWaveShowsOnTheCover) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
