@@ -219,14 +219,14 @@ class StandingOut : public test::BattleTest {
 };
 
 // Pairs looked at on a phone's screen, an enemy staged on a floor whether or not it is fought there, as the eye sees
-// them: lost (orange on orange, ice on ice, grey on grey) or standing out at once. Plain CIELAB distance ranks the
-// hedgehog's ice spines in the crystal cave above the red soldier in the library.
+// them: lost (orange on orange, ice on ice, grey on grey, dark on dark) or standing out at once. Plain CIELAB
+// distance ranks the hedgehog's ice spines in the crystal cave above the red soldier in the library.
 TEST_F(StandingOut, TheMeasureRanksPairsAsTheEyeDoes) {
   struct Pair {
     const char* backdrop;
     const char* code;
   };
-  constexpr Pair kLost[] = {{"H", "Q"}, {"H", "C"}, {"C", "V"}, {"D", "V"}, {"D", "F"}};
+  constexpr Pair kLost[] = {{"H", "Q"}, {"H", "C"}, {"C", "V"}, {"D", "F"}, {"I", "Boss_PC"}};
   constexpr Pair kStandingOut[] = {{"H", "AA"}, {"Q", "AF"}, {"J", "X"}, {"Q", "K"}, {"Lobby", "AA"}, {"L", "I"}};
   for (const auto& [backdrop, code] : kLost) {
     battle().SetBattleBackGround(backdrop);
