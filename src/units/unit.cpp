@@ -167,7 +167,8 @@ void Unit::splash(const AttackList& list, Unit* attacker) {
     if (attacker) attacker->SuckBlood();
   } else {
     const float spark = 0.5f * sparkScale();
-    showEffect(Effect::Blood_1, anchor(Anchor::Blood_1), {spark * facing_, spark}, 20 * facing_);
+    Ani_Manager->CallAni(
+        {Effect::Blood_1, anchor(Anchor::Blood_1), {spark * facing_, spark}, {0, 0, 20 * facing_}, &object(), tall()});
   }
 }
 

@@ -109,6 +109,8 @@ class Unit : public Component {
   virtual Object* echo() const { return nullptr; }
   // How large the spark of a blow on it is drawn.
   virtual float sparkScale() const { return 1; }
+  // Taller than a princess: the cut of a blow on it lies low, under its face.
+  virtual bool tall() const { return false; }
 
   // Steps of the tick.
   void takeStats(const Stats& record);

@@ -1,5 +1,6 @@
 #include "battle/effects/ani_manager_cntr.h"
 #include "battle/effects/damage_value_manager_cntr.h"
+#include "engine/gfx/particles.h"
 #include "support/battle.h"
 
 namespace qv {
@@ -59,6 +60,54 @@ TEST_F(Effects, EachIsDrawnForItsTimeAndThenUsedAgain) {
     EXPECT_EQ(show(effect), shown);
     driver_.wait(time + 0.04f);
   }
+}
+
+// Under the last kill's slow motion a blow's spark bursts and is gone as at full speed, and one that is not asked to
+// keeps the slowed time. The pooled spark comes back in the game's time, and the timer of its slowed showing does not
+// end its next one.
+TEST_F(Effects, ASparkPlaysOutInRealTimeUnderASlowMotionAndComesBackInTheGamesTime) {
+  const auto drawnOf = [&](Object& shown) {
+    const auto drawn = [&] {
+      DrawList list;
+      driver_.game().draw(list);
+      return list.items.size();
+    };
+    const size_t with = drawn();
+    shown.alpha = 0;
+    const size_t without = drawn();
+    shown.alpha = 1;
+    return with - without;
+  };
+  const auto inGameTime = [](Object& shown) {
+    bool scaled = true;
+    shown.each<Animator>([&](const Animator& animator) { scaled = scaled && !animator.unscaled; });
+    shown.each<Particles>([&](const Particles& particles) { scaled = scaled && !particles.unscaled(); });
+    return scaled;
+  };
+  Object& spark = *show(Effect::Blood_1);
+  scene().setTimeScale(0.1f);
+  const Effect sparks[] = {Effect::Blood_1};
+  effects().playOutInRealTime(sparks);
+  Object& slowed = *show(Effect::Blood_1);
+  ASSERT_NE(&slowed, &spark);
+
+  driver_.wait(0.18f);
+  EXPECT_LT(spark["Seen"].alpha, 1) << "its own fade has begun";
+  EXPECT_EQ(slowed["Seen"].alpha, 1);
+  EXPECT_LT(drawnOf(spark), drawnOf(slowed)) << "its sparks and pieces have burnt out";
+  driver_.wait(0.04f);
+  EXPECT_FALSE(spark.active());
+  EXPECT_TRUE(slowed.active());
+
+  EXPECT_EQ(show(Effect::Blood_1), &spark);
+  EXPECT_TRUE(inGameTime(spark));
+  EXPECT_EQ(spark["Seen"].alpha, 1);
+  driver_.wait(1.9f);
+  EXPECT_TRUE(spark.active()) << "the slowed timer of its first showing has passed";
+  EXPECT_FALSE(slowed.active());
+  scene().setTimeScale(1);
+  driver_.wait(0.2f);
+  EXPECT_FALSE(spark.active());
 }
 
 TEST_F(Effects, OnlyAnAttachedOneFollowsItsUnitAndMayEndWithIt) {
@@ -205,6 +254,30 @@ TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
   scene().camera()->size /= 2;
   driver_.wait(0.05f);
   for (Object* level : levels) EXPECT_TRUE(inside(seen(*level)));
+}
+
+// The stage, the potions and the pause button lie across the top of the screen, over the numbers: a number that rises
+// there, as a level does over a princess under a close-up, stays under them.
+TEST_F(Effects, ANumberStaysUnderThePlatesAcrossTheTop) {
+  const auto seen = [](const Object& shown) {
+    return shown.screenTransform().bounds(shown.get<Text>() ? shown.text().lineRects().front() : shown.rect());
+  };
+  std::vector<Object*> plates;
+  for (const char* name : {"CanvasPad/Stage", "Button_Option", "BehaviorBuff", "ExpBuff"}) {
+    Object& plate = object(name);
+    plate.show();
+    plates.push_back(&plate);
+  }
+  scene().camera()->size /= 2;
+  for (const float x : {-4.0f, -2.0f, 0.0f, 2.5f, 4.5f}) {
+    SCOPED_TRACE(x);
+    Object& level = number({NumberKind::Exp, 0, {x, 1.5f}, 3, nullptr, "LV Up"});
+    driver_.wait(0.3f);
+    for (const Object* plate : plates) {
+      const Rect both = overlap(seen(level), seen(*plate));
+      EXPECT_TRUE(both.size().x <= 0 || both.size().y <= 0) << plate->name;
+    }
+  }
 }
 
 TEST_F(Effects, ANumberMovesByItsKindWaitsOutAPauseAndGoesBackToItsOwnPool) {

@@ -1,5 +1,6 @@
 #include "battle/boss_entrance.h"
 #include "support/battle.h"
+#include "units/princess/skill_cut_in.h"
 
 namespace qv {
 namespace {
@@ -312,6 +313,38 @@ TEST_F(Flow, ABossNameLeavesTheTopToAnOpenMenuOrARisingNumber) {
   announce(enemy());
   run("wait 1");
   EXPECT_FALSE(object("BossBanner")["Low"].active()) << "with nothing in its way it stays across the top";
+}
+
+// A skill's name sweeps across the top with its portrait; a number that rises there, before it comes or while it shows,
+// sends the name to a plate at the foot of the field, and nothing covers the number.
+TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumber) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  placeEnemies({"Boss_A"}, {});
+  SkillCutIn& cutIn = scene()["CanvasSkillPortrait"].require<SkillCutIn>();
+  Object& high = object("SkillPortrait");
+  Object& low = object("SkillLow");
+  const auto raiseNumber = [&] { enemy().showNumber(NumberKind::Normal, 820, 6); };
+  const std::tuple<const char*, std::function<void()>, std::function<void()>> cases[] = {
+      {"nothing", [] {}, [] {}},
+      {"a number first", raiseNumber, [] {}},
+      {"the name first", [] {}, raiseNumber},
+  };
+  for (const auto& [name, before, during] : cases) {
+    SCOPED_TRACE(name);
+    before();
+    cutIn.show(PrincessType::A, 1, 0.3f);
+    run("wait 0.1");
+    during();
+    run("wait 0.15");
+    const bool crossed = name != std::string("nothing");
+    EXPECT_EQ(low.active(), crossed);
+    EXPECT_EQ(high.alpha < 0.01f, crossed) << "the portrait goes with the top";
+    if (crossed) {
+      EXPECT_EQ(low["Txt_Skill"].text().get(), high["Txt_Princess"].text().get());
+    }
+    run("wait 0.5");
+    EXPECT_FALSE(high.active() || low.active());
+  }
 }
 
 // The dark between two waves carries a sign of the turn, and the sign is gone before the cover has lifted.

@@ -270,7 +270,6 @@ TEST_F(HiddenWeapon, TheCheckSeesABladeBehindTheHead) {
 const std::set<std::string_view> kWaiting{
     "Enemy/AB flurry",
     "Enemy/AB idle",
-    "Enemy/Boss_PA cast",
     "Princess/D skill_2",
 };
 

@@ -1,6 +1,8 @@
 // Every enemy stands out from every floor that it is fought on. Seen at a glance, the way a player sees it, its body's
 // colours differ from the floor behind it by lightness or by hue.
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/platform/screenshots.h"
@@ -19,6 +21,8 @@ constexpr int kGlance = 5;
 // Of the difference (CIELAB) at a glance, half of the body must differ at least this much. Below it, the eye finds
 // the enemy by its outline only.
 constexpr float kStandsOut = 18;
+// The moments at which each is seen, the worst of them counting.
+constexpr int kMoments = 3;
 
 struct Lab {
   float l = 0, a = 0, b = 0;
@@ -72,7 +76,8 @@ class StandingOut : public test::BattleTest {
   }
 
   // The median difference at a glance between the enemy, resting in each place of its wave (a boss alone), and the
-  // floor behind it.
+  // floor behind it, at the worst of a few moments: what drifts through the air (fog, embers, motes) passes behind
+  // the body and may hide it for a while. The air starts afresh, drifting elsewhere, each time it is shown again.
   float standing(const std::string& code) {
     Stats stats;
     stats[Stat::Max_HP] = 1000;
@@ -83,10 +88,23 @@ class StandingOut : public test::BattleTest {
     }
     driver_.wait(0.1f);
 
-    // The same picture with and without the enemy, and its shape alone, black on white.
     std::set<const Texture*> own;
     for (const RigPart& part : driver_.game().resources().rig("Rig/Enemy/" + code)->parts)
       own.insert(part.region.texture);
+    float worst = std::numeric_limits<float>::max();
+    Object& air = object("BG/Air");
+    for (int moment = 0; moment < kMoments; ++moment) {
+      if (moment > 0) air.setActive(false), air.setActive(true);
+      const std::optional<float> median = glance(code, own, moment == 0);
+      if (!median) return 0;
+      worst = std::min(worst, *median);
+    }
+    return worst;
+  }
+
+  // The picture as it is now without the enemy, and the first time also with it and its shape alone, black on white.
+  // The body counts only where it is wholly the enemy's, so that what passes behind it changes the floor alone.
+  std::optional<float> glance(const std::string& code, const std::set<const Texture*>& own, bool first) {
     DrawList seen, floor, shape;
     driver_.game().draw(seen);
     floor.background = seen.background;
@@ -100,11 +118,15 @@ class StandingOut : public test::BattleTest {
       shape.items.push_back(item);
       shape.items.back().color = Color{0, 0, 0, item.color.a};
     }
-    const std::vector<uint32_t> with = screenshots_.draw(seen, kHeight).pixels;
+    if (first) {
+      with_ = screenshots_.draw(seen, kHeight).pixels;
+      body_.assign(with_.size(), false);
+      const std::vector<uint32_t>& drawn = screenshots_.draw(shape, kHeight).pixels;
+      for (size_t n = 0; n < drawn.size(); ++n) body_[n] = (drawn[n] & 0xff) <= 12;  // wholly the enemy's
+    }
     const std::vector<uint32_t> without = screenshots_.draw(floor, kHeight).pixels;
-    std::vector<bool> body(with.size());
-    const std::vector<uint32_t>& drawn = screenshots_.draw(shape, kHeight).pixels;
-    for (size_t n = 0; n < drawn.size(); ++n) body[n] = (drawn[n] & 0xff) <= 12;  // wholly the enemy's
+    const std::vector<uint32_t>& with = with_;
+    const std::vector<bool>& body = body_;
 
     // Sums over the body from the top left corner, so that each glance is four look-ups.
     constexpr int kAcross = kWidth + 1;
@@ -146,13 +168,15 @@ class StandingOut : public test::BattleTest {
     }
     if (differences.size() < 200) {
       ADD_FAILURE() << code << " hardly shows";
-      return 0;
+      return std::nullopt;
     }
     std::ranges::nth_element(differences, differences.begin() + differences.size() / 2);
     return differences[differences.size() / 2];
   }
 
   Screenshots screenshots_{driver_.device().fonts()};
+  std::vector<uint32_t> with_;
+  std::vector<bool> body_;
 };
 
 TEST_F(StandingOut, EveryEnemyStandsOutFromEveryFloorItIsFoughtOn) {

@@ -1,8 +1,11 @@
 #include "battle/effects/ani_manager_cntr.h"
 
+#include <algorithm>
+
 #include "battle/battle_manager_cntr.h"
 #include "battle/effects/orbital_beam_laser.h"
 #include "data/keys.h"
+#include "engine/gfx/particles.h"
 
 namespace qv {
 namespace {
@@ -11,6 +14,12 @@ constexpr float kFloorSeconds = 10;
 
 std::string endCallOf(Floor floor) { return "Cancel" + nameOf(floor); }
 std::string templateOf(Effect effect) { return "Effect/" + nameOf(pictureOf(effect)); }
+
+// Its clips and sparks, which otherwise go by the game's time.
+void inRealTime(Object& shown, bool real) {
+  shown.each<Animator>([real](Animator& animator) { animator.unscaled = real; });
+  shown.each<Particles>([real](Particles& particles) { particles.setUnscaled(real); });
+}
 
 // Templates are drawn as the camera sees them, so of a request's angles only z turns one. But for an effect that is
 // laid flat on the ground y is its thickness, which must not squash the picture.
@@ -44,17 +53,42 @@ Object* Ani_Manager_Cntr::CallAni(const EffectRequest& request) {
   shown.scale = scaleSeen(request);
   shown.rotation = request.angle.z;
   if (row.placement == EffectRow::Attached && request.parent) shown.setParent(request.parent);
-  prepare(effect, shown);
+  prepare(request, shown);
   shown.show();
 
   if (row.seconds != EffectRow::kLasting) {
-    after("UncallAni", row.seconds, [this, effect, held = Handle<Object>(shown)] { UncallAni(effect, held.get()); });
+    const unsigned use = ++uses_;
+    showing_.push_back({effect, shown, scene().clock().now, use});
+    after("UncallAni", row.seconds, [this, use] { end(use); });
   }
   return &shown;
 }
 
 void Ani_Manager_Cntr::UncallAni(Effect effect, Object* shown) {
-  if (shown) poolOf(effect).giveBack(*shown);
+  if (!shown) return;
+  std::erase_if(showing_, [&](const Showing& each) { return each.shown.get() == shown; });
+  inRealTime(*shown, false);
+  poolOf(effect).giveBack(*shown);
+}
+
+// Ended by its own time, in the game's or in real time, whichever comes first; the other finds it gone.
+void Ani_Manager_Cntr::end(unsigned use) {
+  const auto found = std::ranges::find(showing_, use, &Showing::use);
+  if (found == showing_.end()) return;
+  const Showing ended = *found;
+  showing_.erase(found);
+  UncallAni(ended.effect, ended.shown.get());
+}
+
+void Ani_Manager_Cntr::playOutInRealTime(std::span<const Effect> effects) {
+  std::vector<std::pair<unsigned, float>> left;
+  for (const Showing& each : showing_) {
+    if (!each.shown || std::ranges::find(effects, each.effect) == effects.end()) continue;
+    inRealTime(*each.shown, true);
+    const auto since = static_cast<float>(scene().clock().now - each.since);
+    left.emplace_back(each.use, std::max(rowOf(each.effect).seconds - since, 0.0f));
+  }
+  for (const auto& [use, seconds] : left) play(tween::wait(seconds).onComplete([this, use] { end(use); }).unscaled());
 }
 
 void Ani_Manager_Cntr::warmUp(Effect effect) { poolOf(effect).warmUp(scene(), templateOf(effect)); }
@@ -67,7 +101,12 @@ void Ani_Manager_Cntr::raise(Floor floor) {
 
 void Ani_Manager_Cntr::lower(Floor floor) { Battle_Manager_Cntr::in(scene()).floors.lower(floor); }
 
-void Ani_Manager_Cntr::prepare(Effect effect, Object& shown) {
+void Ani_Manager_Cntr::prepare(const EffectRequest& request, Object& shown) {
+  const Effect effect = request.effect;
+  if (effect == Effect::Blood_1) {
+    shown["Seen/Turned/Cut"].setActive(!request.tall);
+    shown["Seen/Turned/LowCut"].setActive(request.tall);
+  }
   if (effect == Effect::Weakness_Analysis) shown["weakness_analysis"].sprite().color = kWhite;
   if (effect == Effect::Orbital) shown.require<OrbitalBeamLaser>().soundAt(prefs().getFloat(keys::EffectVolume));
   if (effect == Effect::Orbital_No_Sound) shown.require<OrbitalBeamLaser>().silence();

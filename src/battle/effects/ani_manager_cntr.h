@@ -4,6 +4,8 @@
 #pragma once
 
 #include <glm/vec3.hpp>
+#include <span>
+#include <vector>
 
 #include "battle/effects/effect.h"
 #include "battle/effects/pool.h"
@@ -20,6 +22,7 @@ struct EffectRequest {
   Vec2 scale{0.5f};
   glm::vec3 angle{0};        // degrees about x, y and z
   Object* parent = nullptr;  // which an attached effect follows; a free one ignores it
+  bool tall = false;         // struck on a body taller than a princess: a spark's cut lies low, under the face
 };
 
 class Ani_Manager_Cntr : public Component {
@@ -33,14 +36,29 @@ class Ani_Manager_Cntr : public Component {
   void UncallAni(Effect effect, Object* shown);
   // Makes one object ready, unseen and unheard, and raises no floor.
   void warmUp(Effect effect);
+  // What shows now of these effects plays out in real time, as at full speed, however slowly the game then runs: a
+  // killing blow's spark bursts and is gone while the fall plays slowed. It is back in the game's time when used again.
+  void playOutInRealTime(std::span<const Effect> effects);
 
  private:
+  // One of the effects with a time of their own, while it shows.
+  struct Showing {
+    Effect effect;
+    Handle<Object> shown;
+    double since;  // the scene's time when it was asked for
+    unsigned use;  // tells this showing from a later one of the same object
+  };
+
   void raise(Floor floor);
   void lower(Floor floor);
-  void prepare(Effect effect, Object& shown);
+  // What a pooled object keeps from its last showing is set again here.
+  void prepare(const EffectRequest& request, Object& shown);
+  void end(unsigned use);
   Pool& poolOf(Effect effect) { return StackAni[pictureOf(effect)]; }
 
   EnumArray<Effect, Pool> StackAni;
+  std::vector<Showing> showing_;
+  unsigned uses_ = 0;
 };
 
 }  // namespace qv

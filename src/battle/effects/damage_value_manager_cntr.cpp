@@ -19,6 +19,7 @@ constexpr float kGreatRise = 0.35f;  // of a number's rise: there is little room
 constexpr Vec2 kSpotsOfTheTeam[std::size(kSpots)] = {{0, 0}, {0, -56}, {0, -112}, {0, -168}, {0, -224}};
 constexpr float kTeamGap = 12;  // in pixels, between the words of two princesses side by side
 constexpr float kEdge = 8;      // in pixels, between a number and the screen's edge
+constexpr float kTopRow = 80;   // in pixels: the stage, the potions and the pause button across the top, over numbers
 
 bool wonByTheTeam(NumberKind kind) { return kind == NumberKind::Exp; }
 
@@ -86,9 +87,10 @@ size_t DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& r
   return spot;
 }
 
-// Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for.
+// Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for. It stays
+// under the row of plates across the top of the screen, which would hide it.
 void DamageValue_Manager_Cntr::onUpdate() {
-  const Rect inside{kScreen.min + kEdge, kScreen.max - kEdge};
+  const Rect inside{kScreen.min + kEdge, kScreen.max - Vec2{kEdge, kTopRow + kEdge}};
   for (const Showing& each : showing_) {
     Object* number = each.number.get();
     if (!number || !number->active()) continue;
@@ -108,6 +110,16 @@ void DamageValue_Manager_Cntr::onUpdate() {
     const Transform screen = number->screenTransform();
     number->pivot -= screen.inverse().direction(shift) / number->size;
   }
+}
+
+bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {
+  return std::ranges::any_of(showing_, [&](const Showing& each) {
+    Object* number = each.number.get();
+    const std::optional<Rect> drawn = number && number->active() ? drawnOf(*number) : std::nullopt;
+    if (!drawn) return false;
+    const Rect both = overlap(*drawn, screen);
+    return both.size().x > 0 && both.size().y > 0;
+  });
 }
 
 void DamageValue_Manager_Cntr::UncallDamageValue(NumberKind kind, Object* number) {

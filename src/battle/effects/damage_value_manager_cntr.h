@@ -78,6 +78,8 @@ class DamageValue_Manager_Cntr : public Component {
   void CallDamageValue(const NumberRequest& request);
   // Makes one object ready, unseen.
   void warmUp(NumberKind kind) { StackDamageValue[kind].warmUp(scene(), rowOf(kind).look); }
+  // Whether a number now shows over that rectangle of the screen, which a banner then leaves to it.
+  bool showsOver(const Rect& screen) const;
 
  private:
   struct Showing {
@@ -89,7 +91,8 @@ class DamageValue_Manager_Cntr : public Component {
   };
 
   void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
-  // Keeps every number whole inside the screen, also when the camera zooms or pans while it shows.
+  // Keeps every number whole inside the screen and under its top row, also when the camera zooms or pans while it
+  // shows.
   void onUpdate() override;
   size_t takeSpot(Object& number, const NumberRequest& request, size_t spots);
   void UncallDamageValue(NumberKind kind, Object* number);

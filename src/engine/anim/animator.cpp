@@ -35,7 +35,7 @@ void apply(const Curve& curve, float time, Object& object) {
 void Animator::configure(Attributes& attributes) {
   path_ = attributes.text("controller");
   unit_ = attributes.number("unit", unit_);  // 1 for a rig on a canvas
-  unscaled_ = attributes.flag("unscaled");   // goes on at time scale 0
+  unscaled = attributes.flag("unscaled");    // goes on at time scale 0
   steady_ = attributes.flag("steady");       // not restarted by a hiding that no frame has shown
   attributes.text("rig");                    // for clips written in place
   if (!path_.empty()) {
@@ -119,7 +119,7 @@ void Animator::onShow() {
 void Animator::onHide() { hiddenInFrame_ = scene().clock().frame; }
 
 void Animator::onUpdate() {
-  const float seconds = (unscaled_ ? scene().clock().realDelta : scene().clock().delta) * speed;
+  const float seconds = (unscaled ? scene().clock().realDelta : scene().clock().delta) * speed;
   if (!controller_ || paused || seconds <= 0) return;
   takeTriggers();
   advance(seconds);

@@ -9,6 +9,8 @@ class Animator : public Component {
  public:
   float speed = 1;
   bool paused = false;
+  // Goes on in real time, also at time scale 0.
+  bool unscaled = false;
   // The world x at which the figure would have to stand for its blows to land. A clip's `reach` makes up the
   // difference.
   std::optional<float> mark;
@@ -54,7 +56,6 @@ class Animator : public Component {
   std::string path_;
   const Controller* controller_ = nullptr;
   float unit_ = kWorldUnit;
-  bool unscaled_ = false;
   bool steady_ = false;
   std::optional<uint64_t> hiddenInFrame_;
 

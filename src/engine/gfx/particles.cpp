@@ -36,12 +36,20 @@ void Particles::configure(Attributes& attributes) {
 }
 
 void Particles::onShow() {
-  shownAt_ = scene().clock().now;
+  shownAt_ = now();
   seed_ = Random(seed_ + scene().clock().frame).next();
 }
 
+double Particles::now() const { return unscaled_ ? scene().clock().realNow : scene().clock().now; }
+
+void Particles::setUnscaled(bool unscaled) {
+  const double age = now() - shownAt_;
+  unscaled_ = unscaled;
+  shownAt_ = now() - age;
+}
+
 void Particles::draw(const Brush& brush) {
-  const float time = static_cast<float>(scene().clock().now - shownAt_) - delay_;
+  const float time = static_cast<float>(now() - shownAt_) - delay_;
   if (!art() || time < 0) return;
   for (int n = 0; n < burst_ && time < lifeRange_.y; ++n) drawOne(brush, ~static_cast<uint64_t>(n), time);
   if (rate_ <= 0) return;

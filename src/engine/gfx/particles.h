@@ -11,6 +11,9 @@ class Particles : public Picture {
  public:
   void draw(const Brush& brush) override;
   Rect bounds() const override { return {}; }
+  // From now on they age in real time, also at time scale 0, or again in the scene's; none is born again or skips.
+  void setUnscaled(bool unscaled);
+  bool unscaled() const { return unscaled_; }
 
  protected:
   void configure(Attributes& attributes) override;
@@ -18,6 +21,7 @@ class Particles : public Picture {
 
  private:
   void drawOne(const Brush& brush, uint64_t number, float age) const;
+  double now() const;
 
   // Lengths are in the object's own units. A Vec2 named as a range is the least and the most.
   int burst_ = 0;
@@ -40,7 +44,8 @@ class Particles : public Picture {
   Vec2 fade_{0.1f, 0.4f};
 
   uint64_t seed_ = 0;
-  double shownAt_ = 0;
+  double shownAt_ = 0;  // on the clock that they age by
+  bool unscaled_ = false;
 };
 
 }  // namespace qv

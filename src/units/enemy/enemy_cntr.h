@@ -60,6 +60,7 @@ class Enemy_Cntr : public Unit {
   void ChangeColorBlack() override { tint(kBlack, true); }
   // The spark of a blow grows with the body, so that a hit on a great one still flares where it landed.
   float sparkScale() const override;
+  bool tall() const override { return bodyShare() < 1; }
   void ChangeColorBlue() { tint(kFrostTint); }
 
   // Skills.

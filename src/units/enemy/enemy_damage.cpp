@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/battle_manager_cntr.h"
+#include "battle/effects/ani_manager_cntr.h"
 #include "data/keys.h"
 #include "services/gpgs.h"
 #include "shell/camera_cntr.h"
@@ -16,6 +17,9 @@ constexpr float kFadeHalf = 0.25f;
 constexpr float kThrob = 1.0f / 30;  // how often an angry body's colour moves
 constexpr float kDeathFlush = 0.7f;  // how much of the hit's red gives way to its own colours
 constexpr float kFurySinks = 0.25f;  // of its height, where its flames go out as the body lands
+// What a blow leaves on the body it strikes, which the last kill's slow motion would hold over the fall.
+constexpr Effect kMarksOfABlow[] = {Effect::Blood_1, Effect::Blood, Effect::Stun, Effect::DefenceByShield,
+                                    Effect::DefenceBySand};
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
 
@@ -223,7 +227,7 @@ void Enemy_Cntr::countBossKill() {
   GPGS::in(scene()).reportBossKills(Enemy_Type, prefs().getInt(key));
 }
 
-// The last kill is seen whole: no close-up of the one who dealt it covers the fall.
+// The last kill is seen whole: no close-up of the one who dealt it, nor the spark of the blow, covers the fall.
 Routine Enemy_Cntr::IE_SlowMotion() {
   const auto holdWide = [this](bool hold) {
     const Object* view = scene().find("MainCamera");
@@ -231,6 +235,7 @@ Routine Enemy_Cntr::IE_SlowMotion() {
   };
   holdWide(true);
   scene().setTimeScale(0.1f);
+  Ani_Manager_Cntr::in(scene()).playOutInRealTime(kMarksOfABlow);
   co_await seconds(0.4f);
   scene().setTimeScale(1);
   holdWide(false);

@@ -1,5 +1,6 @@
 // Experience and levels. Every gain is saved at once, so that it survives a lost battle.
 #include "battle/battle_manager_cntr.h"
+#include "battle/effects/ani_manager_cntr.h"
 #include "data/arithmetic.h"
 #include "data/common.h"
 #include "data/keys.h"
@@ -51,8 +52,14 @@ void Princess_Cntr::StoryLevelUp() {
   prefs().setInt(keys::DayPractice, today);
 }
 
+// Most levels come with a kill, and the last kill of a battle falls slowed: the column then rises and is gone at full
+// speed, instead of standing over the whole team for seconds.
 void Princess_Cntr::IE_LevelUp() {
   showGlow(Effect::Level_Up, anchor(Anchor::Foot) + Vec2{0, -0.5f}, {1.2f, 1.2f});
+  if (scene().timeScale() < 1) {
+    constexpr Effect kLevelUp[] = {Effect::Level_Up};
+    Ani_Manager_Cntr::in(scene()).playOutInRealTime(kLevelUp);
+  }
   AniSound("LevelEffect");
   showNumber(NumberKind::Exp, 0, 3, "LV Up");
   showOnPanel(NumberKind::Exp, 0, kOnHerPanel, 2, "LV Up");

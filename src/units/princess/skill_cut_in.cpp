@@ -1,5 +1,6 @@
 #include "units/princess/skill_cut_in.h"
 
+#include "battle/effects/damage_value_manager_cntr.h"
 #include "data/common.h"
 #include "data/looks.h"
 
@@ -11,6 +12,7 @@ constexpr Vec2 kTitleFrom{-753, -391};
 constexpr Vec2 kTitleTo{1681, 239};
 constexpr Vec2 kUnderTheBossBanner{0, -150};
 constexpr float kMakingRoom = 0.15f;
+constexpr float kStepAside = 0.1f;
 
 }  // namespace
 
@@ -21,11 +23,13 @@ void SkillCutIn::onCreate() {
   title_ = &(*portrait_)["Txt_Princess"];
   pictureRest_ = picture_->position;
   titleRest_ = title_->position;
+  low_ = &object()["SkillLow"];
 }
 
 void SkillCutIn::show(PrincessType type, int slot, float DoTime) {
   picture_->image().setSprite(portraitSprite(actorName(type), "Skill"));
   title_->text().set(Common::getSkillName(words(), type, slot));
+  (*low_)["Txt_Skill"].text().set(title_->text().get());
   stop("IE_SkillPortrait");
   start("IE_SkillPortrait", IE_SkillPortrait(DoTime));
 }
@@ -45,11 +49,32 @@ Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
   title_->position = kTitleFrom;
   portrait_->alpha = 0;
   portrait_->show();
+  low_->hide();
   sweep(pictureRest_, titleRest_, 1, Ease::OutExpo);
   co_await seconds(DoTime);
   sweep(pictureRest_ - kPictureSweep, kTitleTo, 0, Ease::InExpo);
+  play(tween::fade(*low_, 0, DoTime).ease(Ease::InExpo));
   co_await seconds(DoTime);
   portrait_->hide();
+  low_->hide();
+}
+
+// A boss's name takes the foot of the field while it shows; the portrait then passes under that name instead.
+void SkillCutIn::onUpdate() {
+  if (portrait_->active() && !low_->active() && !scene().find("BossBanner") && numberInTheWay()) standLow();
+}
+
+bool SkillCutIn::numberInTheWay() const {
+  const auto seen = [](const Object& part) { return part.screenTransform().bounds(part.rect()); };
+  const Object* view = scene().find("Damage_Value_Manager");
+  const auto* numbers = view ? view->get<DamageValue_Manager_Cntr>() : nullptr;
+  return numbers && (numbers->showsOver(seen((*portrait_)["Band"])) || numbers->showsOver(seen(*picture_)));
+}
+
+void SkillCutIn::standLow() {
+  play(tween::fade(*portrait_, 0, kStepAside));
+  low_->alpha = 1;
+  low_->show();
 }
 
 }  // namespace qv

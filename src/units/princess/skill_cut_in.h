@@ -1,4 +1,6 @@
 // The portrait and the skill's name that sweep across the screen. One for the whole team: a new one replaces the last.
+// They cross the top of the field, where numbers rise: once a number is there, before they come or while they show,
+// the name stands on a plate at the foot of the field instead, beside the pad, and the portrait goes.
 #pragma once
 
 #include "data/princess_types.h"
@@ -15,9 +17,13 @@ class SkillCutIn : public Component {
 
  private:
   void onCreate() override;
+  void onUpdate() override;
   Routine IE_SkillPortrait(float DoTime);
+  bool numberInTheWay() const;
+  void standLow();
 
   Object* portrait_ = nullptr;
+  Object* low_ = nullptr;
   Object* picture_ = nullptr;
   Object* title_ = nullptr;
   Vec2 portraitRest_{0}, pictureRest_{0}, titleRest_{0};

@@ -210,6 +210,49 @@ TEST_F(EnemyDamage, AHitFlashesLighterOnAGreatBodyAndDiesAway) {
   EXPECT_EQ(enemy(2).object().sprite().color, kWhite);
 }
 
+// The cut of a blow stands across a small body, and lies low across the front of a tall one, under its face. A
+// pooled spark stands again on the next small body.
+TEST_F(EnemyDamage, ABlowsCutCrossesASmallBodyAndLiesUnderATallOnesFace) {
+  const auto drawn = [&] {
+    DrawList list;
+    driver_.game().draw(list);
+    return list.items;
+  };
+  // Of the spark's cut that shows, in the body's heights above its feet.
+  const auto cutOn = [&](Enemy_Cntr& body) {
+    body.Hurt(blow(1));
+    Object& spark = scene()["Ani_Blood_1"];
+    Object& cut = spark["Seen/Turned/Cut"].active() ? spark["Seen/Turned/Cut"] : spark["Seen/Turned/LowCut"];
+    const std::vector<DrawItem> with = drawn();
+    cut.alpha = 0;
+    const std::vector<DrawItem> without = drawn();
+    cut.alpha = 1;
+    size_t first = 0;
+    while (first < without.size() && with[first].corners == without[first].corners) ++first;
+    const Transform toScreen = body.object().screenTransform() * body.object().worldTransform().inverse();
+    const float foot = toScreen(body.anchor(Anchor::Foot)).y;
+    const float tall = toScreen(body.anchor(Anchor::Foot) + Vec2{0, body.height()}).y - foot;
+    Vec2 span{1e6f, -1e6f};
+    for (size_t n = first; n < first + with.size() - without.size(); ++n) {
+      for (const Vec2 corner : with[n].corners) span = {std::min(span.x, corner.y), std::max(span.y, corner.y)};
+    }
+    driver_.wait(0.3f);
+    return (span - foot) / tall;
+  };
+  wave({"A", "Boss_PG", "Boss_A"});
+  for (const int number : {1, 2, 3, 1}) {
+    SCOPED_TRACE(enemy(number).Enemy_Type);
+    const Vec2 cut = cutOn(enemy(number));
+    if (number == 1) {
+      EXPECT_GT(cut.y - cut.x, 0.8f) << "it crosses the whole of a small body";
+    } else {
+      EXPECT_GT(cut.y - cut.x, 0.1f);
+      EXPECT_LT(cut.y, 0.55f) << "it stays under the face";
+      EXPECT_GT(cut.x, -0.05f) << "and over the ground";
+    }
+  }
+}
+
 TEST_F(EnemyDamage, AKillingBlowFlushesAndTheDarkGrowsOutOfIt) {
   wave({"A", "B"});
   kill(1);
@@ -271,6 +314,26 @@ TEST_F(EnemyDamage, TheLastKillIsInSlowMotion) {
   driver_.wait(0.3f);
   EXPECT_EQ(scene().timeScale(), 1);
   EXPECT_EQ(battle().Wave, 1);
+}
+
+// The last kill raises a level as often as any: its column rises and is gone at full speed while the fall plays slowed,
+// instead of standing over the team through the whole slow motion.
+TEST_F(EnemyDamage, ALevelRaisedByTheLastKillPlaysOutAtFullSpeed) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  Princess_Cntr& her = princess(1);
+  her.EXP = her.EXP_MAX - 1;
+  enemy().EnemyClass.EXP = 10;
+  const int level = her.PrincessClass.LV;
+  kill(1);
+  const Handle<Object> column = scene().find("Ani_Level_Up");
+  ASSERT_EQ(her.PrincessClass.LV, level + 1);
+  ASSERT_TRUE(column && column->active());
+  driver_.wait(0.3f);
+  EXPECT_TRUE(column->active()) << "it shows for its own time";
+  driver_.wait(0.4f);
+  ASSERT_EQ(scene().timeScale(), 0.1f) << "the fall still plays slowed";
+  EXPECT_FALSE(column->active()) << "its half second has passed in real time";
 }
 
 TEST_F(EnemyDamage, TheLastKillLetsGoOfACloseUp) {
