@@ -169,7 +169,10 @@ void Animator::moveObjects() {
 }
 
 // In drawing units.
-float Animator::reach() const { return mark ? (*mark - object().worldPosition().x) / (unit_ * object().scale.x) : 0; }
+Reaching Animator::reach() const {
+  if (!mark) return {};
+  return {(*mark - object().worldPosition().x) / (unit_ * object().scale.x), vault / (unit_ * object().scale.y)};
+}
 
 Vec2 Animator::travel() const {
   if (!now_.state) return {};

@@ -14,6 +14,8 @@ class Animator : public Component {
   // The world x at which the figure would have to stand for its blows to land. A clip's `reach` makes up the
   // difference.
   std::optional<float> mark;
+  // How high, in world units, a reaching part rises on its way to the mark, over those that stand between.
+  float vault = 0;
 
   // Starts it from the beginning. An empty path is no controller.
   void setController(std::string_view path);
@@ -49,7 +51,7 @@ class Animator : public Component {
   bool fireEvents();
   void moveObjects();
   float lingering() const;
-  float reach() const;
+  Reaching reach() const;
 
   std::string path_;
   const Controller* controller_ = nullptr;

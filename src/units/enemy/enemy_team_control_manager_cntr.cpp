@@ -94,15 +94,11 @@ void EnemyTeamControl_Manager_Cntr::settle() {
 
 void EnemyTeamControl_Manager_Cntr::knockedBack(Enemy_Cntr& member, BattlePosition from) {
   std::vector<Enemy_Cntr*> passed;
-  float over = 0;
   for (size_t place = indexOf(from); place < indexOf(member.Enemy_Position); ++place) {
     if (Unit* each = at(static_cast<BattlePosition>(place))) passed.push_back(static_cast<Enemy_Cntr*>(each));
   }
-  for (const Enemy_Cntr* each : passed) over = std::max(over, heightOf(*each));
-  if (over <= 0) return;
-  const float ground = standPoint(scene(), "Enemy_1").y;
-  const float highest = Camera_Cntr::in(scene()).restingView().max.y - kRoomForBars - heightOf(member) - ground;
-  const float rise = std::min(kVaultClearance * over + kVaultSpare, highest);
+  const float rise = vaultOver(member, passed);
+  if (rise <= 0) return;
   Object& body = member.object();
 
   // The nearest, who stood just behind it, shies back as far as its rising body needs, and the rest with it.
@@ -119,16 +115,40 @@ void EnemyTeamControl_Manager_Cntr::knockedBack(Enemy_Cntr& member, BattlePositi
              .then(tween::moveX(their, restingX(*each), kClosingUp)));
   }
 
-  // Up at once, over them with a flat top, and down on its feet; its shadow keeps to the ground.
-  Object* shadow = body.child("Shadow");
-  const auto arc = [&body, shadow, ground, rise](float share) {
-    const float up = share < 1 ? rise * (1 - std::pow(std::abs(2 * share - 1), 6.0f)) : 0;
-    body.setWorldPosition({body.worldPosition().x, ground + up});
-    if (shadow) shadow->setWorldPosition({shadow->worldPosition().x, ground});
-  };
   play(tween::moveX(body, body.worldPosition().x, kLaunch)
            .then(tween::moveX(body, restingX(member), kVaultSeconds - kLaunch).ease(Ease::InOutSine)));
-  play(Tween(&body, Tween::Y, kVaultSeconds, [arc] { return Tween::Apply(arc); }).ease(Ease::Linear));
+  vault(member, rise, kVaultSeconds);
+}
+
+// Up at once, over them with a flat top, and down on its feet; its shadow keeps to the ground.
+void EnemyTeamControl_Manager_Cntr::vault(Enemy_Cntr& member, float rise, float seconds) {
+  const float ground = standPoint(scene(), "Enemy_1").y;
+  Object& body = member.object();
+  Object* shadow = body.child("Shadow");
+  const auto arc = [&body, shadow, ground, rise](float share) {
+    body.setWorldPosition({body.worldPosition().x, ground + rise * vaulting(share)});
+    if (shadow) shadow->setWorldPosition({shadow->worldPosition().x, ground});
+  };
+  play(Tween(&body, Tween::Y, seconds, [arc] { return Tween::Apply(arc); }).ease(Ease::Linear));
+}
+
+float EnemyTeamControl_Manager_Cntr::vaultOver(const Enemy_Cntr& member, const std::vector<Enemy_Cntr*>& passed) const {
+  float over = 0;
+  for (const Enemy_Cntr* each : passed) over = std::max(over, heightOf(*each));
+  if (over <= 0) return 0;
+  const float ground = standPoint(scene(), "Enemy_1").y;
+  const float highest = Camera_Cntr::in(scene()).restingView().max.y - kRoomForBars - heightOf(member) - ground;
+  return std::max(0.0f, std::min(kVaultClearance * over + kVaultSpare, highest));
+}
+
+float EnemyTeamControl_Manager_Cntr::vaultAhead(const Enemy_Cntr& member) const {
+  if (!inLine(member.Enemy_Position) || member.standsApart()) return 0;
+  std::vector<Enemy_Cntr*> ahead;
+  for (size_t place = 0; place < indexOf(member.Enemy_Position); ++place) {
+    auto* each = static_cast<Enemy_Cntr*>(at(static_cast<BattlePosition>(place)));
+    if (each && !each->dead()) ahead.push_back(each);
+  }
+  return vaultOver(member, ahead);
 }
 
 float EnemyTeamControl_Manager_Cntr::homeX(const Enemy_Cntr& member) const {

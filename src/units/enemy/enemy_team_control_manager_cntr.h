@@ -32,6 +32,8 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   // A knocked-back enemy, already in its new place, flies back over the heads of those it passed, so that it covers
   // none of them on the way.
   void knockedBack(Enemy_Cntr& member, BattlePosition from);
+  // How high its lunge or its shot rises to pass over the living who stand ahead of it: nothing from the front.
+  float vaultAhead(const Enemy_Cntr& member) const;
   void CheckEnemyPosition() { regroup(); }
   void MoveRight() { stepBack(Selected_Enemy_No); }
   void MoveLeft() { stepForward(Selected_Enemy_No); }
@@ -44,6 +46,8 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   void InitAction();
 
  private:
+  float vaultOver(const Enemy_Cntr& member, const std::vector<Enemy_Cntr*>& passed) const;
+  void vault(Enemy_Cntr& member, float rise, float seconds);
   std::vector<const Enemy_Cntr*> livingLine() const;
   float frontOf(const std::vector<const Enemy_Cntr*>& line) const;
   static float widthsOf(const std::vector<const Enemy_Cntr*>& line);

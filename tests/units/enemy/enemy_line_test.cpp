@@ -119,6 +119,33 @@ TEST_F(EnemyLine, AKnockedBackEnemyFliesOverThoseItPasses) {
   }
 }
 
+// A lunge or a stone from behind the others rises over the tallest of them on its way, and one from the front keeps
+// low.
+TEST_F(EnemyLine, ALungeFromBehindGoesOverTheHeadsBefore) {
+  const auto height = [](const Enemy_Cntr& one) {
+    float most = 0;
+    for (const Rect& part : one.shape) most = std::max(most, part.max.y);
+    return most;
+  };
+  wave({"S", "A", "G"});
+  driver_.wait(0.6f);
+  // Delver steps to the front for its blow; the Floe Sage then casts from behind it.
+  for (const int acting : {3, 1}) {
+    enemy(acting).Skill(acting == 3 ? "2" : "1");
+    float over = 0;
+    for (int other = 1; other <= 3; ++other) {
+      if (enemy(other).Enemy_Position < enemy(acting).Enemy_Position) over = std::max(over, height(enemy(other)));
+    }
+    if (over == 0) {
+      EXPECT_EQ(enemy(acting).object().animator().vault, 0) << acting;
+    } else {
+      EXPECT_GT(enemy(acting).object().animator().vault, over) << acting;
+    }
+    driver_.wait(1.6f);
+  }
+  EXPECT_EQ(order(), "312");
+}
+
 TEST_F(EnemyLine, AShapeIsTheDrawingAsItRests) {
   placeEnemies({"G", "Boss_PF"}, {});
   const auto reach = [](const Enemy_Cntr& one) {
