@@ -123,7 +123,7 @@ void Rig::draw(const Brush& brush) {
   const Controller* controller = animator.controller_;
   if (!controller || !controller->rig) return;
   Brush scaled = brush;
-  scaled.toScreen = brush.toScreen * Transform::of({}, 0, Vec2{animator.unit_});
+  scaled.toScreen = brush.toScreen * Transform::of({0, animator.lift / object().scale.y}, 0, Vec2{animator.unit_});
   poser_.draw(scaled, *controller, animator.now_, animator.before_, animator.lingering(), animator.reach(), tintKeeps);
 }
 
