@@ -21,7 +21,7 @@ constexpr float kBossRoom = 0.25f, kWidestView = 12.8f;
 constexpr float kVaultSeconds = 0.55f, kLaunch = 0.08f, kMakingWay = 0.12f, kShying = 0.3f, kClosingUp = 0.4f;
 constexpr float kVaultClearance = 1.15f, kVaultSpare = 0.2f, kRoomForBars = 0.8f;
 // A hop past others, as a body changes places: up in a moment, and down over the last of the way to its new place.
-constexpr float kHopSeconds = 1, kTakeOff = 0.1f, kLanding = 0.72f, kQuarterTurn = 1.5707964f, kSomeWay = 0.05f;
+constexpr float kHopSeconds = 1, kTakeOff = 0.1f, kLanding = 0.8f, kQuarterTurn = 1.5707964f, kSomeWay = 0.05f;
 
 // How far apart their feet must be for no part of the one ahead to lie over a part of the one behind at the same
 // height: a small one may stand under a great one's jutting head.
