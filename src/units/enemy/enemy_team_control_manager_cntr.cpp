@@ -108,6 +108,10 @@ void EnemyTeamControl_Manager_Cntr::knockBack(Enemy_Cntr& member) {
 void EnemyTeamControl_Manager_Cntr::changedPlaces(Unit& mover, BattlePosition from) {
   auto& member = static_cast<Enemy_Cntr&>(mover);
   if (throwing_ || member.standsApart() || !inLine(from) || !inLine(member.Enemy_Position)) return;
+  // A lunge that was to go over the heads of those before it goes from its new place.
+  if (indexOf(member.Enemy_Position) < indexOf(from)) member.object().animator().vault = vaultAhead(member);
+  // A boss, drawn behind everyone else, passes behind them.
+  if (member.isBoss()) return;
   const size_t first = std::min(indexOf(from), indexOf(member.Enemy_Position));
   const size_t last = std::max(indexOf(from), indexOf(member.Enemy_Position));
   std::vector<Enemy_Cntr*> passed;
@@ -116,8 +120,6 @@ void EnemyTeamControl_Manager_Cntr::changedPlaces(Unit& mover, BattlePosition fr
     // A boss, taller than the picture leaves room for, is passed in front of.
     if (each && each != &member && !each->dead() && !each->isBoss()) passed.push_back(each);
   }
-  // A lunge that was to go over the heads of those before it goes from its new place.
-  if (indexOf(member.Enemy_Position) < indexOf(from)) member.object().animator().vault = vaultAhead(member);
   if (!passed.empty()) hop(member, passed);
 }
 
