@@ -306,11 +306,7 @@ TEST_F(HiddenWeapon, HairBelowTheChinIsNotTheHead) {
 }
 
 // Clips whose mend is still to come: each still hides its weapon, or it comes off this list.
-const std::set<std::string_view> kWaiting{
-    "Enemy/AB flurry",
-    "Enemy/AB idle",
-    "Princess/D skill_2",
-};
+const std::set<std::string_view> kWaiting{};
 
 // A figure's clip, by its rig and its name, the same in every look.
 std::string figureClip(const RigArt& rig, const Clip& clip) {

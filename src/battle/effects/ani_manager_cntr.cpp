@@ -104,8 +104,8 @@ void Ani_Manager_Cntr::lower(Floor floor) { Battle_Manager_Cntr::in(scene()).flo
 void Ani_Manager_Cntr::prepare(const EffectRequest& request, Object& shown) {
   const Effect effect = request.effect;
   if (effect == Effect::Blood_1) {
-    shown["Seen/Turned/Cut"].setActive(!request.tall);
-    shown["Seen/Turned/LowCut"].setActive(request.tall);
+    shown["Seen/Turned/OnSmall"].setActive(!request.tall);
+    shown["Seen/Turned/OnTall"].setActive(request.tall);
   }
   if (effect == Effect::Weakness_Analysis) shown["weakness_analysis"].sprite().color = kWhite;
   if (effect == Effect::Orbital) shown.require<OrbitalBeamLaser>().soundAt(prefs().getFloat(keys::EffectVolume));

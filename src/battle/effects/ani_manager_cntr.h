@@ -22,7 +22,7 @@ struct EffectRequest {
   Vec2 scale{0.5f};
   glm::vec3 angle{0};        // degrees about x, y and z
   Object* parent = nullptr;  // which an attached effect follows; a free one ignores it
-  bool tall = false;         // struck on a body taller than a princess: a spark's cut lies low, under the face
+  bool tall = false;  // struck on a body taller than a princess: a spark marks its edge and leaves its flinch seen
 };
 
 class Ani_Manager_Cntr : public Component {

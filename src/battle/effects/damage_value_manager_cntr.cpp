@@ -50,6 +50,7 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
   showing_.back().offset = spots[spot];
   number.pivot = 0.5f - spots[spot] / (number.size * number.scale);
   number.show();
+  number.animator().speed = lookSpeed();
   if (request.size == kCriticalSize) number.animator().enter("critical");
 
   const float rise = request.great ? row.rise * kGreatRise : row.rise;
@@ -94,6 +95,7 @@ void DamageValue_Manager_Cntr::onUpdate() {
   for (const Showing& each : showing_) {
     Object* number = each.number.get();
     if (!number || !number->active()) continue;
+    if (fullSpeed_) number->animator().speed = lookSpeed();
     number->pivot = 0.5f - each.offset / (number->size * number->scale);
     const std::optional<Rect> drawn = drawnOf(*number);
     // A number over one who is out of the picture, such as the reserve, stays out of it.
@@ -120,6 +122,20 @@ bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {
     const Rect both = overlap(*drawn, screen);
     return both.size().x > 0 && both.size().y > 0;
   });
+}
+
+void DamageValue_Manager_Cntr::fadeAtFullSpeed(bool on) {
+  fullSpeed_ = on;
+  for (const Showing& each : showing_) {
+    if (each.number) each.number->animator().speed = lookSpeed();
+  }
+}
+
+// Against this frame's time, which was measured before the time scale changed in it. Paused, nothing moves at any
+// speed.
+float DamageValue_Manager_Cntr::lookSpeed() const {
+  const Clock& clock = scene().clock();
+  return fullSpeed_ && clock.delta > 0 ? clock.realDelta / clock.delta : 1;
 }
 
 void DamageValue_Manager_Cntr::UncallDamageValue(NumberKind kind, Object* number) {

@@ -80,6 +80,9 @@ class DamageValue_Manager_Cntr : public Component {
   void warmUp(NumberKind kind) { StackDamageValue[kind].warmUp(scene(), rowOf(kind).look); }
   // Whether a number now shows over that rectangle of the screen, which a banner then leaves to it.
   bool showsOver(const Rect& screen) const;
+  // While the last kill's fall plays slowed, every number flashes and fades as at full speed, those that show and those
+  // that come, so that none stands over the fall for seconds. Their places, rises and times stay the game's.
+  void fadeAtFullSpeed(bool on);
 
  private:
   struct Showing {
@@ -94,12 +97,15 @@ class DamageValue_Manager_Cntr : public Component {
   // Keeps every number whole inside the screen and under its top row, also when the camera zooms or pans while it
   // shows.
   void onUpdate() override;
+  // Of their flash and fade, against the game's time.
+  float lookSpeed() const;
   size_t takeSpot(Object& number, const NumberRequest& request, size_t spots);
   void UncallDamageValue(NumberKind kind, Object* number);
 
   Object* CanvasDamage_Transform = nullptr;
   EnumArray<NumberKind, Pool> StackDamageValue;
   std::vector<Showing> showing_;
+  bool fullSpeed_ = false;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 
 #include "battle/battle_manager_cntr.h"
 #include "battle/effects/ani_manager_cntr.h"
+#include "battle/effects/damage_value_manager_cntr.h"
 #include "data/keys.h"
 #include "services/gpgs.h"
 #include "shell/camera_cntr.h"
@@ -17,9 +18,16 @@ constexpr float kFadeHalf = 0.25f;
 constexpr float kThrob = 1.0f / 30;  // how often an angry body's colour moves
 constexpr float kDeathFlush = 0.7f;  // how much of the hit's red gives way to its own colours
 constexpr float kFurySinks = 0.25f;  // of its height, where its flames go out as the body lands
-// What a blow leaves on the body it strikes, which the last kill's slow motion would hold over the fall.
-constexpr Effect kMarksOfABlow[] = {Effect::Blood_1, Effect::Blood, Effect::Stun, Effect::DefenceByShield,
-                                    Effect::DefenceBySand};
+// What a blow leaves on the body it strikes, and the pictures of the skills that strike it, which the last kill's slow
+// motion would hold over the fall.
+constexpr Effect kMarksOfABlow[] = {
+    Effect::Blood_1,       Effect::Blood,      Effect::Stun,       Effect::DefenceByShield,
+    Effect::DefenceBySand, Effect::Slash,      Effect::Slash_2,    Effect::Laser,
+    Effect::Mine,          Effect::EarthQuake, Effect::PowerShot,  Effect::Crash,
+    Effect::Meteo,         Effect::Blizard,    Effect::BloodSpear, Effect::Shock,
+    Effect::Shock_Blue,    Effect::ShockWave,  Effect::NeedleRain, Effect::Cyclone,
+    Effect::WindAttack,    Effect::RedFlame,   Effect::FlameBall,  Effect::PoisonSnake,
+    Effect::WindBlade,     Effect::BloodShot,  Effect::ColdWind,   Effect::IceSpear};
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
 
@@ -227,7 +235,8 @@ void Enemy_Cntr::countBossKill() {
   GPGS::in(scene()).reportBossKills(Enemy_Type, prefs().getInt(key));
 }
 
-// The last kill is seen whole: no close-up of the one who dealt it, nor the spark of the blow, covers the fall.
+// The last kill is seen whole: no close-up of the one who dealt it, nor the spark or the number of the blow, covers
+// the fall.
 Routine Enemy_Cntr::IE_SlowMotion() {
   const auto holdWide = [this](bool hold) {
     const Object* view = scene().find("MainCamera");
@@ -236,8 +245,11 @@ Routine Enemy_Cntr::IE_SlowMotion() {
   holdWide(true);
   scene().setTimeScale(0.1f);
   Ani_Manager_Cntr::in(scene()).playOutInRealTime(kMarksOfABlow);
+  DamageValue_Manager_Cntr& numbers = DamageValue_Manager_Cntr::in(scene());
+  numbers.fadeAtFullSpeed(true);
   co_await seconds(0.4f);
   scene().setTimeScale(1);
+  numbers.fadeAtFullSpeed(false);
   holdWide(false);
 }
 

@@ -210,46 +210,101 @@ TEST_F(EnemyDamage, AHitFlashesLighterOnAGreatBodyAndDiesAway) {
   EXPECT_EQ(enemy(2).object().sprite().color, kWhite);
 }
 
-// The cut of a blow stands across a small body, and lies low across the front of a tall one, under its face. A
-// pooled spark stands again on the next small body.
-TEST_F(EnemyDamage, ABlowsCutCrossesASmallBodyAndLiesUnderATallOnesFace) {
+// A blow's spark stands across a small body. On one taller than a princess it marks the blow and leaves the body's
+// flinch in sight: a smaller and shorter flare, out at the body's edge on the striker's side and under its face, and
+// its cut a level sweep low over the front. A pooled spark stands again on the next small body.
+TEST_F(EnemyDamage, ABlowsSparkCrossesASmallBodyAndOnlyMarksATallOnesEdge) {
   const auto drawn = [&] {
     DrawList list;
     driver_.game().draw(list);
     return list.items;
   };
-  // Of the spark's cut that shows, in the body's heights above its feet.
-  const auto cutOn = [&](Enemy_Cntr& body) {
+  struct Seen {
+    // In the body's heights, x from its front toward the striker and y up from its feet: its cut, and the rest of it.
+    Rect cut{{1e6f, 1e6f}, {-1e6f, -1e6f}}, flare = cut;
+    float lasts = 0;  // the game's seconds for which its flare shows
+  };
+  const auto grow = [](Rect& box, Vec2 at) {
+    box = {{std::min(box.min.x, at.x), std::min(box.min.y, at.y)},
+           {std::max(box.max.x, at.x), std::max(box.max.y, at.y)}};
+  };
+  const auto seenOn = [&](Enemy_Cntr& body) {
+    Seen seen;
     body.Hurt(blow(1));
+    const double struck = scene().clock().now;
     Object& spark = scene()["Ani_Blood_1"];
-    Object& cut = spark["Seen/Turned/Cut"].active() ? spark["Seen/Turned/Cut"] : spark["Seen/Turned/LowCut"];
-    const std::vector<DrawItem> with = drawn();
-    cut.alpha = 0;
-    const std::vector<DrawItem> without = drawn();
-    cut.alpha = 1;
-    size_t first = 0;
-    while (first < without.size() && with[first].corners == without[first].corners) ++first;
+    Object& cut = spark[spark["Seen/Turned/OnSmall"].active() ? "Seen/Turned/OnSmall/Cut" : "Seen/Turned/OnTall/Cut"];
     const Transform toScreen = body.object().screenTransform() * body.object().worldTransform().inverse();
-    const float foot = toScreen(body.anchor(Anchor::Foot)).y;
-    const float tall = toScreen(body.anchor(Anchor::Foot) + Vec2{0, body.height()}).y - foot;
-    Vec2 span{1e6f, -1e6f};
-    for (size_t n = first; n < first + with.size() - without.size(); ++n) {
-      for (const Vec2 corner : with[n].corners) span = {std::min(span.x, corner.y), std::max(span.y, corner.y)};
+    float front = 1e6f;
+    for (const Rect& part : body.shape) front = std::min(front, part.min.x);
+    const Vec2 feet = body.anchor(Anchor::Foot) + Vec2{front, 0}, foot = toScreen(feet);
+    // One body's height toward the striker, and up.
+    const Vec2 unit{toScreen(feet - Vec2{body.height(), 0}).x - foot.x,
+                    toScreen(feet + Vec2{0, body.height()}).y - foot.y};
+    // What the object adds to the picture; false if nothing of it shows.
+    const auto of = [&](Object& part, Rect& box) {
+      const std::vector<DrawItem> with = drawn();
+      const float alpha = std::exchange(part.alpha, 0.f);
+      const std::vector<DrawItem> without = drawn();
+      part.alpha = alpha;
+      size_t first = 0;
+      while (first < without.size() && with[first].corners == without[first].corners) ++first;
+      bool shows = false;
+      for (size_t n = first; n < first + with.size() - without.size(); ++n) {
+        if (with[n].color.a < 0.05f) continue;
+        shows = true;
+        for (const Vec2 corner : with[n].corners) grow(box, (corner - foot) / unit);
+      }
+      return shows;
+    };
+    of(cut, seen.cut);
+    for (int frame = 0; frame < 30 && spark.active(); ++frame) {
+      cut.alpha = 0;
+      if (of(spark, seen.flare)) seen.lasts = static_cast<float>(scene().clock().now - struck);
+      cut.alpha = 1;
+      driver_.wait(1.f / 60);
     }
     driver_.wait(0.3f);
-    return (span - foot) / tall;
+    return seen;
   };
   wave({"A", "Boss_PG", "Boss_A"});
+  std::optional<Seen> small;
   for (const int number : {1, 2, 3, 1}) {
     SCOPED_TRACE(enemy(number).Enemy_Type);
-    const Vec2 cut = cutOn(enemy(number));
+    const Seen seen = seenOn(enemy(number));
     if (number == 1) {
-      EXPECT_GT(cut.y - cut.x, 0.8f) << "it crosses the whole of a small body";
-    } else {
-      EXPECT_GT(cut.y - cut.x, 0.1f);
-      EXPECT_LT(cut.y, 0.55f) << "it stays under the face";
-      EXPECT_GT(cut.x, -0.05f) << "and over the ground";
+      EXPECT_GT(seen.cut.max.y - seen.cut.min.y, 0.8f) << "it crosses the whole of a small body";
+      small = small.value_or(seen);
+      continue;
     }
+    EXPECT_GT(seen.cut.max.y - seen.cut.min.y, 0.1f);
+    EXPECT_LT(seen.cut.max.y, 0.55f) << "its cut stays under the face";
+    EXPECT_GT(seen.cut.min.y, -0.05f) << "and over the ground";
+    EXPECT_LT(seen.lasts, small->lasts * 0.8f) << "it is gone before the body's flinch";
+    const Vec2 size = seen.flare.max - seen.flare.min;
+    EXPECT_LT(std::max(size.x, size.y), number == 3 ? 0.55f : 0.7f) << "it is small against the body";
+    EXPECT_LT(seen.flare.max.y, 0.55f) << "under the face, which is as low on a Reflection as on a princess";
+    EXPECT_GT(seen.flare.max.x, 0.1f) << "it flies out past the body's front";
+    EXPECT_GT(seen.flare.min.x, -0.4f) << "and reaches little into it";
+  }
+}
+
+// A skill that strikes the last foe down plays its picture out at full speed while the fall plays slowed, instead of
+// hanging over the body through the whole slow motion.
+TEST_F(EnemyDamage, AStrikeOverTheLastKillPlaysOutAtFullSpeed) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  std::vector<std::pair<Effect, Handle<Object>>> strikes;
+  for (const Effect strike : {Effect::Slash_2, Effect::WindBlade, Effect::Meteo}) {
+    strikes.emplace_back(strike, Ani_Manager_Cntr::in(scene()).CallAni({strike, enemy().anchor(Anchor::Body), {2, 2}}));
+  }
+  kill(1);
+  for (float waited = 0; const auto& [strike, shown] : strikes) {
+    SCOPED_TRACE(nameOf(strike));
+    driver_.wait(rowOf(strike).seconds + 0.05f - waited);
+    waited = rowOf(strike).seconds + 0.05f;
+    ASSERT_EQ(scene().timeScale(), 0.1f) << "the fall still plays slowed";
+    EXPECT_FALSE(shown->active()) << "its time has passed in real time";
   }
 }
 
@@ -334,6 +389,43 @@ TEST_F(EnemyDamage, ALevelRaisedByTheLastKillPlaysOutAtFullSpeed) {
   driver_.wait(0.4f);
   ASSERT_EQ(scene().timeScale(), 0.1f) << "the fall still plays slowed";
   EXPECT_FALSE(column->active()) << "its half second has passed in real time";
+}
+
+// The killing blow's number and the team's experience show at the kill, flash and fade as at any other, and are gone
+// long before the slowed fall has landed; each keeps its rise and its time, the game's, and comes back at full speed.
+TEST_F(EnemyDamage, TheLastKillsNumbersFadeAtFullSpeedWhileTheFallPlaysSlowed) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  const auto numbers = [&] {
+    std::vector<Handle<Object>> shown;
+    for (Object* each : scene()["CanvasDamage"].children()) {
+      if (each->active() && each->get<Text>()) shown.emplace_back(each);
+    }
+    return shown;
+  };
+  kill(1);
+  const std::vector<Handle<Object>> atTheKill = numbers();
+  ASSERT_GE(atTheKill.size(), 1 + team().princesses().size()) << "the blow's number and each princess's experience";
+  const Handle<Object> killing = atTheKill.front();
+  const float start = killing->worldPosition().y;
+  driver_.wait(0.2f);
+  EXPECT_EQ(killing->alpha, 1) << "it reads at the kill";
+  driver_.wait(0.3f);
+  ASSERT_EQ(scene().timeScale(), 0.1f);
+  for (const Handle<Object>& each : atTheKill) {
+    EXPECT_TRUE(each->active()) << "it shows for its time in the game's";
+    EXPECT_EQ(each->alpha, 0) << each->text().get();
+  }
+  EXPECT_LT(killing->worldPosition().y - start, 1.9f) << "it rises in the game's time";
+  driver_.wait(3.5f);
+  ASSERT_EQ(scene().timeScale(), 1);
+  for (const Handle<Object>& each : atTheKill) EXPECT_FALSE(each && each->active());
+
+  wave({"A"});
+  enemy().Hurt(blow(10));
+  const Handle<Object> later = numbers().back();
+  driver_.wait(0.2f);
+  EXPECT_EQ(later->alpha, 1) << "a number after the slow motion keeps its whole time";
 }
 
 TEST_F(EnemyDamage, TheLastKillLetsGoOfACloseUp) {
