@@ -172,8 +172,8 @@ TEST(Aims, EachRunHasItsColumnAndTheBossesTheirShare) {
   slow.trials = {{.chapter = 1, .mode = 0, .result = 20}, {.chapter = 1, .mode = 2, .result = 1000}};
 
   Pace fast{.pace = "fast", .cameThrough = true};
-  fast.battles = {battle(Dungeon::A, 1, true),         battle(Dungeon::J, 1, false, true),
-                  battle(Dungeon::J, 2, false),        battle(Dungeon::J, 1, true, true),
+  fast.battles = {battle(Dungeon::A, 1, true),          battle(Dungeon::J, 1, false, true),
+                  battle(Dungeon::J, 2, false),         battle(Dungeon::J, 1, true, true),
                   battle(Dungeon::K, 199, false, true), battle(Dungeon::J, 1, false, true)};
   fast.trials = {{.chapter = 1, .mode = 2, .result = 1000},
                  {.chapter = 2, .mode = 0, .result = 480, .cutOff = true, .seconds = 4 * 3600},

@@ -75,9 +75,8 @@ std::vector<std::vector<std::string>> chapterRows(const std::vector<Pace>& runs,
       std::string text;
       for (const auto& [dungeon, floor] : floors) {
         const int losses = lossesOn(own, dungeon, floor);
-        const bool cleared = std::ranges::any_of(own, [&](const Battle& it) {
-          return it.dungeon == dungeon && it.floor == floor && it.clearsFloor();
-        });
+        const bool cleared = std::ranges::any_of(
+            own, [&](const Battle& it) { return it.dungeon == dungeon && it.floor == floor && it.clearsFloor(); });
         text += fmt::format("{}{} {}: {}", text.empty() ? "" : ", ", nameOf(dungeon), floor,
                             cleared ? std::to_string(losses + 1) : fmt::format("{} lost, not cleared", losses));
       }
