@@ -172,7 +172,9 @@ TEST(Aims, EachRunHasItsColumnAndTheBossesTheirShare) {
   slow.trials = {{.chapter = 1, .mode = 0, .result = 20}, {.chapter = 1, .mode = 2, .result = 1000}};
 
   Pace fast{.pace = "fast", .cameThrough = true};
-  fast.battles = {battle(Dungeon::A, 1, true), battle(Dungeon::J, 1, false, true), battle(Dungeon::J, 1, true, true)};
+  fast.battles = {battle(Dungeon::A, 1, true),          battle(Dungeon::J, 1, false, true),
+                  battle(Dungeon::J, 2, false),         battle(Dungeon::J, 1, true, true),
+                  battle(Dungeon::K, 199, false, true), battle(Dungeon::J, 1, false, true)};
   fast.trials = {{.chapter = 1, .mode = 2, .result = 1000},
                  {.chapter = 2, .mode = 0, .result = 480, .cutOff = true, .seconds = 4 * 3600},
                  {.chapter = 2, .mode = 2, .result = 2500}};
@@ -184,8 +186,9 @@ TEST(Aims, EachRunHasItsColumnAndTheBossesTheirShare) {
       {"chapter 1: most tries at a floor", {"2", "1"}},
       {"chapter 1: first five floors without a loss", {"no, 1 lost", "not reached (0 lost)"}},
       {"chapter 1: losses at bosses", {"2 of 3 (67 %)", "0 of 0"}},
-      {"chapter 2: battles lost", {"-", "1 of 2 (50 %)"}},
-      {"chapter 2: losses at bosses", {"-", "1 of 1 (100 %)"}},
+      {"chapter 2: battles lost", {"-", "4 of 5 (80 %)"}},
+      {"chapter 2: losses at bosses", {"-", "3 of 4 (75 %)"}},
+      {"chapter 2: tries at the bosses' floors", {"-", "J 1: 2, K 199: 1 lost, not cleared"}},
       {"who never equips or spends stops at", {"A 2, day 2", "nowhere"}},
       {"after chapter 1: endless dungeon, waves won", {"20", "-"}},
       {"after chapter 2: endless dungeon, waves won", {"-", "at least 480 (stopped after 4 h)"}},

@@ -64,6 +64,25 @@ std::vector<std::vector<std::string>> chapterRows(const std::vector<Pace>& runs,
     return share(static_cast<int>(std::ranges::count_if(own, [](const Battle& it) { return it.boss && !it.won; })),
                  sum.losses);
   });
+  if (chapter == 1) {
+    // Chapter 2's story meets each of its bosses on a floor or two: how many tries each took.
+    add("tries at the bosses' floors", [](const Ledger& own, const Tally&) {
+      std::vector<std::pair<Dungeon, int>> floors;
+      for (const Battle& battle : own) {
+        const std::pair place{battle.dungeon, battle.floor};
+        if (battle.boss && std::ranges::find(floors, place) == floors.end()) floors.push_back(place);
+      }
+      std::string text;
+      for (const auto& [dungeon, floor] : floors) {
+        const int losses = lossesOn(own, dungeon, floor);
+        const bool cleared = std::ranges::any_of(
+            own, [&](const Battle& it) { return it.dungeon == dungeon && it.floor == floor && it.clearsFloor(); });
+        text += fmt::format("{}{} {}: {}", text.empty() ? "" : ", ", nameOf(dungeon), floor,
+                            cleared ? std::to_string(losses + 1) : fmt::format("{} lost, not cleared", losses));
+      }
+      return text.empty() ? std::string("none met") : text;
+    });
+  }
   add("usual battle", [](const Ledger&, const Tally& sum) {
     return fmt::format("{:.0f} s ({:.0f}-{:.0f})", sum.usualSeconds, sum.shortSeconds, sum.longSeconds);
   });
@@ -94,8 +113,9 @@ std::string trialCell(const Pace& run, int chapter, int mode) {
 }  // namespace
 
 std::string Battle::line() const {
-  return fmt::format("day {:3}  {} {:3} team {}  level {:3}  {}  {:3.0f} s  wear {:3.0f} %  {} fallen", day,
-                     nameOf(dungeon), floor, nameOf(team), level, won ? "won " : "LOST", seconds, 100 * wear, fallen);
+  return fmt::format("day {:3}  {} {:3} team {}  level {:3}  {}  {:3.0f} s  wear {:3.0f} %  {} fallen{}", day,
+                     nameOf(dungeon), floor, nameOf(team), level, won ? "won " : "LOST", seconds, 100 * wear, fallen,
+                     boss ? "  boss" : "");
 }
 
 std::string Trial::line() const {
