@@ -223,15 +223,16 @@ TEST_F(Effects, NumbersAreRoundedUpOrReplacedByAText) {
   EXPECT_EQ(number({NumberKind::Avoid, 5, {}, 3, nullptr, "Avoid"}).text().get(), "Avoid");
 }
 
+// Low enough on the screen for every spot; near its top they take the spots below, as the next test shows.
 TEST_F(Effects, RapidNumbersAtOnePointAreWrittenApartAndALaterOneStartsAfresh) {
   const auto middle = [](const Object& shown) { return shown.rect().center() * shown.scale; };
   std::vector<float> heights;
-  for (int n = 0; n < 5; ++n) heights.push_back(middle(number({NumberKind::Normal, 1, {1, 2}})).y);
+  for (int n = 0; n < 5; ++n) heights.push_back(middle(number({NumberKind::Normal, 1, {1, -1}})).y);
   std::ranges::sort(heights);
   for (size_t n = 1; n < heights.size(); ++n) EXPECT_GE(heights[n] - heights[n - 1], 40);
-  EXPECT_EQ(middle(number({NumberKind::Normal, 1, {4, 2}})), Vec2(0));
+  EXPECT_EQ(middle(number({NumberKind::Normal, 1, {4, -1}})), Vec2(0));
   driver_.wait(0.5f);
-  EXPECT_EQ(middle(number({NumberKind::Normal, 1, {1, 2}})), Vec2(0));
+  EXPECT_EQ(middle(number({NumberKind::Normal, 1, {1, -1}})), Vec2(0));
 }
 
 // Over a great body they stand side by side above its head, none lower than the first, and rise less.
@@ -250,6 +251,41 @@ TEST_F(Effects, RapidNumbersOverAGreatBodyStandSideBySideAndRiseLess) {
   Object& small = number({.kind = NumberKind::Normal, .position = {6, 2}});
   driver_.wait(0.3f);
   EXPECT_LT(great.worldPosition().y - 2, (small.worldPosition().y - 2) / 2);
+}
+
+// A critical number is twice as large as the others, and those at one point stand further apart for it, over a small
+// body and over a great one, and below their point where the top of the screen would push them together: none covers
+// another, also while a critical one swings.
+TEST_F(Effects, CriticalNumbersAtOnePointStandClearOfTheOthers) {
+  const auto seen = [](Object& shown) { return shown.screenTransform().bounds(shown.text().lineRects().front()); };
+  struct Case {
+    const char* name;
+    bool great;
+    float height;  // of their point in the world
+    std::vector<int> sizes;
+  };
+  const Case cases[] = {{"a small body", false, -1, {6, 3, 6, 3, 6}},
+                        {"a great one", true, -1, {6, 3, 6, 3, 6}},
+                        {"under the top of the screen", false, 2, {6, 3, 6}}};
+  for (const auto& [name, great, height, sizes] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<Object*> shown;
+    for (const int size : sizes) {
+      shown.push_back(
+          &number({.kind = NumberKind::Normal, .amount = 1234, .position = {1, height}, .size = size, .great = great}));
+    }
+    for (const float step : {0.05f, 0.05f, 0.15f}) {
+      driver_.wait(step);
+      for (size_t n = 0; n < shown.size(); ++n) {
+        EXPECT_EQ(shown[n]->animator().state().starts_with("critical"), shown[n]->scale.x == 6) << n;
+        for (size_t m = 0; m < n; ++m) {
+          const Rect both = overlap(seen(*shown[n]), seen(*shown[m]));
+          EXPECT_TRUE(both.size().x <= 0 || both.size().y <= 0) << n << " over " << m;
+        }
+      }
+    }
+    driver_.wait(0.3f);
+  }
 }
 
 // A level won by the whole team at once reads whole over each princess, however near they stand, and no number leaves

@@ -9,6 +9,8 @@ namespace qv {
 namespace {
 
 constexpr int kCriticalSize = 6;
+constexpr int kUsualSize = 3;    // for which the spots are drawn
+constexpr float kNumberGap = 6;  // in pixels, between two numbers at one point
 // Where, in pixels from its point, a number is written while earlier ones still show there.
 constexpr Vec2 kSpots[] = {{0, 0}, {22, 58}, {-22, -58}, {-16, 116}, {18, -116}};
 // Over a great body they stand side by side above its head, never down over its face.
@@ -26,14 +28,25 @@ constexpr float kGivingWay = 0.05f, kStayingAway = 0.25f, kComingBack = 0.15f;
 
 bool wonByTheTeam(NumberKind kind) { return kind == NumberKind::Exp; }
 
-// The rectangle of its letters on the screen.
-std::optional<Rect> drawnOf(Object& number) {
+// The rectangle of its letters, in its own units.
+std::optional<Rect> lettersOf(Object& number) {
   const std::vector<Rect> lines = number.text().lineRects();
   if (lines.empty()) return std::nullopt;
   Rect drawn = lines.front();
   for (const Rect& line : lines) drawn = around(drawn, line);
-  return number.screenTransform().bounds(drawn);
+  return drawn;
 }
+
+// The rectangle of its letters on the screen.
+std::optional<Rect> drawnOf(Object& number) {
+  const std::optional<Rect> letters = lettersOf(number);
+  return letters ? std::optional(number.screenTransform().bounds(*letters)) : std::nullopt;
+}
+
+Rect around(Vec2 middle, Vec2 extent) { return {middle - extent / 2.0f, middle + extent / 2.0f}; }
+
+// Where a number may stand on the screen.
+Rect room() { return {kScreen.min + kEdge, kScreen.max - Vec2{kEdge, kTopRow + kEdge}}; }
 
 }  // namespace
 
@@ -49,52 +62,93 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
   number.text().set(request.text.empty() ? std::to_string(toInt(std::ceil(request.amount))) : request.text);
   number.setWorldPosition(request.position);
   const auto& spots = wonByTheTeam(request.kind) ? kSpotsOfTheTeam : request.great ? kSpotsOverAGreatBody : kSpots;
-  const size_t spot = takeSpot(number, request, std::size(spots));
-  showing_.back().offset = spots[spot];
-  number.pivot = 0.5f - spots[spot] / (number.size * number.scale);
+  const float rise = request.great ? row.rise * kGreatRise : row.rise;
+  const Vec2 offset = takeSpot(number, request, spots, rise);
+  number.pivot = 0.5f - offset / (number.size * number.scale);
   number.show();
   number.animator().speed = lookSpeed();
-  if (request.size == kCriticalSize) number.animator().enter("critical");
+  // It swings about its point, which would carry one written away from it across its neighbours.
+  if (request.size == kCriticalSize) number.animator().enter(offset == Vec2{0} ? "critical" : "critical aside");
 
-  const float rise = request.great ? row.rise * kGreatRise : row.rise;
   play(tween::move(number, request.position + Vec2(0, rise), 0.2f).ease(Ease::OutExpo));
   after("UncallDamageValue", 0.4f,
         [this, kind = request.kind, held = Handle<Object>(number)] { UncallDamageValue(kind, held.get()); });
 }
 
-// The first free one; in a hail of hits, that of the oldest number, which is then no longer drawn. The team's words
-// count those over her neighbours too.
-size_t DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& request, size_t spots) {
+// The first free one, clear of the others at its point, and one that keeps it under the top of the screen and over its
+// foot where it will have risen to, if there is one: they would push it onto its neighbours. The spots lie further
+// apart for a critical number, which is twice as large. In a hail of hits, that of the oldest number, which is then no
+// longer drawn. The team's words count those over her neighbours too.
+Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& request, std::span<const Vec2> spots,
+                                        float rise) {
   std::erase_if(showing_, [&](const Showing& each) {
     return !each.number || !each.number->active() || each.number.get() == &number;
   });
   const Vec2 point = request.position;
   number.pivot = Vec2(0.5f);
+  const std::optional<Rect> letters = lettersOf(number);
+  const Vec2 extent = letters ? letters->size() * number.scale + kNumberGap : Vec2{0};
   const std::optional<Rect> mine =
       wonByTheTeam(request.kind) && !request.parent ? drawnOf(number) : std::optional<Rect>();
+  const auto atItsPoint = [&](const Showing& each) { return glm::distance(each.point, point) < 1; };
   const auto isHere = [&](const Showing& each) {
-    if (glm::distance(each.point, point) < 1) return true;
+    if (atItsPoint(each)) return true;
     if (!mine || each.kind != request.kind || !each.number) return false;
     const std::optional<Rect> theirs = drawnOf(*each.number);
     return theirs && theirs->min.x < mine->max.x + kTeamGap && mine->min.x < theirs->max.x + kTeamGap;
   };
-  size_t spot = 0;
-  while (std::ranges::any_of(showing_, [&](const Showing& each) { return each.spot == spot && isHere(each); })) ++spot;
-  if (spot == spots) {
+  int largest = request.size;
+  for (const Showing& each : showing_) {
+    if (atItsPoint(each)) largest = std::max(largest, each.size);
+  }
+  const float apart = std::max(1.0f, static_cast<float>(request.size + largest) / (2 * kUsualSize));
+  // Under the top of the screen the spots below it come first: each spot also stands mirrored, after them all.
+  const size_t count = 2 * spots.size();
+  const auto spotAt = [&](size_t spot) {
+    const Vec2 drawnAt = spots[spot % spots.size()] * apart;
+    return spot < spots.size() ? drawnAt : Vec2{drawnAt.x, -drawnAt.y};
+  };
+  const auto isFree = [&](size_t spot) {
+    const Rect box = around(spotAt(spot), extent);
+    return std::ranges::none_of(showing_, [&](const Showing& each) {
+      if (!isHere(each)) return false;
+      const Rect both = overlap(box, around(each.offset, each.extent));
+      return each.spot == spot || (atItsPoint(each) && both.size().x > 0 && both.size().y > 0);
+    });
+  };
+  const Transform toScreen = number.parent()->screenTransform() * number.parent()->worldTransform().inverse();
+  const Vec2 risen = toScreen(point + Vec2{0, rise}) - toScreen(point);
+  const auto fits = [&](size_t spot) {
+    number.pivot = 0.5f - spotAt(spot) / (number.size * number.scale);
+    const std::optional<Rect> drawn = drawnOf(number);
+    number.pivot = Vec2(0.5f);
+    return !drawn || (drawn->min.y + risen.y >= room().min.y && drawn->max.y + risen.y <= room().max.y);
+  };
+  std::optional<size_t> chosen;
+  for (size_t spot = 0; spot < count && !chosen; ++spot) {
+    if (isFree(spot) && fits(spot)) chosen = spot;
+  }
+  for (size_t spot = 0; spot < spots.size() && !chosen; ++spot) {
+    if (isFree(spot)) chosen = spot;
+  }
+  size_t spot = chosen.value_or(0);
+  Vec2 offset = spotAt(spot);
+  if (!chosen) {
     const auto oldest = std::ranges::find_if(showing_, isHere);
     oldest->number->text().reveal(0);
     spot = oldest->spot;
+    offset = oldest->offset;
     showing_.erase(oldest);
   }
   number.text().reveal(1);
-  showing_.push_back({&number, point, spot, request.kind});
-  return spot;
+  showing_.push_back({&number, point, spot, request.kind, offset, extent, request.size});
+  return offset;
 }
 
 // Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for. It stays
 // under the row of plates across the top of the screen, which would hide it.
 void DamageValue_Manager_Cntr::onUpdate() {
-  const Rect inside{kScreen.min + kEdge, kScreen.max - Vec2{kEdge, kTopRow + kEdge}};
+  const Rect inside = room();
   for (const Showing& each : showing_) {
     Object* number = each.number.get();
     if (!number || !number->active()) continue;

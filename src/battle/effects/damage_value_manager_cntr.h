@@ -3,6 +3,8 @@
 //   DamageValue_Manager_Cntr::in(scene()).CallDamageValue({NumberKind::Heal, 120, head});
 #pragma once
 
+#include <span>
+
 #include "battle/effects/pool.h"
 #include "data/enums.h"
 #include "engine/engine.h"
@@ -91,6 +93,8 @@ class DamageValue_Manager_Cntr : public Component {
     size_t spot;
     NumberKind kind;
     Vec2 offset{0};  // of its spot, in pixels
+    Vec2 extent{0};  // of its letters, in pixels
+    int size = 3;
   };
 
   void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
@@ -99,7 +103,8 @@ class DamageValue_Manager_Cntr : public Component {
   void onUpdate() override;
   // Of their flash and fade, against the game's time.
   float lookSpeed() const;
-  size_t takeSpot(Object& number, const NumberRequest& request, size_t spots);
+  // Gives its offset from its point.
+  Vec2 takeSpot(Object& number, const NumberRequest& request, std::span<const Vec2> spots, float rise);
   void UncallDamageValue(NumberKind kind, Object* number);
 
   Object* CanvasDamage_Transform = nullptr;
