@@ -228,10 +228,11 @@ float Enemy_Cntr::bodyShare() const {
   return std::max(smaller * smaller, kLightest);
 }
 
+// On a great body the spark at its edge and its own flinch mark the blow; a whole-body glare only washed it cream for a
+// frame at each hit. It keeps its colours under a faint flush of the tint instead.
 Color Enemy_Cntr::onBody(Color tint) const {
-  constexpr Color kGlare{1, 0.92f, 0.7f, 1};
   const float share = bodyShare();
-  return share >= 1 ? tint : blend(kGlare, tint, share * share);
+  return share >= 1 ? tint : blend(kWhite, tint, share * share);
 }
 
 // It grows with the body, but less: on a great body it marks where the blow lands and does not cover the body.

@@ -50,8 +50,8 @@ class Enemy_Cntr : public Unit {
   void ReLife();
   void ChangeColorWhite() override;
   Color restingTint() const override { return Status_Angry ? angerTint() : kWhite; }
-  // A tint as this body takes it: whole on a figure of a princess's size; on a great one mostly a warm glare, so that a
-  // hit reads as a flash of light on that body and not as a pink shape over half the field.
+  // A tint as this body takes it: whole on a figure of a princess's size; on a great one a faint flush, so that a hit
+  // reads on that body and neither a pink shape nor a cream glare covers half the field.
   Color onBody(Color tint) const;
   // How tall its drawing stands, in world units.
   float height() const;

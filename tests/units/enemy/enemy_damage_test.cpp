@@ -199,8 +199,9 @@ TEST_F(EnemyDamage, AHitFlashesLighterOnAGreatBodyAndDiesAway) {
   const Color small = flashOf(1), great = flashOf(2);
   EXPECT_EQ(small, Color(1, 0, 0, 1)) << "a small body takes the whole red";
   EXPECT_EQ(great.r, 1);
-  EXPECT_GT(great.g, 0.5f) << "the dragon flushes; it does not turn into a red shape";
-  EXPECT_LT(great.b, great.g - 0.1f) << "it glares warm, not pink";
+  EXPECT_LT(great.g, 1) << "the dragon still flushes";
+  EXPECT_GT(great.b, 0.85f) << "it keeps its colours: neither a red shape nor a cream glare over it";
+  EXPECT_FLOAT_EQ(great.b, great.g) << "a flush of the blow's own tint, not a glare of another colour";
   driver_.wait(0.11f);  // a hit stops the clock for a moment
   const Color fading = enemy(1).object().sprite().color;
   EXPECT_GT(fading.g, 0.3f);
