@@ -87,6 +87,11 @@ void Camera_Cntr::zoomAndReturn(ZoomRequest request, Ease in, Tween between, voi
     request.Position = Camera_Origin_Position;
     request.InSize = Camera_Origin_Size;
   }
+  const float top = std::min(keptTop_, Camera_Origin_Position.y + Camera_Origin_Size);
+  if (const float bottom = request.Position.y - request.InSize; request.Position.y + request.InSize < top) {
+    request.InSize = (top - bottom) / 2;
+    request.Position.y = bottom + request.InSize;
+  }
   play(tween::move(object(), request.Position, request.InTime)
            .ease(in)
            .then(std::move(between))

@@ -37,6 +37,9 @@ class Camera_Cntr : public Component {
   float frameRight(float right);
   // What it sees once it has come to rest, in world units.
   Rect restingView() const;
+  // How high the tallest figure on the field may reach as it winds up, in world units: a close-up that would cut it
+  // off keeps its lower edge and its time, and sees that far up, never over the resting view's top.
+  void keepInView(float top) { keptTop_ = top; }
   // "Left", "Right" or "Center".
   void LobbyCameraMoveSet(std::string_view Type);
   void ChangeBG();
@@ -57,6 +60,7 @@ class Camera_Cntr : public Component {
   Vec2 home_{0};
   float homeSize_ = 0;
   bool wide_ = false;
+  float keptTop_ = -1e9f;
 };
 
 }  // namespace qv

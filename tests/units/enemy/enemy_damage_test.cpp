@@ -433,6 +433,22 @@ TEST_F(EnemyDamage, TheLastKillsNumbersFadeAtFullSpeedWhileTheFallPlaysSlowed) {
   EXPECT_EQ(later->alpha, 1) << "a number after the slow motion keeps its whole time";
 }
 
+// A close-up framed for a princess's height cut Mossmaw off at the chest, his log and all.
+TEST_F(EnemyDamage, ACloseUpKeepsAGreatBodyWhole) {
+  wave({"Boss_B"});
+  Camera_Cntr& camera = Camera_Cntr::in(scene());
+  const Rect view = camera.restingView();
+  camera.ShortZoom_Support({{view.min.x + 2, -2.5f}, 3, 0.1f, 0.3f});
+  driver_.wait(0.1f);
+  ASSERT_TRUE(camera.zooming());
+  const float top = camera.object().worldPosition().y + camera.camera().size;
+  EXPECT_NEAR(camera.object().worldPosition().y - camera.camera().size, -5.5f, 0.05f) << "its lower edge stays";
+  EXPECT_GT(top, enemy().object().worldPosition().y + enemy().height() * 1.2f) << "the raised club stays in sight";
+  EXPECT_LE(top, view.max.y + 0.01f);
+  driver_.wait(0.45f);
+  EXPECT_FALSE(camera.zooming()) << "it keeps its time";
+}
+
 TEST_F(EnemyDamage, TheLastKillLetsGoOfACloseUp) {
   wave({"A"});
   battle().TotalWaveCount = 1;
