@@ -95,6 +95,7 @@ Registry listComponents() {
   // Battle and effects.
   registry.add<Ani_Manager_Cntr>("Ani_Manager_Cntr");
   registry.add<DamageValue_Manager_Cntr>("DamageValue_Manager_Cntr");
+  registry.add<GivesWayToNumbers>("GivesWayToNumbers");
   registry.add<OrbitalBeamLaser>("OrbitalBeamLaser");
   registry.add<BossBanner>("BossBanner");
   registry.add<Twinkle_Cntr>("Twinkle_Cntr");

@@ -45,16 +45,9 @@ void BossBanner::onCreate() {
 }
 
 void BossBanner::onUpdate() {
-  if (low_->active() || !(menuShown() || numberInTheBand())) return;
+  if (low_->active() || !(TeamControl_Manager_Cntr::in(scene()).menuShown() || numberInTheBand())) return;
   play(tween::fade(*wide_, 0, kStepAside));
   low_->show();
-}
-
-bool BossBanner::menuShown() const {
-  const auto shows = [](const ActionMenu& menu) { return menu.object().shown() || menu.prompt().shown(); };
-  TeamControl_Manager_Cntr& team = TeamControl_Manager_Cntr::in(scene());
-  return shows(team.supportMenu) ||
-         std::ranges::any_of(team.princesses(), [&](Princess_Cntr* each) { return shows(each->menu()); });
 }
 
 // Numbers are written on the same canvas; a number's box is wider than its figures, so only its height is weighed.

@@ -19,7 +19,6 @@ class BossBanner : public Component {
  private:
   void onCreate() override;
   void onUpdate() override;
-  bool menuShown() const;
   bool numberInTheBand() const;
 
   Object* wide_ = nullptr;

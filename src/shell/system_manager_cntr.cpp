@@ -13,6 +13,7 @@ constexpr float kToastMargin = 52;
 constexpr float kToastPadding = 12;
 // Over the dialogue, which fills the bottom of the screen.
 constexpr Vec2 kStoryToastAt{0, 216};
+constexpr float kGivingWay = 0.15f;
 
 }  // namespace
 
@@ -76,8 +77,17 @@ void System_Manager_Cntr::WaveMessage(std::string_view Message, float Duration) 
   showFor(canvas()["Message_Wave"], Message, Duration);
 }
 
+void System_Manager_Cntr::waveMessageGivesWay() {
+  Object* banner = canvas().child("Message_Wave");
+  if (!banner || !banner->active()) return;
+  play(tween::fade(*banner, 0, kGivingWay).onComplete([held = Handle<Object>(banner)] {
+    if (held) held->hide();
+  }));
+}
+
 void System_Manager_Cntr::showFor(Object& panel, std::string_view message, float duration) {
   panel["Txt_Message"].text().set(message);
+  panel.alpha = 1;
   panel.show();
   after("CloseMessage", duration, [this] { CloseMessage(); });
 }

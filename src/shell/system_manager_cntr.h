@@ -26,6 +26,8 @@ class System_Manager_Cntr : public Component {
   void BattleMessage(std::string_view Message, float Duration, std::optional<TextColor> color,
                      std::optional<Vec2> at = std::nullopt, std::optional<float> width = std::nullopt);
   void WaveMessage(std::string_view Message, float Duration);
+  // The wave's count, read by now, leaves the top of the field to what sweeps across it, such as a skill's portrait.
+  void waveMessageGivesWay();
   void CloseMessage();
 
   // A question of no known type keeps the last text, and its answer only closes it.

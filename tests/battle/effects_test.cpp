@@ -88,7 +88,7 @@ TEST_F(Effects, ASparkPlaysOutInRealTimeUnderASlowMotionAndComesBackInTheGamesTi
   scene().setTimeScale(0.1f);
   const Effect sparks[] = {Effect::Blood_1};
   effects().playOutInRealTime(sparks);
-  Object& slowed = *show(Effect::Blood_1);
+  Object& slowed = *effects().CallAni({Effect::Blood_1, {5, 2}, {2, 2}});
   ASSERT_NE(&slowed, &spark);
 
   driver_.wait(0.18f);
@@ -108,6 +108,29 @@ TEST_F(Effects, ASparkPlaysOutInRealTimeUnderASlowMotionAndComesBackInTheGamesTi
   scene().setTimeScale(1);
   driver_.wait(0.2f);
   EXPECT_FALSE(spark.active());
+}
+
+// A flurry strikes one body many times in a moment: its first blow sparks in full, those that follow spark small and
+// no oftener than about ten times a second, and a blow elsewhere sparks in full.
+TEST_F(Effects, AFlurrysSparksDoNotPileUpOnOneBody) {
+  enum Seen { None, Full, Small };
+  const auto spark = [&](Vec2 at) {
+    const Object* shown = effects().CallAni({Effect::Blood_1, at, {0.5f, 0.5f}});
+    if (!shown) return None;
+    EXPECT_FALSE((*shown)["Seen/Turned/OnTall/Cut"].active()) << "no low cut on a small body";
+    return (*shown)["Seen/Turned/OnSmall"].active() ? Full : Small;
+  };
+  EXPECT_EQ(spark({1, 2}), Full);
+  driver_.wait(0.03f);
+  EXPECT_EQ(spark({1, 2}), None);
+  EXPECT_EQ(spark({1.1f, 2}), None) << "the body has flinched a little";
+  EXPECT_EQ(spark({4, 2}), Full) << "another body";
+  driver_.wait(0.08f);
+  EXPECT_EQ(spark({1, 2}), Small);
+  driver_.wait(0.03f);
+  EXPECT_EQ(spark({1, 2}), None);
+  driver_.wait(0.5f);
+  EXPECT_EQ(spark({1, 2}), Full) << "the flurry is over";
 }
 
 TEST_F(Effects, OnlyAnAttachedOneFollowsItsUnitAndMayEndWithIt) {

@@ -315,36 +315,107 @@ TEST_F(Flow, ABossNameLeavesTheTopToAnOpenMenuOrARisingNumber) {
   EXPECT_FALSE(object("BossBanner")["Low"].active()) << "with nothing in its way it stays across the top";
 }
 
-// A skill's name sweeps across the top with its portrait; a number that rises there, before it comes or while it shows,
-// sends the name to a plate at the foot of the field, and nothing covers the number.
-TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumber) {
+// A skill's name sweeps across the top with its portrait, where numbers rise and the menus open. A number that rises
+// there, before it comes or while it shows, or a menu or a prompt that opens, sends the name to a plate at the foot of
+// the field, long enough to be read, and nothing covers the number or the menu. Under a boss's name, which holds that
+// plate, or once the name is leaving, the portrait only goes, and under a boss's name only for a menu.
+TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumberOrAnOpenMenu) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   placeEnemies({"Boss_A"}, {});
   SkillCutIn& cutIn = scene()["CanvasSkillPortrait"].require<SkillCutIn>();
   Object& high = object("SkillPortrait");
   Object& low = object("SkillLow");
   const auto raiseNumber = [&] { enemy().showNumber(NumberKind::Normal, 820, 6); };
-  const std::tuple<const char*, std::function<void()>, std::function<void()>> cases[] = {
-      {"nothing", [] {}, [] {}},
-      {"a number first", raiseNumber, [] {}},
-      {"the name first", [] {}, raiseNumber},
+  const auto openMenu = [&] { driver_.tap(princess(1).object()); };
+  const auto openSupportMenu = [&] { team().OpenPrincessActionMenu(kSupportNo); };
+  const auto bossComes = [&] { announce(enemy()); };
+  const auto none = [] {};
+  struct Case {
+    const char* name;
+    std::function<void()> before, during;
+    bool goes, standsLow;
+    float at = 0.1f;  // of the cut-in's 0.6 s
   };
-  for (const auto& [name, before, during] : cases) {
+  const Case cases[] = {
+      {"nothing", none, none, false, false},
+      {"a number first", raiseNumber, none, true, true},
+      {"the name first", none, raiseNumber, true, true},
+      {"her menu", none, openMenu, true, true},
+      {"the support's menu", none, openSupportMenu, true, true},
+      {"a number as it leaves", none, raiseNumber, true, false, 0.35f},
+      {"a number under a boss's name", bossComes, raiseNumber, false, false},
+      {"a menu under a boss's name", bossComes, openMenu, true, false},
+  };
+  for (const auto& [name, before, during, goes, standsLow, at] : cases) {
     SCOPED_TRACE(name);
     before();
     cutIn.show(PrincessType::A, 1, 0.3f);
-    run("wait 0.1");
+    driver_.wait(at);
     during();
-    run("wait 0.15");
-    const bool crossed = name != std::string("nothing");
-    EXPECT_EQ(low.active(), crossed);
-    EXPECT_EQ(high.alpha < 0.01f, crossed) << "the portrait goes with the top";
-    if (crossed) {
+    run("wait 0.12");
+    EXPECT_EQ(low.active(), standsLow);
+    EXPECT_EQ(high.alpha < 0.01f, goes) << "the portrait goes with the top";
+    if (standsLow) {
       EXPECT_EQ(low["Txt_Skill"].text().get(), high["Txt_Princess"].text().get());
     }
-    run("wait 0.5");
-    EXPECT_FALSE(high.active() || low.active());
+    run("wait 0.6");
+    EXPECT_FALSE(high.active());
+    EXPECT_EQ(low.active(), standsLow) << "the name stays long enough to be read";
+    run("wait 0.4");
+    EXPECT_FALSE(low.active());
+    team().InitAction();
+    run("wait 2");
   }
+}
+
+// The wave's count has been read by the time a skill sweeps in: it leaves the top of the field to the portrait, and the
+// next wave's count shows whole.
+TEST_F(Flow, TheWavesCountGivesWayToASkillsPortrait) {
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  Object& count = object("Message_Wave");
+  scene()["CanvasSkillPortrait"].require<SkillCutIn>().show(PrincessType::A, 1, 0.3f);
+  run("wait 0.2");
+  EXPECT_FALSE(count.shown());
+  const int wave = battle().Wave;
+  fellEnemies();
+  ASSERT_TRUE(driver_.until(20, [&] { return battle().Wave > wave && count.shown(); }));
+  run("wait 0.3");
+  EXPECT_EQ(count.alpha, 1);
+}
+
+// Her panel's numbers rise from her portrait across the panel's title, or stand on it: it fades while one is over it,
+// without a blink as one rises across, and comes back once they have gone.
+TEST_F(Flow, APanelsTitleGivesWayToTheNumbersOverIt) {
+  seat(kSupportNo, PrincessType::C);
+  run("start Battle\nuntil 5 shown Message_Wave = yes");
+  Object& title = object("CanvasPad/Support/Txt_Title");
+  const auto seen = [](Object& shown) {
+    Rect drawn = shown.text().lineRects().front();
+    for (const Rect& line : shown.text().lineRects()) drawn = around(drawn, line);
+    return shown.screenTransform().bounds(drawn);
+  };
+  const auto over = [&](Object& number) {
+    const Rect both = overlap(seen(number), seen(title));
+    return both.size().x > 0 && both.size().y > 0;
+  };
+  Princess_Cntr& support = princess(kSupportNo);
+  support.EXP_MAX = 1e6f;
+  support.GetExp(64);
+  Object& rising = *object("CanvasPad").children().back();
+  ASSERT_TRUE(rising.text().get().ends_with("Exp"));
+  ASSERT_TRUE(over(rising)) << "it rises from her portrait across the title";
+  while (over(rising)) driver_.frame();
+  driver_.wait(0.1f);
+  EXPECT_EQ(title.alpha, 0) << "it stays away while the number rises on";
+  driver_.wait(0.5f);
+  EXPECT_EQ(title.alpha, 1);
+
+  DamageValue_Manager_Cntr& numbers = DamageValue_Manager_Cntr::in(scene());
+  numbers.CallDamageValue({NumberKind::Stun_Support, 0, title.worldPosition(), 3, &object("CanvasPad"), "Stun"});
+  driver_.wait(0.3f);
+  EXPECT_EQ(title.alpha, 0) << "a number that stands on it keeps it away";
+  driver_.wait(0.6f);
+  EXPECT_EQ(title.alpha, 1);
 }
 
 // The dark between two waves carries a sign of the turn, and the sign is gone before the cover has lifted.

@@ -106,6 +106,20 @@ std::vector<std::string> fallFaults(const Clip& clip, float speed, std::string_v
   return faults;
 }
 
+// A part's moves add up, but whether it shows does not: of two tracks that show and hide one part, only the last is
+// heard, and the flights that the first one shows never appear.
+std::vector<std::string> shownFaults(const Clip& clip, std::string_view named) {
+  std::map<std::string_view, int> tracks;
+  for (const Curve& curve : clip.partCurves) tracks[curve.target] += curve.channel == Channel::Shown;
+  std::vector<std::string> faults;
+  for (const auto& [part, count] : tracks) {
+    if (count > 1)
+      faults.push_back(
+          fmt::format("{}: {} tracks show and hide the {}, and only the last is heard", named, count, part));
+  }
+  return faults;
+}
+
 // A figure: the parts of its rig, and the clips it plays, as written.
 struct Figure {
   std::string name;
@@ -201,6 +215,26 @@ TEST_F(Motion, TheCheckCatchesAFlipAndALateFall) {
         death ? fallFaults(*state->clip, 1.5f, name) : widthFaults(*state->clip, name);
     EXPECT_EQ(!faults.empty(), faulty);
     for (const std::string& fault : faults) EXPECT_TRUE(fault.starts_with(name)) << fault;
+  }
+}
+
+TEST_F(Motion, TheCheckCatchesAPartShownTwice) {
+  pugi::xml_document fixture;
+  ASSERT_TRUE(fixture.load_string(R"(<clips>
+      <clip name="twice" length="1"><track part="shot" shown="0:0 .3:1 .42:0"/><track part="shot" shown="0:0 .6:1 .72:0"/></clip>
+      <clip name="once" length="1"><track part="shot" shown="0:0 .3:1:step .42:0:step .6:1:step .72:0:step"/>
+        <track part="shot" x=".3:0 .4:-190 .41:0:step"/><track part="shot" x=".6:0 .7:-190 .71:0:step"/><track part="glow" shown="0"/></clip>
+    </clips>)"));
+  const Controller* clips = Controller::inlined(resources(), fixture.document_element());
+  ASSERT_TRUE(clips);
+  EXPECT_THAT(shownFaults(*clips->find("twice")->clip, "twice"),
+              testing::ElementsAre("twice: 2 tracks show and hide the shot, and only the last is heard"));
+  EXPECT_THAT(shownFaults(*clips->find("once")->clip, "once"), testing::IsEmpty());
+}
+
+TEST_F(Motion, NoPartIsShownByTwoTracks) {
+  for (const auto& [clip, named] : allClips()) {
+    for (const std::string& fault : shownFaults(*clip, named)) ADD_FAILURE() << fault;
   }
 }
 

@@ -1,7 +1,8 @@
 // Every enemy stands out from every floor that it is fought on. Seen at a glance, the way a player sees it, its body's
-// colours differ from the floor behind it by lightness or by hue.
+// colours differ from the floor behind it by lightness or by hue; a richer orange on an orange floor does not.
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <set>
 
@@ -18,9 +19,10 @@ constexpr int kHeight = 360, kWidth = kHeight * 16 / 9;
 // What a glance takes in: each point is seen as the mean of the body's own colours so far around it, so that a
 // stripe or an outline does not count for the whole.
 constexpr int kGlance = 5;
-// Of the difference (CIELAB) at a glance, half of the body must differ at least this much. Below it, the eye finds
-// the enemy by its outline only.
-constexpr float kStandsOut = 18;
+// Of the difference at a glance (below), half of the body must differ at least this much. Below it, the eye finds
+// the enemy by its outline only: the pairs that the eye loses (at the end) measure under 14, those it finds at once
+// over 16.
+constexpr float kStandsOut = 14.5f;
 // The moments at which each is seen, the worst of them counting.
 constexpr int kMoments = 3;
 
@@ -47,6 +49,43 @@ Lab labOf(uint32_t pixel) {
   const float y = f(0.2126f * r + 0.7152f * g + 0.0722f * b);
   const float z = f((0.0193f * r + 0.1192f * g + 0.9505f * b) / 1.08883f);
   return {116 * y - 16, 500 * (x - y), 200 * (y - z)};
+}
+
+constexpr float kDegrees = std::numbers::pi_v<float> / 180;
+
+// How far apart two colours look at a glance: CIEDE2000, in which lightness counts for itself and, between two strong
+// colours, a difference of strength counts for little. Its hue term is weighed by how strongly coloured the two are for
+// their lightness, up to twice: at phone size the eye hardly tells two pale tints apart, while between two rich
+// colours a turn of hue is what it sees first.
+float apart(const Lab& one, const Lab& other) {
+  constexpr float k25 = 6103515625.0f;  // 25 to the seventh
+  const float mean7 = std::pow((std::hypot(one.a, one.b) + std::hypot(other.a, other.b)) / 2, 7.0f);
+  const float g = 0.5f * (1 - std::sqrt(mean7 / (mean7 + k25)));
+  const float a1 = (1 + g) * one.a, a2 = (1 + g) * other.a;
+  const float c1 = std::hypot(a1, one.b), c2 = std::hypot(a2, other.b);
+  const auto hueOf = [](float b, float a) {
+    const float h = a == 0 && b == 0 ? 0 : std::atan2(b, a) / kDegrees;
+    return h < 0 ? h + 360 : h;
+  };
+  const float h1 = hueOf(one.b, a1), h2 = hueOf(other.b, a2);
+  const bool grey = c1 * c2 == 0;
+  float turn = grey ? 0 : h2 - h1;
+  if (turn > 180) turn -= 360;
+  if (turn < -180) turn += 360;
+  const float l = (one.l + other.l) / 2, c = (c1 + c2) / 2;
+  float h = h1 + h2;
+  if (!grey) h = std::abs(h1 - h2) <= 180 ? h / 2 : (h < 360 ? h + 360 : h - 360) / 2;
+  const auto cosine = [](float degrees) { return std::cos(degrees * kDegrees); };
+  const float t =
+      1 - 0.17f * cosine(h - 30) + 0.24f * cosine(2 * h) + 0.32f * cosine(3 * h + 6) - 0.2f * cosine(4 * h - 63);
+  const float c7 = std::pow(c, 7.0f);
+  const float rotation =
+      -std::sin(60 * std::exp(-std::pow((h - 275) / 25, 2.0f)) * kDegrees) * 2 * std::sqrt(c7 / (c7 + k25));
+  const float dl = (other.l - one.l) / (1 + 0.015f * (l - 50) * (l - 50) / std::sqrt(20 + (l - 50) * (l - 50)));
+  const float dc = (c2 - c1) / (1 + 0.045f * c);
+  const float dh = 2 * std::sqrt(c1 * c2) * std::sin(turn * kDegrees / 2) / (1 + 0.015f * c * t) *
+                   std::min(2.0f, 2 * c / std::max(l, 10.0f));
+  return std::sqrt(std::max(0.0f, dl * dl + dc * dc + dh * dh + rotation * dc * dh));
 }
 
 // The backdrop of each dungeon, and every enemy fought before it.
@@ -163,7 +202,7 @@ class StandingOut : public test::BattleTest {
         const auto count = static_cast<float>(box(counts, left, top, right, bottom));
         const Lab one = box(enemySums, left, top, right, bottom) / count;
         const Lab other = box(floorSums, left, top, right, bottom) / count;
-        differences.push_back(std::hypot(one.l - other.l, one.a - other.a, one.b - other.b));
+        differences.push_back(apart(one, other));
       }
     }
     if (differences.size() < 200) {
@@ -178,6 +217,26 @@ class StandingOut : public test::BattleTest {
   std::vector<uint32_t> with_;
   std::vector<bool> body_;
 };
+
+// Pairs looked at on a phone's screen, an enemy staged on a floor whether or not it is fought there, as the eye sees
+// them: lost (orange on orange, ice on ice, grey on grey, dark on dark) or standing out at once. Plain CIELAB
+// distance ranks the hedgehog's ice spines in the crystal cave above the red soldier in the library.
+TEST_F(StandingOut, TheMeasureRanksPairsAsTheEyeDoes) {
+  struct Pair {
+    const char* backdrop;
+    const char* code;
+  };
+  constexpr Pair kLost[] = {{"H", "Q"}, {"H", "C"}, {"C", "V"}, {"D", "F"}, {"I", "Boss_PC"}};
+  constexpr Pair kStandingOut[] = {{"H", "AA"}, {"Q", "AF"}, {"J", "X"}, {"Q", "K"}, {"Lobby", "AA"}, {"L", "I"}};
+  for (const auto& [backdrop, code] : kLost) {
+    battle().SetBattleBackGround(backdrop);
+    EXPECT_LT(standing(code), kStandsOut) << code << " on BG_" << backdrop << " is lost to the eye";
+  }
+  for (const auto& [backdrop, code] : kStandingOut) {
+    battle().SetBattleBackGround(backdrop);
+    EXPECT_GE(standing(code), kStandsOut) << code << " on BG_" << backdrop << " stands out to the eye";
+  }
+}
 
 TEST_F(StandingOut, EveryEnemyStandsOutFromEveryFloorItIsFoughtOn) {
   const auto cast = whoStandsWhere();

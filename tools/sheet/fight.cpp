@@ -25,11 +25,13 @@ constexpr float kBossFalls = 10;
 constexpr double kBossKeeps = 0.62;
 
 // How the takes are filmed: from a moment in each, and in a boss's take only the frames in which a boss moves; with
-// `moves`, only those in which a common enemy does.
+// `moves`, only those in which a common enemy does; `whole`, the whole screen, with the pad and the plates at its foot
+// and top.
 struct Filming {
   float from = 0;
   bool boss = false;
   bool moves = false;
+  bool whole = false;
 };
 
 struct Take {
@@ -111,6 +113,8 @@ std::vector<Take> readTakes(std::span<const std::string> words, Filming& filming
       filming.boss = true;
     } else if (words[at] == "--moves") {
       filming.moves = true;
+    } else if (words[at] == "--whole") {
+      filming.whole = true;
     } else if (words[at] == "--from") {
       const auto from = at + 1 < words.size() ? parseFloat(words[++at]) : std::nullopt;
       if (!from || *from < 0)
@@ -156,7 +160,8 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
   Filming filming;
   const std::vector<Take> takes = readTakes(arguments.subspan(2), filming);
   playtest::Driver driver;
-  Film film(driver, png, parseInt(arguments[0]).value_or(1), filming.boss || filming.moves ? kBossKeeps : 1);
+  const double keep = (filming.boss || filming.moves) && !filming.whole ? kBossKeeps : 1;
+  Film film(driver, png, parseInt(arguments[0]).value_or(1), keep, filming.whole);
   for (const Take& take : takes) {
     enter(driver, take);
     const auto start = driver.device().elapsed;

@@ -6,18 +6,20 @@ namespace qv::sheet {
 namespace {
 
 constexpr int kPageWidth = 1800, kPageHeight = 1250;
-// A cell leaves out these shares of the screen, where only the pad is.
+// A cell leaves out these shares of the screen, where only the stage's plate and the pad are.
 constexpr double kCutAbove = 0.06, kCutBelow = 0.12;
 
 }  // namespace
 
-Film::Film(playtest::Driver& driver, std::filesystem::path png, int columns, double keep)
+Film::Film(playtest::Driver& driver, std::filesystem::path png, int columns, double keep, bool whole)
     : driver_(driver),
       png_(std::move(png)),
       columns_(std::max(columns, 1)),
+      cutAbove_(whole ? 0 : kCutAbove),
+      cutBelow_(whole ? 0 : kCutBelow),
       frameHeight_(static_cast<int>(kPageWidth / columns_ / std::clamp(keep, 0.1, 1.0) * 9 / 16)),
       cutLeft_(frameHeight_ * 16 / 9 - kPageWidth / columns_),
-      cell_(kPageWidth / columns_, frameHeight_ * (1 - kCutAbove - kCutBelow)),
+      cell_(kPageWidth / columns_, frameHeight_ * (1 - cutAbove_ - cutBelow_)),
       rows_(kPageHeight / cell_.y),
       screenshots_(driver.device().fonts()) {}
 
@@ -32,7 +34,7 @@ void Film::expose(const std::string& caption) {
   cairo_t* pen = cairo_create(page_.get());
   const int row = frames_ / columns_, column = frames_ % columns_;
   cairo_translate(pen, column * cell_.x, row * cell_.y);
-  cairo_set_source_surface(pen, source, -cutLeft_, -std::floor(frameHeight_ * kCutAbove));
+  cairo_set_source_surface(pen, source, -cutLeft_, -std::floor(frameHeight_ * cutAbove_));
   cairo_rectangle(pen, 0, 0, cell_.x - 2, cell_.y - 2);
   cairo_fill(pen);
 

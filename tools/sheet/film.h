@@ -10,8 +10,9 @@ namespace qv::sheet {
 
 class Film {
  public:
-  // `keep` is the share of the screen's width that a frame shows, from its right edge, where the enemies stand.
-  Film(playtest::Driver& driver, std::filesystem::path png, int columns, double keep = 1);
+  // `keep` is the share of the screen's width that a frame shows, from its right edge, where the enemies stand. A
+  // frame leaves out the strips above and below the field, unless it is `whole`.
+  Film(playtest::Driver& driver, std::filesystem::path png, int columns, double keep = 1, bool whole = false);
 
   void expose(const std::string& caption);
   // Writes the page that has been begun, if there is one.
@@ -21,6 +22,7 @@ class Film {
   playtest::Driver& driver_;
   std::filesystem::path png_;
   int columns_;
+  double cutAbove_, cutBelow_;  // shares of the screen's height
   int frameHeight_, cutLeft_;
   glm::ivec2 cell_;
   int rows_;

@@ -1,6 +1,7 @@
 #include "battle/effects/ani_manager_cntr.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "battle/battle_manager_cntr.h"
 #include "battle/effects/orbital_beam_laser.h"
@@ -11,6 +12,10 @@ namespace qv {
 namespace {
 
 constexpr float kFloorSeconds = 10;
+// A flurry strikes one body many times in a moment. Its first blow sparks in full; those that follow spark small at the
+// body's edge, and no oftener than this, so that the blows read one by one instead of piling up over the body.
+constexpr double kSparksApart = 0.09, kFlurry = 0.3;
+constexpr float kOneSpot = 0.3f;  // world units
 
 std::string endCallOf(Floor floor) { return "Cancel" + nameOf(floor); }
 std::string templateOf(Effect effect) { return "Effect/" + nameOf(pictureOf(effect)); }
@@ -46,6 +51,9 @@ Object* Ani_Manager_Cntr::CallAni(const EffectRequest& request) {
     if (floor != Floor::HurtBy && !prefs().getFlag(keys::OptionDetail_Floor_Effect_YN)) return nullptr;
   }
 
+  const bool followUp = effect == Effect::Blood_1 && sparkedWithin(kFlurry, request.position);
+  if (followUp && sparkedWithin(kSparksApart, request.position)) return nullptr;
+
   Object& shown = poolOf(effect).take(scene(), templateOf(effect));
   shown.name = rowOf(pictureOf(effect)).name;
   shown.tag = kEffectTag;
@@ -53,7 +61,7 @@ Object* Ani_Manager_Cntr::CallAni(const EffectRequest& request) {
   shown.scale = scaleSeen(request);
   shown.rotation = request.angle.z;
   if (row.placement == EffectRow::Attached && request.parent) shown.setParent(request.parent);
-  prepare(request, shown);
+  prepare(request, followUp, shown);
   shown.show();
 
   if (row.seconds != EffectRow::kLasting) {
@@ -62,6 +70,17 @@ Object* Ani_Manager_Cntr::CallAni(const EffectRequest& request) {
     after("UncallAni", row.seconds, [this, use] { end(use); });
   }
   return &shown;
+}
+
+bool Ani_Manager_Cntr::sparkedWithin(double seconds, Vec2 at) const {
+  const double now = scene().clock().now;
+  for (const Showing& each : showing_) {
+    const Object* shown = each.shown.get();
+    if (each.effect == Effect::Blood_1 && shown && now - each.since < seconds &&
+        glm::distance(shown->position, at) < kOneSpot)
+      return true;
+  }
+  return false;
 }
 
 void Ani_Manager_Cntr::UncallAni(Effect effect, Object* shown) {
@@ -101,11 +120,13 @@ void Ani_Manager_Cntr::raise(Floor floor) {
 
 void Ani_Manager_Cntr::lower(Floor floor) { Battle_Manager_Cntr::in(scene()).floors.lower(floor); }
 
-void Ani_Manager_Cntr::prepare(const EffectRequest& request, Object& shown) {
+void Ani_Manager_Cntr::prepare(const EffectRequest& request, bool followUp, Object& shown) {
   const Effect effect = request.effect;
   if (effect == Effect::Blood_1) {
-    shown["Seen/Turned/OnSmall"].setActive(!request.tall);
-    shown["Seen/Turned/OnTall"].setActive(request.tall);
+    const bool small = request.tall || followUp;
+    shown["Seen/Turned/OnSmall"].setActive(!small);
+    shown["Seen/Turned/OnTall"].setActive(small);
+    shown["Seen/Turned/OnTall/Cut"].setActive(request.tall);
   }
   if (effect == Effect::Weakness_Analysis) shown["weakness_analysis"].sprite().color = kWhite;
   if (effect == Effect::Orbital) shown.require<OrbitalBeamLaser>().soundAt(prefs().getFloat(keys::EffectVolume));

@@ -30,7 +30,8 @@ class Ani_Manager_Cntr : public Component {
   static void expose(Operations<Ani_Manager_Cntr>& ops);
   static Ani_Manager_Cntr& in(Scene& scene);
 
-  // The object shown bears the effect's name. Gives none for a floor whose picture is switched off.
+  // The object shown bears the effect's name. Gives none for a floor whose picture is switched off, and none for a
+  // spark where one was shown a moment ago; see kSparksApart.
   Object* CallAni(const EffectRequest& request);
   // Ends a lasting effect. The object leaves its unit, so each bleeding or poisoning needs a request of its own.
   void UncallAni(Effect effect, Object* shown);
@@ -49,10 +50,12 @@ class Ani_Manager_Cntr : public Component {
     unsigned use;  // tells this showing from a later one of the same object
   };
 
+  // Whether a blow's spark was shown at that spot so many seconds ago or less.
+  bool sparkedWithin(double seconds, Vec2 at) const;
   void raise(Floor floor);
   void lower(Floor floor);
-  // What a pooled object keeps from its last showing is set again here.
-  void prepare(const EffectRequest& request, Object& shown);
+  // What a pooled object keeps from its last showing is set again here. A spark that follows another at once is small.
+  void prepare(const EffectRequest& request, bool followUp, Object& shown);
   void end(unsigned use);
   Pool& poolOf(Effect effect) { return StackAni[pictureOf(effect)]; }
 

@@ -20,6 +20,9 @@ constexpr Vec2 kSpotsOfTheTeam[std::size(kSpots)] = {{0, 0}, {0, -56}, {0, -112}
 constexpr float kTeamGap = 12;  // in pixels, between the words of two princesses side by side
 constexpr float kEdge = 8;      // in pixels, between a number and the screen's edge
 constexpr float kTopRow = 80;   // in pixels: the stage, the potions and the pause button across the top, over numbers
+// In real seconds: how quickly a word fades under a number, how long it waits once the number has passed, and how
+// slowly it comes back.
+constexpr float kGivingWay = 0.05f, kStayingAway = 0.25f, kComingBack = 0.15f;
 
 bool wonByTheTeam(NumberKind kind) { return kind == NumberKind::Exp; }
 
@@ -136,6 +139,16 @@ void DamageValue_Manager_Cntr::fadeAtFullSpeed(bool on) {
 float DamageValue_Manager_Cntr::lookSpeed() const {
   const Clock& clock = scene().clock();
   return fullSpeed_ && clock.delta > 0 ? clock.realDelta / clock.delta : 1;
+}
+
+void GivesWayToNumbers::onUpdate() {
+  const Object* manager = scene().find("Damage_Value_Manager");
+  const auto* numbers = manager ? manager->get<DamageValue_Manager_Cntr>() : nullptr;
+  const std::optional<Rect> drawn = drawnOf(object());
+  const float seconds = scene().clock().realDelta;
+  clear_ = numbers && drawn && numbers->showsOver(*drawn) ? 0 : clear_ + seconds;
+  const float step = clear_ > kStayingAway ? seconds / kComingBack : -seconds / kGivingWay;
+  object().alpha = std::clamp(object().alpha + step, 0.0f, 1.0f);
 }
 
 void DamageValue_Manager_Cntr::UncallDamageValue(NumberKind kind, Object* number) {

@@ -1,6 +1,9 @@
 // The effect animations of a battle: how long each shows, and whether it follows what it is shown on.
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "battle/floors.h"
 #include "data/enums.h"
 
@@ -165,5 +168,17 @@ constexpr std::optional<Floor> floorOf(Effect effect) {
   if (effect < Effect::BloodFloor || effect > Effect::HurtByFloor) return std::nullopt;
   return static_cast<Floor>(indexOf(effect) - indexOf(Effect::BloodFloor));
 }
+
+// Whether it shows for a moment and is gone, so that a last kill's slow motion would hold it over the fall; the floors
+// keep their ground, and the orbital beam keeps pace with its blows.
+constexpr bool passes(Effect effect) {
+  return rowOf(effect).seconds != EffectRow::kLasting && !floorOf(effect) && pictureOf(effect) != Effect::Orbital;
+}
+inline constexpr auto kPassingEffects = [] {
+  constexpr auto every = allOf<Effect>();
+  std::array<Effect, std::ranges::count_if(every, passes)> passing{};
+  std::ranges::copy_if(every, passing.begin(), passes);
+  return passing;
+}();
 
 }  // namespace qv

@@ -18,16 +18,9 @@ constexpr float kFadeHalf = 0.25f;
 constexpr float kThrob = 1.0f / 30;  // how often an angry body's colour moves
 constexpr float kDeathFlush = 0.7f;  // how much of the hit's red gives way to its own colours
 constexpr float kFurySinks = 0.25f;  // of its height, where its flames go out as the body lands
-// What a blow leaves on the body it strikes, and the pictures of the skills that strike it, which the last kill's slow
-// motion would hold over the fall.
-constexpr Effect kMarksOfABlow[] = {
-    Effect::Blood_1,       Effect::Blood,      Effect::Stun,       Effect::DefenceByShield,
-    Effect::DefenceBySand, Effect::Slash,      Effect::Slash_2,    Effect::Laser,
-    Effect::Mine,          Effect::EarthQuake, Effect::PowerShot,  Effect::Crash,
-    Effect::Meteo,         Effect::Blizard,    Effect::BloodSpear, Effect::Shock,
-    Effect::Shock_Blue,    Effect::ShockWave,  Effect::NeedleRain, Effect::Cyclone,
-    Effect::WindAttack,    Effect::RedFlame,   Effect::FlameBall,  Effect::PoisonSnake,
-    Effect::WindBlade,     Effect::BloodShot,  Effect::ColdWind,   Effect::IceSpear};
+// What the blow left on the body, the picture of the skill that struck and whatever else shows for a moment, which the
+// last kill's slow motion would hold over the fall.
+constexpr std::span<const Effect> kMarksOfABlow = kPassingEffects;
 
 bool isTeamSlot(int number) { return number >= 1 && number <= kTeamSize; }
 

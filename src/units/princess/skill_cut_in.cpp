@@ -3,6 +3,8 @@
 #include "battle/effects/damage_value_manager_cntr.h"
 #include "data/common.h"
 #include "data/looks.h"
+#include "shell/system_manager_cntr.h"
+#include "units/princess/team_control_manager_cntr.h"
 
 namespace qv {
 namespace {
@@ -12,7 +14,9 @@ constexpr Vec2 kTitleFrom{-753, -391};
 constexpr Vec2 kTitleTo{1681, 239};
 constexpr Vec2 kUnderTheBossBanner{0, -150};
 constexpr float kMakingRoom = 0.15f;
-constexpr float kStepAside = 0.1f;
+constexpr float kStepAside = 0.1f;  // in real time: a menu is opened at once, whatever the time scale
+// The low plate is read at a glance, not in the blink that is left of a sweep.
+constexpr float kLowStays = 0.7f, kLowFades = 0.2f;
 
 }  // namespace
 
@@ -31,37 +35,55 @@ void SkillCutIn::show(PrincessType type, int slot, float DoTime) {
   title_->text().set(Common::getSkillName(words(), type, slot));
   (*low_)["Txt_Skill"].text().set(title_->text().get());
   stop("IE_SkillPortrait");
+  stop("IE_StandLow");
   start("IE_SkillPortrait", IE_SkillPortrait(DoTime));
 }
 
+// The boss's name may need the low plate's place.
 void SkillCutIn::makeRoomForBanner() {
   if (portrait_->active()) play(tween::moveLocal(*portrait_, portraitRest_ + kUnderTheBossBanner, kMakingRoom));
+  stop("IE_StandLow");
+  low_->hide();
 }
 
 Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
   const auto sweep = [this, DoTime](Vec2 picture, Vec2 title, float alpha, Ease ease) {
     play(tween::moveLocal(*picture_, picture, DoTime).ease(ease));
     play(tween::moveLocal(*title_, title, DoTime).ease(ease));
-    play(tween::fade(*portrait_, alpha, DoTime).ease(ease));
+    if (!aside_) play(tween::fade(*portrait_, alpha, DoTime).ease(ease));
   };
   portrait_->position = portraitRest_ + (scene().find("BossBanner") ? kUnderTheBossBanner : Vec2{0});
   picture_->position = pictureRest_ + kPictureSweep;
   title_->position = kTitleFrom;
   portrait_->alpha = 0;
   portrait_->show();
+  System_Manager_Cntr::in(scene()).waveMessageGivesWay();
   low_->hide();
+  aside_ = false;
+  leaving_ = false;
   sweep(pictureRest_, titleRest_, 1, Ease::OutExpo);
   co_await seconds(DoTime);
+  leaving_ = true;
   sweep(pictureRest_ - kPictureSweep, kTitleTo, 0, Ease::InExpo);
-  play(tween::fade(*low_, 0, DoTime).ease(Ease::InExpo));
   co_await seconds(DoTime);
   portrait_->hide();
+}
+
+Routine SkillCutIn::IE_StandLow() {
+  low_->alpha = 1;
+  low_->show();
+  co_await seconds(kLowStays);
+  play(tween::fade(*low_, 0, kLowFades).ease(Ease::InQuad));
+  co_await seconds(kLowFades);
   low_->hide();
 }
 
-// A boss's name takes the foot of the field while it shows; the portrait then passes under that name instead.
+// A boss's name takes the foot of the field while it shows; the portrait then passes under that name instead, and
+// only a menu sends it away. Once the name has been read and is leaving, it only goes.
 void SkillCutIn::onUpdate() {
-  if (portrait_->active() && !low_->active() && !scene().find("BossBanner") && numberInTheWay()) standLow();
+  if (!portrait_->active() || aside_) return;
+  const bool banner = scene().find("BossBanner");
+  if (menuInTheWay() || (!banner && numberInTheWay())) stepAside(!banner && !leaving_);
 }
 
 bool SkillCutIn::numberInTheWay() const {
@@ -71,10 +93,16 @@ bool SkillCutIn::numberInTheWay() const {
   return numbers && (numbers->showsOver(seen((*portrait_)["Band"])) || numbers->showsOver(seen(*picture_)));
 }
 
-void SkillCutIn::standLow() {
-  play(tween::fade(*portrait_, 0, kStepAside));
-  low_->alpha = 1;
-  low_->show();
+bool SkillCutIn::menuInTheWay() const {
+  const Object* team = scene().find("TeamControl_Manager");
+  const auto* commands = team ? team->get<TeamControl_Manager_Cntr>() : nullptr;
+  return commands && commands->menuShown();
+}
+
+void SkillCutIn::stepAside(bool nameStandsLow) {
+  aside_ = true;
+  play(tween::fade(*portrait_, 0, kStepAside).unscaled());
+  if (nameStandsLow) start("IE_StandLow", IE_StandLow());
 }
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 // The portrait and the skill's name that sweep across the screen. One for the whole team: a new one replaces the last.
-// They cross the top of the field, where numbers rise: once a number is there, before they come or while they show,
-// the name stands on a plate at the foot of the field instead, beside the pad, and the portrait goes.
+// They cross the top of the field, where numbers rise and the menus open: once a number is there, before they come or
+// while they show, or a menu or a target prompt opens, the portrait goes and the name stands on a plate at the foot of
+// the field instead, beside the pad, for long enough to be read. Under a boss's name, which then holds that plate, or
+// once the name is leaving, the portrait only goes.
 #pragma once
 
 #include "data/princess_types.h"
@@ -19,14 +21,18 @@ class SkillCutIn : public Component {
   void onCreate() override;
   void onUpdate() override;
   Routine IE_SkillPortrait(float DoTime);
+  Routine IE_StandLow();
   bool numberInTheWay() const;
-  void standLow();
+  bool menuInTheWay() const;
+  void stepAside(bool nameStandsLow);
 
   Object* portrait_ = nullptr;
   Object* low_ = nullptr;
   Object* picture_ = nullptr;
   Object* title_ = nullptr;
   Vec2 portraitRest_{0}, pictureRest_{0}, titleRest_{0};
+  bool aside_ = false;    // the portrait has given way
+  bool leaving_ = false;  // it sweeps out
 };
 
 }  // namespace qv

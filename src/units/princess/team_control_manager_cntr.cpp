@@ -43,6 +43,12 @@ PadPanel* TeamControl_Manager_Cntr::panelAt(BattlePosition place) {
   return place == BattlePosition::Tag ? &Tager : nullptr;
 }
 
+bool TeamControl_Manager_Cntr::menuShown() const {
+  const auto shows = [](const ActionMenu& menu) { return menu.object().shown() || menu.prompt().shown(); };
+  return shows(supportMenu) ||
+         std::ranges::any_of(princesses(), [&](Princess_Cntr* each) { return shows(each->menu()); });
+}
+
 void TeamControl_Manager_Cntr::gogoFront() {
   const auto fill = [this](BattlePosition place, BattlePosition behind) {
     if ((!at(place) || at(place)->dead()) && at(behind)) stepForward(at(behind)->number());

@@ -41,6 +41,8 @@ class TeamControl_Manager_Cntr : public LineUp {
   LineUp& enemies() const { return *enemies_; }
   // The panel that repeats whoever stands there, if there is one.
   PadPanel* panelAt(BattlePosition place);
+  // A menu or a target prompt shows over the princesses, where what crosses the top of the field gives way to it.
+  bool menuShown() const;
 
   // ---- Commands
   // Drops any half-made choice in her favour. False if she may not act now.

@@ -289,15 +289,18 @@ TEST_F(EnemyDamage, ABlowsSparkCrossesASmallBodyAndOnlyMarksATallOnesEdge) {
   }
 }
 
-// A skill that strikes the last foe down plays its picture out at full speed while the fall plays slowed, instead of
-// hanging over the body through the whole slow motion.
-TEST_F(EnemyDamage, AStrikeOverTheLastKillPlaysOutAtFullSpeed) {
+// The picture of a skill that strikes the last foe down, and a buff that shows as it falls, play out at full speed
+// while the fall plays slowed, instead of hanging over the body through the whole slow motion; a floor keeps its
+// ground.
+TEST_F(EnemyDamage, WhatShowsForAMomentOverTheLastKillPlaysOutAtFullSpeed) {
   wave({"A"});
   battle().TotalWaveCount = 1;
   std::vector<std::pair<Effect, Handle<Object>>> strikes;
-  for (const Effect strike : {Effect::Slash_2, Effect::WindBlade, Effect::Meteo}) {
+  for (const Effect strike : {Effect::Slash_2, Effect::Attack_Up, Effect::WindBlade, Effect::Meteo}) {
     strikes.emplace_back(strike, Ani_Manager_Cntr::in(scene()).CallAni({strike, enemy().anchor(Anchor::Body), {2, 2}}));
   }
+  const Handle<Object> floor = Ani_Manager_Cntr::in(scene()).CallAni({Effect::IceFloor, {0, 0}, {1, 1}});
+  ASSERT_TRUE(floor);
   kill(1);
   for (float waited = 0; const auto& [strike, shown] : strikes) {
     SCOPED_TRACE(nameOf(strike));
@@ -306,6 +309,8 @@ TEST_F(EnemyDamage, AStrikeOverTheLastKillPlaysOutAtFullSpeed) {
     ASSERT_EQ(scene().timeScale(), 0.1f) << "the fall still plays slowed";
     EXPECT_FALSE(shown->active()) << "its time has passed in real time";
   }
+  driver_.wait(rowOf(Effect::IceFloor).seconds);
+  EXPECT_TRUE(floor->active()) << "a floor lasts its time in the game's, past as many seconds in real time";
 }
 
 TEST_F(EnemyDamage, AKillingBlowFlushesAndTheDarkGrowsOutOfIt) {
