@@ -17,7 +17,7 @@ constexpr float kElbowRoom = 1.4f;
 constexpr float kShoulderRoom = 1.1f, kTightShoulderRoom = 0.75f, kFarEdge = 11.2f, kGivingWay = 0.4f;
 constexpr float kBossRoom = 0.25f, kWidestView = 12.8f;
 // A great body breathes, rears and flinches well past its drawing at rest: where the picture has room, its neighbours
-// keep this much further off, and it this much more from the edge, before anyone stands wider than shoulder to shoulder.
+// keep this much further off, and it this much more from the edge, before anyone stands wider apart.
 constexpr float kGreatSpare = 0.4f, kBossSway = 0.35f;
 // A knock-back throws its enemy up first and then back over the tallest of those it passes, who shy back from the blow
 // a moment before they step forward under it; it clears them by a little, and flies no higher than the picture allows.
@@ -169,8 +169,8 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   const float room = far - front;
   const float spares = sparesOf(line) + (boss ? kBossSway : 0);
   const float spared = spares > 0 ? std::clamp((room - widths) / spares, 0.0f, 1.0f) : 0;
-  const float share = std::clamp(widths > 0 ? (room - spared * spares) / widths : kShoulderRoom, kTightShoulderRoom,
-                                 kShoulderRoom);
+  const float share =
+      std::clamp(widths > 0 ? (room - spared * spares) / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);
   std::vector<float> packed(line.size());
   for (size_t n = 0; n < line.size(); ++n) {
     packed[n] = n == 0 ? front

@@ -101,8 +101,7 @@ void TeamControl_Manager_Cntr::pass(Princess_Cntr& princess, bool behind) {
       shadow->scale = rest.shadowScale * shrink;
     }
   };
-  play(Tween(&body, Tween::Y | Tween::Scale, kPassSeconds, [apply] { return Tween::Apply(apply); })
-           .ease(Ease::Linear));
+  play(Tween(&body, Tween::Y | Tween::Scale, kPassSeconds, [apply] { return Tween::Apply(apply); }).ease(Ease::Linear));
 }
 
 bool TeamControl_Manager_Cntr::reserveReady() const {
