@@ -48,6 +48,8 @@ void LineUp::regroup() {
 }
 
 void LineUp::step(int number, int direction, int places) {
+  Unit* const moving = unit(number);
+  const BattlePosition from = moving ? moving->place() : BattlePosition::Front;
   for (int n = 0; n < places; ++n) {
     if (Unit* mover = unit(number); mover && inLine(mover->place())) {
       const BattlePosition from = mover->place();
@@ -59,6 +61,7 @@ void LineUp::step(int number, int direction, int places) {
     }
     regroup();
   }
+  if (moving && moving->place() != from) changedPlaces(*moving, from);
 }
 
 void LineUp::slide(Unit* unit, BattlePosition to) {

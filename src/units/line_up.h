@@ -36,6 +36,9 @@ class LineUp : public Component {
   explicit LineUp(Side side) : side_(side) {}
   void onCreate() override;
   void slideTo(Unit& unit, float x);
+  // After a step that has taken a unit from a place (the second) past those who stood between, with every figure
+  // sliding.
+  virtual void changedPlaces(Unit&, BattlePosition) {}
 
  private:
   void step(int number, int direction, int places);

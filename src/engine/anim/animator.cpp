@@ -169,13 +169,17 @@ void Animator::moveObjects() {
 }
 
 // In drawing units.
-float Animator::reach() const { return mark ? (*mark - object().worldPosition().x) / (unit_ * object().scale.x) : 0; }
+Reaching Animator::reach() const {
+  if (!mark) return {};
+  return {(*mark - object().worldPosition().x) / (unit_ * object().scale.x), vault / (unit_ * object().scale.y)};
+}
 
 Vec2 Animator::travel() const {
-  if (!now_.state) return {};
+  const Vec2 lifted{0, lift / object().scale.y};
+  if (!now_.state) return lifted;
   const Vec2 current = rootOffset(now_, reach());
   const float share = before_.state ? lingering() : 0;
-  return unit_ * (share > 0 ? blend(current, rootOffset(before_, reach()), share) : current);
+  return lifted + unit_ * (share > 0 ? blend(current, rootOffset(before_, reach()), share) : current);
 }
 
 float Animator::lingering() const { return now_.state->blend > 0 ? 1 - clamp01(sinceSwitch_ / now_.state->blend) : 0; }

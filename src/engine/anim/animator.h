@@ -14,6 +14,11 @@ class Animator : public Component {
   // The world x at which the figure would have to stand for its blows to land. A clip's `reach` makes up the
   // difference.
   std::optional<float> mark;
+  // How high, in world units, a reaching part rises on its way to the mark, over those that stand between.
+  float vault = 0;
+  // How far over its object the picture is drawn, in world units: a hop that only the eye sees. Where a tap finds the
+  // figure, what it carries and what hangs on it stay with the object.
+  float lift = 0;
 
   // Starts it from the beginning. An empty path is no controller.
   void setController(std::string_view path);
@@ -28,7 +33,7 @@ class Animator : public Component {
 
   // False as soon as a trigger is set that will take it out of that state.
   bool isIn(std::string_view state) const;
-  // How far the clip has carried the whole rig from its object, in the object's units.
+  // How far the clip and the lift have carried the whole rig from its object, in the object's units.
   Vec2 travel() const;
   std::string_view state() const { return now_.state ? std::string_view(now_.state->name) : ""; }
 
@@ -49,7 +54,7 @@ class Animator : public Component {
   bool fireEvents();
   void moveObjects();
   float lingering() const;
-  float reach() const;
+  Reaching reach() const;
 
   std::string path_;
   const Controller* controller_ = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/anim/rig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/animator.h"
 #include "engine/scene/attributes.h"
@@ -30,19 +31,28 @@ void paintTinted(Brush brush, const Rect& area, const Region& region, float kept
 
 }  // namespace
 
-Vec2 rootOffset(Moment moment, float reach) {
+float vaulting(float reached) {
+  constexpr float kFlatness = 6;
+  if (reached <= 0 || reached >= 1) return 0;
+  return 1 - std::pow(std::abs(2 * reached - 1), kFlatness);
+}
+
+Vec2 rootOffset(Moment moment, Reaching reach) {
   Vec2 offset{0};
   const std::vector<Curve>& curves = moment.state->clip->partCurves;
   for (size_t n = 0; n < curves.size(); ++n) {
     if (moment.state->parts[n] != AnimationState::kRoot) continue;
     if (curves[n].channel == Channel::X) offset.x += curves[n].number(moment.time);
-    if (curves[n].channel == Channel::Reach) offset.x += curves[n].number(moment.time) * reach;
+    if (curves[n].channel == Channel::Reach) {
+      const float reached = curves[n].number(moment.time);
+      offset += Vec2{reached * reach.x, vaulting(reached) * reach.y};
+    }
     if (curves[n].channel == Channel::Y) offset.y += curves[n].number(moment.time);
   }
   return offset;
 }
 
-void Poser::sample(const RigArt& rig, Moment moment, float reach, std::vector<Pose>& poses) {
+void Poser::sample(const RigArt& rig, Moment moment, Reaching reach, std::vector<Pose>& poses) {
   poses.assign(rig.parts.size() + 1, {});
   for (size_t n = 0; n < rig.parts.size(); ++n) poses[n + 1].shown = !rig.parts[n].hidden;
   const std::vector<Curve>& curves = moment.state->clip->partCurves;
@@ -53,7 +63,7 @@ void Poser::sample(const RigArt& rig, Moment moment, float reach, std::vector<Po
     switch (curves[n].channel) {
       case Channel::X: pose.offset.x += value; break;
       case Channel::Y: pose.offset.y += value; break;
-      case Channel::Reach: pose.offset.x += value * reach; break;
+      case Channel::Reach: pose.offset += Vec2{value * reach.x, vaulting(value) * reach.y}; break;
       case Channel::Rotate: pose.angle += value; break;
       case Channel::Scale: pose.scale *= value; break;
       case Channel::ScaleX: pose.scale.x *= value; break;
@@ -80,7 +90,7 @@ const Poser::Solved& Poser::solve(const RigArt& rig, int part) {
 }
 
 void Poser::draw(const Brush& brush, const Controller& controller, Moment now, Moment before, float lingering,
-                 float reach, float kept) {
+                 Reaching reach, float kept) {
   const RigArt& rig = *controller.rig;
   sample(rig, now, reach, poses_);
   if (lingering > 0 && before.state) {
@@ -113,7 +123,7 @@ void Rig::draw(const Brush& brush) {
   const Controller* controller = animator.controller_;
   if (!controller || !controller->rig) return;
   Brush scaled = brush;
-  scaled.toScreen = brush.toScreen * Transform::of({}, 0, Vec2{animator.unit_});
+  scaled.toScreen = brush.toScreen * Transform::of({0, animator.lift / object().scale.y}, 0, Vec2{animator.unit_});
   poser_.draw(scaled, *controller, animator.now_, animator.before_, animator.lingering(), animator.reach(), tintKeeps);
 }
 

@@ -14,8 +14,13 @@ struct Moment {
   float time = 0;
 };
 
+// How far a part goes at a `reach` of 1 (x), and how high it rises on the way over those it passes (y), in drawing
+// units. The rise is flat-topped: it leaves the ground at once and comes down on the mark.
+using Reaching = Vec2;
+float vaulting(float reached);
+
 // Where the clip puts the rig's root at that moment, in drawing units.
-Vec2 rootOffset(Moment moment, float reach);
+Vec2 rootOffset(Moment moment, Reaching reach);
 
 // Keeps its working space, so that posing allocates nothing from frame to frame.
 // The share of a figure's own colours that a tint leaves, as it usually is.
@@ -24,10 +29,10 @@ inline constexpr float kTintKeeps = 0.56f;
 class Poser {
  public:
   // Draws `now` in drawing units, with `lingering` (0 to 1) of the pose `before` mixed in.
-  // `reach` is how far a part goes at a `reach` of 1.
+  // `reach` is how far a part goes at a `reach` of 1, and how high it rises on the way.
   // `kept` is the share of the figure's own colours that a tint leaves.
   void draw(const Brush& brush, const Controller& controller, Moment now, Moment before = {}, float lingering = 0,
-            float reach = 0, float kept = kTintKeeps);
+            Reaching reach = {}, float kept = kTintKeeps);
 
  private:
   struct Pose {
@@ -42,7 +47,7 @@ class Poser {
     float alpha = 1;
     bool known = false;
   };
-  static void sample(const RigArt& rig, Moment moment, float reach, std::vector<Pose>& poses);
+  static void sample(const RigArt& rig, Moment moment, Reaching reach, std::vector<Pose>& poses);
   const Solved& solve(const RigArt& rig, int part);
 
   // The root comes first, then the parts.

@@ -130,9 +130,7 @@ void Enemy_Cntr::tryStun(bool resisted, int level) {
 void Enemy_Cntr::Push() {
   if (isBoss()) return;
   CancelAttack();
-  const BattlePosition from = Enemy_Position;
-  ETCM->stepBack(Enemy_No, 2);
-  ETCM->knockedBack(*this, from);
+  ETCM->knockBack(*this);
 }
 
 void Enemy_Cntr::Pull() {

@@ -32,9 +32,10 @@ void own(Enemy_Cntr& self, Unit&, float) {
   (self.*kDeed)();
 }
 
-template <void (EnemyTeamControl_Manager_Cntr::*kStep)()>
+// Whom MoveLeft and MoveRight move, two places in one step, so that it passes both at once.
+template <void (LineUp::*kStep)(int, int)>
 void stepTwice(Enemy_Cntr& self, Unit&, float) {
-  for (int n = 0; n < 2; ++n) (self.allies().*kStep)();
+  (self.allies().*kStep)(self.allies().Selected_Enemy_No, 2);
 }
 
 template <BattlePosition kPlace>
@@ -80,8 +81,8 @@ constexpr EnemyEvent kEvents[] = {
     {"STRegenUpAll",      Reach::Allies,        aid<&Enemy_Cntr::STRegenUp>},
     {"STRegenUpRandom",   Reach::AnyAlly,       aid<&Enemy_Cntr::STRegenUp>},
     {"InvincibleAll",     Reach::Allies,        aid<&Enemy_Cntr::Invincible>},
-    {"MoveLeft",          Reach::Self,          stepTwice<&EnemyTeamControl_Manager_Cntr::MoveLeft>},
-    {"MoveRight",         Reach::Self,          stepTwice<&EnemyTeamControl_Manager_Cntr::MoveRight>},
+    {"MoveLeft",          Reach::Self,          stepTwice<&LineUp::stepForward>},  
+    {"MoveRight",         Reach::Self,          stepTwice<&LineUp::stepBack>},     
     {"FrontPosition",     Reach::Self,          claim<BattlePosition::Front>},
     {"MiddlePosition",    Reach::Self,          claim<BattlePosition::Middle>},
     {"BackPosition",      Reach::Self,          claim<BattlePosition::Back>},

@@ -49,6 +49,8 @@ void Enemy_Cntr::takeAim(std::string_view state) {
     if (const EnemyEvent* event = enemyEvent(cue.text)) place = event->aim(foes()).value_or(place);
   }
   AnimatorEnemy->mark = std::min(foes().standX(place) + kStrikingDistance + bulk, ETCM->restingX(*this));
+  // From behind the others a lunge goes over their heads, as a thrown body does, and so does a stone thrown from there.
+  AnimatorEnemy->vault = ETCM->vaultAhead(*this);
 }
 
 void Enemy_Cntr::AniEventPower(std::string_view type, float power) {

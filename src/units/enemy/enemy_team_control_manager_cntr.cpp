@@ -23,6 +23,8 @@ constexpr float kGreatSpare = 0.4f, kBossSway = 0.35f;
 // a moment before they step forward under it; it clears them by a little, and flies no higher than the picture allows.
 constexpr float kVaultSeconds = 0.55f, kLaunch = 0.08f, kMakingWay = 0.12f, kShying = 0.3f, kClosingUp = 0.4f;
 constexpr float kVaultClearance = 1.15f, kVaultSpare = 0.2f, kRoomForBars = 0.8f;
+// A hop past others, as a body changes places: up in a moment, and down over the last of the way to its new place.
+constexpr float kHopSeconds = 1, kTakeOff = 0.1f, kLanding = 0.8f, kQuarterTurn = 1.5707964f, kSomeWay = 0.05f;
 
 // How far apart their feet must be for no part of the one ahead to lie over a part of the one behind at the same
 // height: a small one may stand under a great one's jutting head.
@@ -105,17 +107,68 @@ void EnemyTeamControl_Manager_Cntr::settle() {
   }
 }
 
+void EnemyTeamControl_Manager_Cntr::knockBack(Enemy_Cntr& member) {
+  const BattlePosition from = member.Enemy_Position;
+  throwing_ = true;
+  stepBack(member.Enemy_No, 2);
+  throwing_ = false;
+  // Out of a hop, if it was in one.
+  Animator& animator = member.object().animator();
+  play(Tween(&animator, Tween::Amount, 0, [&animator] { return [&animator](float) { animator.lift = 0; }; }));
+  knockedBack(member, from);
+}
+
+void EnemyTeamControl_Manager_Cntr::changedPlaces(Unit& mover, BattlePosition from) {
+  auto& member = static_cast<Enemy_Cntr&>(mover);
+  if (throwing_ || member.standsApart() || !inLine(from) || !inLine(member.Enemy_Position)) return;
+  // A lunge that was to go over the heads of those before it goes from its new place.
+  if (indexOf(member.Enemy_Position) < indexOf(from)) member.object().animator().vault = vaultAhead(member);
+  // A boss, drawn behind everyone else, passes behind them.
+  if (member.isBoss()) return;
+  const size_t first = std::min(indexOf(from), indexOf(member.Enemy_Position));
+  const size_t last = std::max(indexOf(from), indexOf(member.Enemy_Position));
+  std::vector<Enemy_Cntr*> passed;
+  for (size_t place = first; place <= last; ++place) {
+    auto* each = static_cast<Enemy_Cntr*>(at(static_cast<BattlePosition>(place)));
+    // A boss, taller than the picture leaves room for, is passed in front of.
+    if (each && each != &member && !each->dead() && !each->isBoss()) passed.push_back(each);
+  }
+  if (!passed.empty()) hop(member, passed);
+}
+
+// Only its picture hops, up at once and flat over their heads, and it comes down on its feet as it reaches its new
+// place, however its clip carries it meanwhile (a lunge may take it on past the place, to the princesses). Where a
+// tap finds it, its bars and what hangs on it keep to the ground, as they did while it slid: the player's taps, and so
+// the battle, go as they would without the hop.
+void EnemyTeamControl_Manager_Cntr::hop(Enemy_Cntr& member, const std::vector<Enemy_Cntr*>& passed) {
+  const float rise = vaultOver(member, passed);
+  if (rise <= 0) return;
+  Object& body = member.object();
+  Animator& animator = body.animator();
+  const float from = body.worldPosition().x, to = restingX(member);
+  if (std::abs(to - from) < kSomeWay) return;
+  const auto arc = [&member, &body, &animator, rise, from, to, landed = false](float share) mutable {
+    const float drawn = body.worldPosition().x + animator.travel().x * body.scale.x;
+    const float along = (drawn - from) / (to - from);
+    const float up = std::min(share * kHopSeconds / kTakeOff, 1.0f);
+    const float down = std::clamp((1 - along) / (1 - kLanding), 0.0f, 1.0f);
+    // A body that falls in the air falls where it is.
+    landed |= share >= 1 || down <= 0 || member.dead();
+    // Slowing as it nears the top, and gathering speed as it falls; as much higher as its own clip leaves it short.
+    const float height = rise * std::sin(up * kQuarterTurn) * (1 - (1 - down) * (1 - down));
+    const float own = animator.travel().y * body.scale.y - animator.lift;
+    animator.lift = landed ? 0 : std::max(0.0f, height - std::max(own, 0.0f));
+  };
+  play(Tween(&animator, Tween::Amount, kHopSeconds, [arc] { return Tween::Apply(arc); }).ease(Ease::Linear));
+}
+
 void EnemyTeamControl_Manager_Cntr::knockedBack(Enemy_Cntr& member, BattlePosition from) {
   std::vector<Enemy_Cntr*> passed;
-  float over = 0;
   for (size_t place = indexOf(from); place < indexOf(member.Enemy_Position); ++place) {
     if (Unit* each = at(static_cast<BattlePosition>(place))) passed.push_back(static_cast<Enemy_Cntr*>(each));
   }
-  for (const Enemy_Cntr* each : passed) over = std::max(over, heightOf(*each));
-  if (over <= 0) return;
-  const float ground = standPoint(scene(), "Enemy_1").y;
-  const float highest = Camera_Cntr::in(scene()).restingView().max.y - kRoomForBars - heightOf(member) - ground;
-  const float rise = std::min(kVaultClearance * over + kVaultSpare, highest);
+  const float rise = vaultOver(member, passed);
+  if (rise <= 0) return;
   Object& body = member.object();
 
   // The nearest, who stood just behind it, shies back as far as its rising body needs, and the rest with it.
@@ -132,16 +185,40 @@ void EnemyTeamControl_Manager_Cntr::knockedBack(Enemy_Cntr& member, BattlePositi
              .then(tween::moveX(their, restingX(*each), kClosingUp)));
   }
 
-  // Up at once, over them with a flat top, and down on its feet; its shadow keeps to the ground.
-  Object* shadow = body.child("Shadow");
-  const auto arc = [&body, shadow, ground, rise](float share) {
-    const float up = share < 1 ? rise * (1 - std::pow(std::abs(2 * share - 1), 6.0f)) : 0;
-    body.setWorldPosition({body.worldPosition().x, ground + up});
-    if (shadow) shadow->setWorldPosition({shadow->worldPosition().x, ground});
-  };
   play(tween::moveX(body, body.worldPosition().x, kLaunch)
            .then(tween::moveX(body, restingX(member), kVaultSeconds - kLaunch).ease(Ease::InOutSine)));
-  play(Tween(&body, Tween::Y, kVaultSeconds, [arc] { return Tween::Apply(arc); }).ease(Ease::Linear));
+  vault(member, rise, kVaultSeconds);
+}
+
+// Up at once, over them with a flat top, and down on its feet; its shadow keeps to the ground.
+void EnemyTeamControl_Manager_Cntr::vault(Enemy_Cntr& member, float rise, float seconds) {
+  const float ground = standPoint(scene(), "Enemy_1").y;
+  Object& body = member.object();
+  Object* shadow = body.child("Shadow");
+  const auto arc = [&body, shadow, ground, rise](float share) {
+    body.setWorldPosition({body.worldPosition().x, ground + rise * vaulting(share)});
+    if (shadow) shadow->setWorldPosition({shadow->worldPosition().x, ground});
+  };
+  play(Tween(&body, Tween::Y, seconds, [arc] { return Tween::Apply(arc); }).ease(Ease::Linear));
+}
+
+float EnemyTeamControl_Manager_Cntr::vaultOver(const Enemy_Cntr& member, const std::vector<Enemy_Cntr*>& passed) const {
+  float over = 0;
+  for (const Enemy_Cntr* each : passed) over = std::max(over, heightOf(*each));
+  if (over <= 0) return 0;
+  const float ground = standPoint(scene(), "Enemy_1").y;
+  const float highest = Camera_Cntr::in(scene()).restingView().max.y - kRoomForBars - heightOf(member) - ground;
+  return std::max(0.0f, std::min(kVaultClearance * over + kVaultSpare, highest));
+}
+
+float EnemyTeamControl_Manager_Cntr::vaultAhead(const Enemy_Cntr& member) const {
+  if (!inLine(member.Enemy_Position) || member.standsApart()) return 0;
+  std::vector<Enemy_Cntr*> ahead;
+  for (size_t place = 0; place < indexOf(member.Enemy_Position); ++place) {
+    auto* each = static_cast<Enemy_Cntr*>(at(static_cast<BattlePosition>(place)));
+    if (each && !each->dead()) ahead.push_back(each);
+  }
+  return vaultOver(member, ahead);
 }
 
 float EnemyTeamControl_Manager_Cntr::homeX(const Enemy_Cntr& member) const {

@@ -29,9 +29,10 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   float homeX(const Enemy_Cntr& member) const;
   // Puts everyone where they rest at once, as a wave appears, and frames the camera for them.
   void settle();
-  // A knocked-back enemy, already in its new place, flies back over the heads of those it passed, so that it covers
-  // none of them on the way.
-  void knockedBack(Enemy_Cntr& member, BattlePosition from);
+  // Two places back, and it flies back over the heads of those it passes, so that it covers none of them on the way.
+  void knockBack(Enemy_Cntr& member);
+  // How high its lunge or its shot rises to pass over the living who stand ahead of it: nothing from the front.
+  float vaultAhead(const Enemy_Cntr& member) const;
   void CheckEnemyPosition() { regroup(); }
   void MoveRight() { stepBack(Selected_Enemy_No); }
   void MoveLeft() { stepForward(Selected_Enemy_No); }
@@ -44,12 +45,18 @@ class EnemyTeamControl_Manager_Cntr : public LineUp {
   void InitAction();
 
  private:
+  void changedPlaces(Unit& mover, BattlePosition from) override;
+  void knockedBack(Enemy_Cntr& member, BattlePosition from);
+  void hop(Enemy_Cntr& member, const std::vector<Enemy_Cntr*>& passed);
+  float vaultOver(const Enemy_Cntr& member, const std::vector<Enemy_Cntr*>& passed) const;
+  void vault(Enemy_Cntr& member, float rise, float seconds);
   std::vector<const Enemy_Cntr*> livingLine() const;
   float frontOf(const std::vector<const Enemy_Cntr*>& line) const;
   static float widthsOf(const std::vector<const Enemy_Cntr*>& line);
   void frame();
 
   float bossEdge_ = 10.1f;  // the right edge of the picture, as the camera frames this wave
+  bool throwing_ = false;   // a knock-back flies in its own way
 };
 
 }  // namespace qv

@@ -135,6 +135,79 @@ TEST_F(EnemyLine, AKnockedBackEnemyFliesOverThoseItPasses) {
   }
 }
 
+// A lunge or a stone from behind the others rises over the tallest of them on its way, and one from the front keeps
+// low.
+TEST_F(EnemyLine, ALungeFromBehindGoesOverTheHeadsBefore) {
+  const auto height = [](const Enemy_Cntr& one) {
+    float most = 0;
+    for (const Rect& part : one.shape) most = std::max(most, part.max.y);
+    return most;
+  };
+  wave({"S", "A", "G"});
+  driver_.wait(0.6f);
+  // Delver steps to the front for its blow; the Floe Sage then casts from behind it.
+  for (const int acting : {3, 1}) {
+    enemy(acting).Skill(acting == 3 ? "2" : "1");
+    float over = 0;
+    for (int other = 1; other <= 3; ++other) {
+      if (enemy(other).Enemy_Position < enemy(acting).Enemy_Position) over = std::max(over, height(enemy(other)));
+    }
+    if (over == 0) {
+      EXPECT_EQ(enemy(acting).object().animator().vault, 0) << acting;
+    } else {
+      EXPECT_GT(enemy(acting).object().animator().vault, over) << acting;
+    }
+    driver_.wait(1.6f);
+  }
+  EXPECT_EQ(order(), "312");
+}
+
+// A charge from the back hops over the two it passes, a step back at the end of a blow over the one it passes, and a
+// lunge that steps up first over the one it passes; only the picture rises. Where a tap finds each of them (its
+// target mark and its tap area), its bars and what hangs on it stay where they were, for the player's taps read them:
+// a body raised with them gives up, or takes, a tap meant for the one it passes, and the battle goes otherwise.
+TEST_F(EnemyLine, APlaceChangeHopsOverThoseItPassesInPictureOnly) {
+  struct Case {
+    std::initializer_list<std::string_view> codes;
+    int mover;
+    std::string_view skill, order;
+  };
+  for (const Case& each :
+       {Case{{"K", "Q", "C"}, 3, "3", "312"}, Case{{"D", "A"}, 1, "3", "21"}, Case{{"D", "AK"}, 2, "2", "21"}}) {
+    const std::string name = fmt::format("{}", fmt::join(each.codes, ","));
+    wave(each.codes);
+    driver_.wait(0.6f);
+    const int count = static_cast<int>(each.codes.size());
+    // The heights of what the battle reads on each of them.
+    const auto heights = [&] {
+      std::vector<float> all;
+      for (int number = 1; number <= count; ++number) {
+        Object& body = enemy(number).object();
+        all.push_back(body.worldPosition().y);
+        for (const char* part :
+             {"Target", "CanvasUI/Status_Mark/Target_Mark", "CanvasUI/Slider_HP", "EnemyPositionPoint/Body"})
+          all.push_back(body[part].worldPosition().y);
+      }
+      return all;
+    };
+    const std::vector<float> resting = heights();
+    Enemy_Cntr& mover = enemy(each.mover);
+    float tallest = 0, highest = 0;
+    for (int other = 1; other <= count; ++other) {
+      if (other != each.mover) tallest = std::max(tallest, enemy(other).height());
+    }
+    mover.Skill(each.skill);
+    for (int frame = 0; frame < 150; ++frame) {
+      driver_.frame();
+      highest = std::max(highest, mover.object().animator().travel().y);
+      ASSERT_EQ(heights(), resting) << name << ": frame " << frame;
+    }
+    EXPECT_GT(highest, tallest) << name;
+    EXPECT_EQ(mover.object().animator().lift, 0) << name << ": it lands";
+    EXPECT_EQ(order(), each.order) << name;
+  }
+}
+
 TEST_F(EnemyLine, AShapeIsTheDrawingAsItRests) {
   placeEnemies({"G", "Boss_PF"}, {});
   const auto reach = [](const Enemy_Cntr& one) {
