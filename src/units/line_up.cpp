@@ -5,7 +5,9 @@
 namespace qv {
 namespace {
 
-constexpr EnumArray<BattlePosition, int> kDrawingOrders{{300, 200, 100, 400, 500}};
+// Each behind the one ahead of her, the support too: what she holds out towards the foe passes behind the back of the
+// line and never across it.
+constexpr EnumArray<BattlePosition, int> kDrawingOrders{{300, 200, 100, 50, 500}};
 constexpr float kSlideSeconds = 0.5f;
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr float kShoulderRoom = 1.1f, kTightShoulderRoom = 0.75f, kFarEdge = 11.
 constexpr float kBossRoom = 0.25f, kWidestView = 12.8f;
 // How far over its resting height a body reaches at the top of its tallest wind-up.
 constexpr float kWindUpReach = 1.5f;
+// A great body breathes, rears and flinches well past its drawing at rest: where the picture has room, its neighbours
+// keep this much further off, and it this much more from the edge, before anyone stands wider apart.
+constexpr float kGreatSpare = 0.4f, kBossSway = 0.35f;
 // A knock-back throws its enemy up first and then back over the tallest of those it passes, who shy back from the blow
 // a moment before they step forward under it; it clears them by a little, and flies no higher than the picture allows.
 constexpr float kVaultSeconds = 0.55f, kLaunch = 0.08f, kMakingWay = 0.12f, kShying = 0.3f, kClosingUp = 0.4f;
@@ -38,6 +41,16 @@ float between(const Enemy_Cntr& ahead, const Enemy_Cntr& behind, float lift = 0)
     }
   }
   return apart;
+}
+
+float spareBetween(const Enemy_Cntr& ahead, const Enemy_Cntr& behind) {
+  return (ahead.great || behind.great) && between(ahead, behind) > 0 ? kGreatSpare : 0;
+}
+
+float sparesOf(const std::vector<const Enemy_Cntr*>& line) {
+  float spares = 0;
+  for (size_t n = 1; n < line.size(); ++n) spares += spareBetween(*line[n - 1], *line[n]);
+  return spares;
 }
 
 float heightOf(const Enemy_Cntr& member) {
@@ -233,15 +246,21 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   const float place = frontOf(line);
   const float front = place - std::clamp(widths - (far - place), 0.0f, kGivingWay);
   const float room = far - front;
-  const float share = std::clamp(widths > 0 ? room / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);
+  const float spares = sparesOf(line) + (boss ? kBossSway : 0);
+  const float spared = spares > 0 ? std::clamp((room - widths) / spares, 0.0f, 1.0f) : 0;
+  const float share =
+      std::clamp(widths > 0 ? (room - spared * spares) / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);
   std::vector<float> packed(line.size());
   for (size_t n = 0; n < line.size(); ++n) {
-    packed[n] = n == 0 ? front : packed[n - 1] + share * between(*line[n - 1], *line[n]);
+    packed[n] = n == 0 ? front
+                       : packed[n - 1] + share * between(*line[n - 1], *line[n]) +
+                             spared * spareBetween(*line[n - 1], *line[n]);
   }
   float x = std::max(homeX(*line.back()), packed.back());
-  if (boss) x = std::min(x, std::max(far, packed.back()));
+  if (boss) x = std::min(x, std::max(far - spared * kBossSway, packed.back()));
   for (size_t n = line.size() - 1; line[n] != &member; --n) {
-    x = std::max(packed[n - 1], std::min(homeX(*line[n - 1]), x - share * between(*line[n - 1], *line[n])));
+    const float gap = share * between(*line[n - 1], *line[n]) + spared * spareBetween(*line[n - 1], *line[n]);
+    x = std::max(packed[n - 1], std::min(homeX(*line[n - 1]), x - gap));
   }
   return x;
 }
@@ -279,7 +298,7 @@ void EnemyTeamControl_Manager_Cntr::frame() {
   const std::vector<const Enemy_Cntr*> line = livingLine();
   float reach = 0;
   if (line.size() > 1 && std::ranges::any_of(line, &Enemy_Cntr::isBoss)) {
-    reach = frontOf(line) + widthsOf(line) + behindOf(*line.back()) + kBossRoom;
+    reach = frontOf(line) + widthsOf(line) + sparesOf(line) + behindOf(*line.back()) + kBossRoom + kBossSway;
   }
   Camera_Cntr& camera = Camera_Cntr::in(scene());
   bossEdge_ = camera.frameRight(std::min(reach, kWidestView));

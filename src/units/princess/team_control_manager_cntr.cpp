@@ -1,6 +1,9 @@
 // The team's line-up and its reserve. The commands are in team_commands.cpp.
 #include "units/princess/team_control_manager_cntr.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "units/princess/princess_cntr.h"
 
 namespace qv {
@@ -54,6 +57,51 @@ void TeamControl_Manager_Cntr::gogoFront() {
     fill(BattlePosition::Middle, BattlePosition::Back);
     fill(BattlePosition::Front, BattlePosition::Middle);
   }
+}
+
+void TeamControl_Manager_Cntr::regroup() {
+  std::map<const Unit*, BattlePosition> was;
+  for (const BattlePosition place : {BattlePosition::Front, BattlePosition::Middle, BattlePosition::Back}) {
+    if (const Unit* member = at(place)) was[member] = place;
+  }
+  LineUp::regroup();
+  for (Princess_Cntr* member : princesses()) {
+    const auto found = was.find(member);
+    if (found == was.end() || member->dead() || !inLine(member->place()) || member->place() == found->second) continue;
+    pass(*member, member->place() > found->second);
+  }
+}
+
+namespace {
+
+// As long as the slide from one place to the next. Going behind, she rises a little up the field and shrinks with
+// the distance, her shadow with her; coming forward, she hops.
+constexpr float kPassSeconds = 0.5f, kBehindRise = 0.42f, kBehindShrink = 0.14f, kHop = 0.3f;
+
+}  // namespace
+
+void TeamControl_Manager_Cntr::pass(Princess_Cntr& princess, bool behind) {
+  Object& body = princess.body();
+  Object* shadow = princess.object().child("Shadow");
+  const Rest rest = rests_
+                        .try_emplace(&princess, Rest{body.position, body.scale, shadow ? shadow->position : Vec2{0},
+                                                     shadow ? shadow->scale : Vec2{1}})
+                        .first->second;
+  const auto apply = [&body, shadow, rest, behind](float share) {
+    const float bump = share < 1 ? std::sin(share * std::numbers::pi_v<float>) : 0;  // and exactly home at the end
+    if (!behind) {
+      body.position = rest.body + Vec2{0, kHop * bump * (2 - bump)};
+      return;
+    }
+    const float shrink = 1 - kBehindShrink * bump;
+    body.position = rest.body + Vec2{0, kBehindRise * bump};
+    body.scale = rest.bodyScale * shrink;
+    if (shadow) {
+      shadow->position = rest.shadow + Vec2{0, kBehindRise * bump};
+      shadow->scale = rest.shadowScale * shrink;
+    }
+  };
+  play(Tween(&body, Tween::Y | Tween::Scale, kPassSeconds, [apply] { return Tween::Apply(apply); }).ease(Ease::Linear));
 }
 
 bool TeamControl_Manager_Cntr::reserveReady() const {

@@ -2,6 +2,8 @@
 // the reserve and the two panels of the pad. Nothing here decides on its own.
 #pragma once
 
+#include <map>
+
 #include "units/line_up.h"
 #include "units/princess/commands.h"
 #include "units/princess/displays.h"
@@ -70,6 +72,8 @@ class TeamControl_Manager_Cntr : public LineUp {
   void SetSupportPrincessActionMenu(PrincessType SupportPrincessType);
 
   // ---- Line-up
+  // As places change, the one who goes back passes behind the one who comes forward, and that one hops past her.
+  void regroup() override;
   void CheckPrincessPosition() { regroup(); }
   // The selected princess goes one place toward the front, or the back.
   void MoveRight() { stepForward(Selected_Princess_No); }
@@ -85,6 +89,7 @@ class TeamControl_Manager_Cntr : public LineUp {
  private:
   void onCreate() override;
   void onStart() override;
+  void pass(Princess_Cntr& princess, bool behind);
 
   bool awaitsTarget(CommandRow::Target target) const;
   void castChosenAction();
@@ -93,6 +98,11 @@ class TeamControl_Manager_Cntr : public LineUp {
   void showPrincessTargetMarks(bool shown);
 
   LineUp* enemies_ = nullptr;
+  // Where each one's picture and shadow rest, read before they first move.
+  struct Rest {
+    Vec2 body, bodyScale, shadow, shadowScale;
+  };
+  std::map<const Unit*, Rest> rests_;
 };
 
 }  // namespace qv

@@ -70,6 +70,22 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
   }
 }
 
+// Where the picture has room, a great body stands clear of its neighbours and of the edge by more than a touch, so
+// that its breath and its flinch cross neither.
+TEST_F(EnemyLine, AGreatOneHasRoomToSwayWhereThePictureAllows) {
+  const std::initializer_list<std::string_view> waves[] = {
+      {"E", "A", "Boss_A"}, {"K", "G", "Boss_C"}, {"Q", "AA", "Boss_E"}, {"E", "G", "Boss_B"}, {"C", "Y", "Boss_I"},
+  };
+  for (const auto& codes : waves) {
+    const std::string name = fmt::format("{}", fmt::join(codes, ","));
+    placeEnemies(codes, {});
+    EXPECT_LE(overlap(enemy(2), enemy(3)), -0.35f) << name;
+    float farthest = 0;
+    for (const Rect& part : enemy(3).shape) farthest = std::max(farthest, enemy(3).object().position.x + part.max.x);
+    EXPECT_LE(farthest, Camera_Cntr::in(scene()).restingView().max.x - 0.55f) << name;
+  }
+}
+
 // Two knocked back over a boss rest behind him: he stands as far from the princesses as he does alone, where his bell
 // and his fists stay clear of the one who strikes him.
 TEST_F(EnemyLine, AGreatOneInFrontKeepsItsRoomWithOthersBehindIt) {

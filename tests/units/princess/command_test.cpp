@@ -1,4 +1,6 @@
 // The command queue, the line-up and the reserve.
+#include <map>
+
 #include "units/princess/squad.h"
 
 namespace qv::test {
@@ -109,6 +111,53 @@ TEST_F(Commands, ACastWhoseTargetIsGoneStillEnds) {
     target->object().destroy();
     driver_.wait(1);
     EXPECT_FALSE(locked() || princess(caster).animator().paused) << caster;
+  }
+}
+
+// Each is drawn behind the one ahead of her, the support too, so that a rifle held out from the back lies behind the
+// line. As two trade places, the one going back passes behind, higher up the field and smaller with her shadow, while
+// the other hops past her; both are back where they rest when the slide is over, however the trades overlap.
+TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
+  muster("AKDC-");
+  const auto order = [&](int number) { return princess(number).object().order.value_or(0); };
+  EXPECT_GT(order(1), order(2));
+  EXPECT_GT(order(2), order(3));
+  EXPECT_GT(order(3), order(4));
+  struct Rest {
+    Vec2 body, scale, shadow;
+  };
+  std::map<int, Rest> rests;
+  for (const int number : {1, 2, 3}) {
+    const Princess_Cntr& each = princess(number);
+    rests[number] = {each.body().position, each.body().scale, each.object()["Shadow"].position};
+  }
+  pressButton(3, 0);
+  ASSERT_EQ(line(), "DAKC-");
+  driver_.wait(0.2f);
+  for (const int number : {1, 2}) {
+    const Princess_Cntr& back = princess(number);
+    EXPECT_LT(back.body().scale.x, rests[number].scale.x * 0.95f) << number;
+    EXPECT_GT(back.body().position.y, rests[number].body.y + 0.1f) << number;
+    EXPECT_GT(back.object()["Shadow"].position.y, rests[number].shadow.y + 0.1f) << number;
+    EXPECT_GT(order(3), order(number));
+  }
+  EXPECT_GT(princess(3).body().position.y, rests[3].body.y + 0.1f) << "she hops";
+  EXPECT_EQ(princess(3).body().scale, rests[3].scale);
+
+  ASSERT_TRUE(driver_.until(2, [&] { return !locked(); }));
+  team().SetSelectedPrincessNo(3);
+  team().MoveLeft();
+  driver_.wait(0.1f);
+  team().MoveLeft();
+  driver_.wait(0.2f);
+  team().SetSelectedPrincessNo(2);
+  team().MoveRight();
+  driver_.wait(1);
+  for (const int number : {1, 2, 3}) {
+    const Princess_Cntr& each = princess(number);
+    EXPECT_EQ(each.body().position, rests[number].body) << number;
+    EXPECT_EQ(each.body().scale, rests[number].scale) << number;
+    EXPECT_EQ(each.object()["Shadow"].position, rests[number].shadow) << number;
   }
 }
 
