@@ -250,17 +250,16 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   const float spared = spares > 0 ? std::clamp((room - widths) / spares, 0.0f, 1.0f) : 0;
   const float share =
       std::clamp(widths > 0 ? (room - spared * spares) / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);
+  // How far the one at n stands behind the one before it.
+  const auto gap = [&](size_t n) {
+    return share * between(*line[n - 1], *line[n]) + spared * spareBetween(*line[n - 1], *line[n]);
+  };
   std::vector<float> packed(line.size());
-  for (size_t n = 0; n < line.size(); ++n) {
-    packed[n] = n == 0 ? front
-                       : packed[n - 1] + share * between(*line[n - 1], *line[n]) +
-                             spared * spareBetween(*line[n - 1], *line[n]);
-  }
+  for (size_t n = 0; n < line.size(); ++n) packed[n] = n == 0 ? front : packed[n - 1] + gap(n);
   float x = std::max(homeX(*line.back()), packed.back());
   if (boss) x = std::min(x, std::max(far - spared * kBossSway, packed.back()));
   for (size_t n = line.size() - 1; line[n] != &member; --n) {
-    const float gap = share * between(*line[n - 1], *line[n]) + spared * spareBetween(*line[n - 1], *line[n]);
-    x = std::max(packed[n - 1], std::min(homeX(*line[n - 1]), x - gap));
+    x = std::max(packed[n - 1], std::min(homeX(*line[n - 1]), x - gap(n)));
   }
   return x;
 }
