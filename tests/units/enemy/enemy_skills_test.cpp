@@ -202,6 +202,42 @@ TEST_F(EnemySkills, KeysAndScriptsReachWhomTheyShould) {
   EXPECT_EQ(stunned.back(), '0') << "the reserve is spared";
 }
 
+// A blow on the whole line sparks on each princess at once, so each spark is small and low, about her hips, and no
+// face is whited out; a blow on one princess sparks in full across her.
+TEST_F(EnemySkills, ABlowOnTheWholeLineSparksSmallAndLowOnEach) {
+  wave({"I"});
+  // Each princess's spark: its height over her feet, in her spark's usual heights, and whether it is the full one.
+  const auto sparksOf = [&](std::string_view key) {
+    driver_.wait(0.5f);
+    enemy().AniEvent(key);
+    std::vector<std::pair<float, bool>> seen;
+    for (const BattlePosition place : {Front, Middle, Back}) {
+      const Unit& princess = *team().at(place);
+      const float feet = princess.anchor(Anchor::Foot).y, usual = princess.anchor(Anchor::Blood_1).y - feet;
+      for (Object* spark : scene().tagged(kEffectTag)) {
+        if (spark->name != "Ani_Blood_1" || std::abs(spark->position.x - princess.anchor(Anchor::Blood_1).x) > 0.5f)
+          continue;
+        seen.emplace_back((spark->position.y - feet) / usual, (*spark)["Seen/Turned/OnSmall"].active());
+      }
+    }
+    return seen;
+  };
+  for (const char* key : {"AttackIn", "PoisonIn", "StunAll", "AttackAll"}) {
+    SCOPED_TRACE(key);
+    const auto seen = sparksOf(key);
+    ASSERT_EQ(seen.size(), 3) << "one spark on each of the line";
+    for (const auto& [height, full] : seen) {
+      EXPECT_LT(height, 0.7f) << "low on her body";
+      EXPECT_GT(height, 0.3f) << "on her body, not under her feet";
+      EXPECT_FALSE(full);
+    }
+  }
+  const auto front = sparksOf("AttackFront");
+  ASSERT_EQ(front.size(), 1);
+  EXPECT_FLOAT_EQ(front[0].first, 1);
+  EXPECT_TRUE(front[0].second) << "a blow on her alone sparks in full";
+}
+
 TEST_F(EnemySkills, AReflectionPlaysAPrincessSkillTurnedAbout) {
   // Where the lasers that are up stand, and which way they face.
   const auto lasers = [&] {
