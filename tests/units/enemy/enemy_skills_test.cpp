@@ -238,6 +238,40 @@ TEST_F(EnemySkills, ABlowOnTheWholeLineSparksSmallAndLowOnEach) {
   EXPECT_TRUE(front[0].second) << "a blow on her alone sparks in full";
 }
 
+// A sight that marks an enemy for the team stands over a small body's head and at its chest. On a great body it would
+// lie on the body, so there the sights and the mark that asks for a target stand on the top of its figure, whole in the
+// picture.
+TEST_F(EnemySkills, ASightStandsOnTheTopOfAGreatBody) {
+  wave({"A", "Boss_A"});
+  const Rect view = Camera_Cntr::in(scene()).restingView();
+  // Where it stands, in the body's heights over its feet.
+  const auto heightOn = [&](Enemy_Cntr& body, Vec2 at) { return (at.y - body.anchor(Anchor::Foot).y) / body.height(); };
+  const auto sightOn = [&](Enemy_Cntr& body, Effect sight) {
+    driver_.wait(1.1f);
+    if (sight == Effect::Concentration) {
+      body.Concentration(1);
+    } else {
+      body.showSight(sight, body.anchor(Anchor::Weakness_Analysis));
+    }
+    const Object* shown = scene().find(nameOf(sight));
+    EXPECT_TRUE(shown && shown->parent() == &body.object());
+    return shown ? shown->worldPosition() : Vec2{};
+  };
+  for (const Effect sight : {Effect::Concentration, Effect::Weakness_Analysis}) {
+    SCOPED_TRACE(nameOf(sight));
+    const Vec2 small = sightOn(enemy(1), sight);
+    EXPECT_LT(heightOn(enemy(1), small), 1) << "on a small body, as before";
+    const Vec2 great = sightOn(enemy(2), sight);
+    EXPECT_GT(heightOn(enemy(2), great), 0.95f) << "on the top of the figure";
+    EXPECT_LT(great.y + 0.8f, view.max.y);
+  }
+  const auto markOn = [&](Enemy_Cntr& body) {
+    return heightOn(body, body.marks.panel()["Target_Mark"].worldPosition());
+  };
+  EXPECT_LT(markOn(enemy(1)), 0.7f);
+  EXPECT_GT(markOn(enemy(2)), 0.95f);
+}
+
 TEST_F(EnemySkills, AReflectionPlaysAPrincessSkillTurnedAbout) {
   // Where the lasers that are up stand, and which way they face.
   const auto lasers = [&] {
