@@ -72,7 +72,9 @@ void Poser::sample(const RigArt& rig, Moment moment, Reaching reach, std::vector
       case Channel::ScaleX: pose.scale.x *= value; break;
       case Channel::ScaleY: pose.scale.y *= value; break;
       case Channel::Alpha: pose.alpha *= value; break;
-      case Channel::Shown: pose.shown = time > moment.time ? curve.staysOn(moment.time, time) : curve.held(time) != 0; break;
+      case Channel::Shown:
+        pose.shown = time > moment.time ? curve.staysOn(moment.time, time) : curve.held(time) != 0;
+        break;
       default: break;
     }
   }

@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::string_view kGuardStart = "defensive_start";
 
-// The menu's reach about its middle, in its own pixels: the book and the close button above its corners, the tail below,
-// and the swap's button beside it when she may swap.
+// The menu's reach about its middle, in its own pixels: the book and the close button above its corners, the tail
+// below, and the swap's button beside it when she may swap.
 constexpr Rect kMenuReach{{-268, -84}, {268, 98}}, kMenuReachWithSwap{{-268, -84}, {348, 98}};
 // How much of a foe's top is its head, at most; and the world units that the menu keeps from it and from the view's
 // edge.

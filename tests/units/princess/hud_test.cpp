@@ -16,7 +16,8 @@ class Hud : public Squad {
     const Controller& controller = *body.animator().controller();
     const auto head = std::ranges::find(controller.rig->parts, "head", &RigPart::name);
     EXPECT_NE(head, controller.rig->parts.end());
-    const Transform drawn = scene().worldToScreen() * Transform::of(body.worldPosition(), 0, Vec2{kWorldUnit * body.scale.x}) *
+    const Transform drawn = scene().worldToScreen() *
+                            Transform::of(body.worldPosition(), 0, Vec2{kWorldUnit * body.scale.x}) *
                             controller.placement;
     return drawn.bounds(head->bounds);
   }
