@@ -4,6 +4,7 @@
 #include "data/keys.h"
 #include "data/skill_icons.h"
 #include "shell/shell.h"
+#include "units/enemy/enemy_cntr.h"
 #include "units/princess/princess_cntr.h"
 #include "units/princess/skill_cut_in.h"
 #include "units/princess/skill_scripts.h"
@@ -12,6 +13,25 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kGuardStart = "defensive_start";
+
+// The menu's reach about its middle, in its own pixels: the book and the close button above its corners, the tail
+// below, and the swap's button beside it when she may swap.
+constexpr Rect kMenuReach{{-268, -84}, {268, 98}}, kMenuReachWithSwap{{-268, -84}, {348, 98}};
+// How much of a foe's top is its head, at most; and the world units that the menu keeps from it and from the view's
+// edge.
+constexpr float kHeadShare = 0.4f, kHeadMost = 2.2f, kHeadRoom = 0.15f;
+// How far the tail may go from the menu's middle, in its pixels, and stay under its panel.
+constexpr float kTailMost = 226;
+
+// In world units: the top of its figure as it rests.
+std::optional<Rect> headOf(const Enemy_Cntr& foe) {
+  if (foe.dead() || foe.shape.empty()) return std::nullopt;
+  Rect whole = foe.shape.front();
+  for (const Rect& part : foe.shape) whole = around(whole, part);
+  const Vec2 at = foe.object().worldPosition();
+  const float depth = std::min(whole.size().y * kHeadShare, kHeadMost);
+  return Rect{at + Vec2{whole.min.x, whole.max.y - depth}, at + whole.max};
+}
 
 // Where she would stand to strike him, which her lunges and bullets are measured from.
 float markBefore(const Unit& foe) { return foe.object().position.x - kStrikingDistance - foe.bulk; }
@@ -31,7 +51,32 @@ void Princess_Cntr::OpenPrincessActionMenu() {
   const Vec2 origin = menu.worldPosition();
   const bool nearTheEdge = Princess_Position == BattlePosition::Back && origin.x + 0.5f < -7;
   if (nearTheEdge) menu.setWorldPosition(origin + Vec2{1, 0});
+  keepOffTheirHeads(maySwap ? kMenuReachWithSwap : kMenuReach);
   menu.show();
+}
+
+// A great foe stands close and tall: the menu over her head would cover its face. It moves towards her own side,
+// as far as the view lets it, and its tail still points at her.
+void Princess_Cntr::keepOffTheirHeads(const Rect& reach) {
+  Object& menu = menu_.object();
+  // As it stands once it has popped up, whatever scale its last pop left it at.
+  const Transform canvas = menu.parent()->worldTransform();
+  const Transform placed = canvas * Transform::of(menu.position);
+  const Rect drawn = placed.bounds(reach);
+  float shift = 0;
+  for (Unit* foe : team().enemies().everyone()) {
+    const auto* enemy = static_cast<const Enemy_Cntr*>(foe);
+    const std::optional<Rect> head = enemy ? headOf(*enemy) : std::nullopt;
+    if (!head || head->max.y < drawn.min.y || head->min.y > drawn.max.y || head->max.x < drawn.min.x) continue;
+    shift = std::min(shift, head->min.x - kHeadRoom - drawn.max.x);
+  }
+  const float left = Camera_Cntr::in(scene()).restingView().min.x + kHeadRoom;
+  shift = std::max(shift, std::min(0.0f, left - drawn.min.x));
+  if (shift < 0) menu.setWorldPosition(placed.origin + Vec2{shift, 0});
+  const float perPixel = canvas.direction({1, 0}).x;
+  if (perPixel <= 0) return;
+  const float tail = (object().worldPosition().x - placed.origin.x - shift) / perPixel;
+  menu["Tail"].position.x = std::clamp(tail, -kTailMost, kTailMost);
 }
 
 void Princess_Cntr::SelectPrincessAction(std::string_view Action) {
@@ -117,6 +162,7 @@ void Princess_Cntr::Skill(std::string_view No) {
 
 // An attack or a skill is over when she stands again. Shots and casts give the lock back themselves.
 void Princess_Cntr::onUpdate() {
+  keepOverThePad();
   const TeamControl_Manager_Cntr& queue = team();
   if (!queue.TeamAttack_Status || queue.TeamAttack_No != Princess_No || Princess_No == 0) return;
   if (queue.Selected_Princess_Action.value_or(Command::Attack) == Command::Attack && animator().isIn("Standing")) {
