@@ -12,9 +12,19 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kGuardStart = "defensive_start";
+// How far before a great body's drawn edge she strikes from: her lunge carries her body nearly this far from where she
+// stands, and a little room is left for its flinch.
+constexpr float kGreatStrikingDistance = 2.7f;
 
-// Where she would stand to strike him, which her lunges and bullets are measured from.
-float markBefore(const Unit& foe) { return foe.object().position.x - kStrikingDistance - foe.bulk; }
+// Where she would stand to strike him, which her lunges and bullets are measured from: as far from his feet as from an
+// ordinary foe's, and further by as much as his drawing reaches out beyond one's. Her lunge carries her body well into
+// an ordinary foe's drawing with her blow; a great body she strikes from its drawn edge, so that she stops there and
+// its breath and its flinch come no nearer her than its beard or its fists.
+float markBefore(const Unit& foe) {
+  const float feet = foe.object().position.x;
+  if (foe.great) return feet - foe.jut - kGreatStrikingDistance;
+  return feet - kStrikingDistance - std::max(foe.bulk, foe.jut - kOrdinaryFront);
+}
 
 }  // namespace
 
@@ -73,11 +83,11 @@ void Princess_Cntr::Attack() {
   animator().trigger("Attack");
 }
 
+// From wherever she stands she strikes the front foe at its edge, also one that stands closer than the front's striking
+// distance or whose drawing reaches out over it; with nobody there, from the front.
 void Princess_Cntr::takeAim() {
-  animator().mark = team().standX(BattlePosition::Front);
-  if (const Unit* foe = team().enemies().at(BattlePosition::Front)) {
-    animator().mark = std::max(*animator().mark, markBefore(*foe));
-  }
+  const Unit* foe = team().enemies().at(BattlePosition::Front);
+  animator().mark = foe ? markBefore(*foe) : team().standX(BattlePosition::Front);
 }
 
 void Princess_Cntr::shoot(const Shot& shot) {
