@@ -17,12 +17,12 @@ constexpr std::string_view kGuardStart = "defensive_start";
 constexpr float kGreatStrikingDistance = 2.7f;
 
 // Where she would stand to strike him, which her lunges and bullets are measured from: as far from his feet as from an
-// ordinary foe's, and further by as much as his drawing reaches out beyond one's. Her lunge carries her body well into
-// an ordinary foe's drawing with her blow; a great body she strikes from its drawn edge, so that she stops there and
-// its breath and its flinch come no nearer her than its beard or its fists.
-float markBefore(const Unit& foe) {
+// ordinary foe's, and further by as much as his drawing reaches out beyond one's, so that a bullet ends at its edge.
+// Her lunge carries her body well into an ordinary foe's drawing with her blow; a great body she lunges at from its
+// drawn edge, so that she stops there and its breath and its flinch come no nearer her than its beard or its fists.
+float markBefore(const Unit& foe, bool lunging) {
   const float feet = foe.object().position.x;
-  if (foe.great) return feet - foe.jut - kGreatStrikingDistance;
+  if (lunging && foe.great) return feet - foe.jut - kGreatStrikingDistance;
   return feet - kStrikingDistance - std::max(foe.bulk, foe.jut - kOrdinaryFront);
 }
 
@@ -83,17 +83,19 @@ void Princess_Cntr::Attack() {
   animator().trigger("Attack");
 }
 
-// From wherever she stands she strikes the front foe at its edge, also one that stands closer than the front's striking
-// distance or whose drawing reaches out over it; with nobody there, from the front.
+// From wherever she stands she strikes or shoots the front foe at its edge, also one that stands closer than the
+// front's striking distance or whose drawing reaches out over it; with nobody there, from the front. Those who shoot
+// from where they stand (Cressi's rifle, the twin pistols) do not lunge.
 void Princess_Cntr::takeAim() {
   const Unit* foe = team().enemies().at(BattlePosition::Front);
-  animator().mark = foe ? markBefore(*foe) : team().standX(BattlePosition::Front);
+  const bool lunging = !rowOf(Princess_Type).ranged && rowOf(Princess_Type).stepsToStrike;
+  animator().mark = foe ? markBefore(*foe, lunging) : team().standX(BattlePosition::Front);
 }
 
 void Princess_Cntr::shoot(const Shot& shot) {
   if (shot.zooms)
     Camera_Cntr::in(scene()).ShortZoom_Support({{object().worldPosition().x + 2.5f, -2.5f}, 3, 0.1f, 0.3f});
-  if (const Unit* foe = team().enemies().unit(team().targetEnemyNo)) animator().mark = markBefore(*foe);
+  if (const Unit* foe = team().enemies().unit(team().targetEnemyNo)) animator().mark = markBefore(*foe, false);
   animator().trigger(shot.trigger);
   releaseLockAfter(shot.lockSeconds);
 }
