@@ -191,8 +191,12 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
       if (!shown) return;
       const std::string state = filming.moves ? moving : std::string(boss ? boss->animator().state() : "");
       if (filming.moves) fmt::print("{}\n", state);
-      film.expose(fmt::format("{} {} {}  {:.1f} {}", take.text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1, wave,
-                              now, state));
+      // The frames are a tenth of a second apart on the clock: in the slow motion of a last kill, or a pause, the
+      // battle moves less between them, and the caption says so.
+      const float pace = driver.scene().timeScale();
+      const std::string slowed = pace < 1 ? fmt::format("  x{:.2g}", pace) : "";
+      film.expose(fmt::format("{} {} {}  {:.1f}{} {}", take.text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1,
+                              wave, now, slowed, state));
     };
     playtest::fightFor(driver, seconds);
     driver.watcher = {};

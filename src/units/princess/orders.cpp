@@ -13,6 +13,9 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kGuardStart = "defensive_start";
+// How far before a great body's drawn edge she strikes from: her lunge carries her body nearly this far from where she
+// stands, and a little room is left for its flinch.
+constexpr float kGreatStrikingDistance = 2.7f;
 
 // The menu's reach about its middle, in its own pixels: the book and the close button above its corners, the tail
 // below, and the swap's button beside it when she may swap.
@@ -33,8 +36,15 @@ std::optional<Rect> headOf(const Enemy_Cntr& foe) {
   return Rect{at + Vec2{whole.min.x, whole.max.y - depth}, at + whole.max};
 }
 
-// Where she would stand to strike him, which her lunges and bullets are measured from.
-float markBefore(const Unit& foe) { return foe.object().position.x - kStrikingDistance - foe.bulk; }
+// Where she would stand to strike him, which her lunges and bullets are measured from: as far from his feet as from an
+// ordinary foe's, and further by as much as his drawing reaches out beyond one's, so that a bullet ends at its edge.
+// Her lunge carries her body well into an ordinary foe's drawing with her blow; a great body she lunges at from its
+// drawn edge, so that she stops there and its breath and its flinch come no nearer her than its beard or its fists.
+float markBefore(const Unit& foe, bool lunging) {
+  const float feet = foe.object().position.x;
+  if (lunging && foe.great) return feet - foe.jut - kGreatStrikingDistance;
+  return feet - kStrikingDistance - std::max(foe.bulk, foe.jut - kOrdinaryFront);
+}
 
 }  // namespace
 
@@ -118,17 +128,19 @@ void Princess_Cntr::Attack() {
   animator().trigger("Attack");
 }
 
+// From wherever she stands she strikes or shoots the front foe at its edge, also one that stands closer than the
+// front's striking distance or whose drawing reaches out over it; with nobody there, from the front. Those who shoot
+// from where they stand (Cressi's rifle, the twin pistols) do not lunge.
 void Princess_Cntr::takeAim() {
-  animator().mark = team().standX(BattlePosition::Front);
-  if (const Unit* foe = team().enemies().at(BattlePosition::Front)) {
-    animator().mark = std::max(*animator().mark, markBefore(*foe));
-  }
+  const Unit* foe = team().enemies().at(BattlePosition::Front);
+  const bool lunging = !rowOf(Princess_Type).ranged && rowOf(Princess_Type).stepsToStrike;
+  animator().mark = foe ? markBefore(*foe, lunging) : team().standX(BattlePosition::Front);
 }
 
 void Princess_Cntr::shoot(const Shot& shot) {
   if (shot.zooms)
     Camera_Cntr::in(scene()).ShortZoom_Support({{object().worldPosition().x + 2.5f, -2.5f}, 3, 0.1f, 0.3f});
-  if (const Unit* foe = team().enemies().unit(team().targetEnemyNo)) animator().mark = markBefore(*foe);
+  if (const Unit* foe = team().enemies().unit(team().targetEnemyNo)) animator().mark = markBefore(*foe, false);
   animator().trigger(shot.trigger);
   releaseLockAfter(shot.lockSeconds);
 }
