@@ -158,11 +158,16 @@ Battle fightBattle(Driver& driver, float reaction) {
                 .day = driver.prefs().getInt(keys::Day)};
   battle.boss = contains(FloorEnemyList(battle.dungeon, battle.team, battle.floor - 1), "Boss_");
   float health = 0;
+  int members = 0;
   for (const SlotStatistics& slot : field.slots) {
     if (!slot.Type) continue;
     battle.level = std::max(battle.level, slot.Level);
-    health += Princess::getAllStat(driver.prefs(), *slot.Type).stats[Stat::Max_HP];
+    const Stats stats = Princess::getAllStat(driver.prefs(), *slot.Type).stats;
+    health += stats[Stat::Max_HP];
+    battle.defence += stats[Stat::Physics_Defence];
+    ++members;
   }
+  if (members > 0) battle.defence /= static_cast<float>(members);
 
   const auto began = driver.device().elapsed;
   const bool ended = fightToAResult(driver, field, reaction);

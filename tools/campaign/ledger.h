@@ -14,7 +14,8 @@ struct Battle {
   int floor;  // from 1
   TeamType team;
   int day;
-  int level = 0;  // of the team's best, going in
+  int level = 0;      // of the team's best, going in
+  float defence = 0;  // the team's on the average, going in
   bool won = false;
   float seconds = 0;
   int fallen = 0;
