@@ -8,6 +8,8 @@
 #include "data/keys.h"
 #include "engine/core/strings.h"
 #include "tables/floors.h"
+#include "units/enemy/enemy_cntr.h"
+#include "units/princess/team_control_manager_cntr.h"
 
 namespace qv::campaign {
 namespace {
@@ -128,6 +130,17 @@ class Campaign {
   Ledger& ledger_;
 };
 
+// What share of her health the boss still has, as her bar shows it.
+float keptByTheBoss(Driver& driver) {
+  float kept = 0;
+  for (const Unit* enemy : TeamControl_Manager_Cntr::in(driver.scene()).enemies().everyone()) {
+    if (static_cast<const Enemy_Cntr*>(enemy)->isBoss() && enemy->HP_MAX > 0) {
+      kept = std::max(kept, std::max(enemy->HP, 0.0f) / enemy->HP_MAX);
+    }
+  }
+  return kept;
+}
+
 }  // namespace
 
 bool play(Driver& driver, const Plan& plan, Ledger& ledger) { return Campaign(driver, plan, ledger).play(); }
@@ -145,11 +158,16 @@ Battle fightBattle(Driver& driver, float reaction) {
                 .day = driver.prefs().getInt(keys::Day)};
   battle.boss = contains(FloorEnemyList(battle.dungeon, battle.team, battle.floor - 1), "Boss_");
   float health = 0;
+  int members = 0;
   for (const SlotStatistics& slot : field.slots) {
     if (!slot.Type) continue;
     battle.level = std::max(battle.level, slot.Level);
-    health += Princess::getAllStat(driver.prefs(), *slot.Type).stats[Stat::Max_HP];
+    const Stats stats = Princess::getAllStat(driver.prefs(), *slot.Type).stats;
+    health += stats[Stat::Max_HP];
+    battle.defence += stats[Stat::Physics_Defence];
+    ++members;
   }
+  if (members > 0) battle.defence /= static_cast<float>(members);
 
   const auto began = driver.device().elapsed;
   const bool ended = fightToAResult(driver, field, reaction);
@@ -161,6 +179,8 @@ Battle fightBattle(Driver& driver, float reaction) {
     battle.fallen += slot.Die_YN;
     battle.wear += slot.HurtAmount / health;
   }
+  battle.wave = field.Wave + 1;
+  if (battle.boss && (battle.won || field.lastWave())) battle.bossKept = battle.won ? 0 : keptByTheBoss(driver);
   return battle;
 }
 
