@@ -8,6 +8,10 @@
 #include "data/keys.h"
 #include "engine/core/strings.h"
 #include "tables/floors.h"
+#include "units/enemy/enemy_cntr.h"
+#include "units/enemy/enemy_team_control_manager_cntr.h"
+#include "units/princess/princess_cntr.h"
+#include "units/princess/team_control_manager_cntr.h"
 
 namespace qv::campaign {
 namespace {
@@ -26,6 +30,38 @@ float bloodshed(const BattleState& field) {
   return damage;
 }
 
+std::string describe(const Unit& unit, std::string_view name, std::string_view state) {
+  std::string marks;
+  for (const Mark mark : allOf<Mark>()) {
+    if (unit.marks.on(mark)) marks += " " + nameOf(mark);
+  }
+  return fmt::format(
+      "{} at {:.0f} of {:.0f} health, {:.0f} stamina (+{:.1f} a tick, {} ticks) and {:.1f} points, {} in "
+      "\"{}\"{}{}",
+      name, unit.HP, unit.HP_MAX, unit.ST, unit.stats[Stat::ST_Regen], unit.TicCount, unit.Behavior,
+      nameOf(unit.Status), state, marks.empty() ? "" : ", marked", marks);
+}
+
+// Who stands where and does what, and who holds each side's lock: what a battle that stands still is stuck in.
+std::string describeField(Scene& scene, const BattleState& field) {
+  const TeamControl_Manager_Cntr& team = TeamControl_Manager_Cntr::in(scene);
+  const EnemyTeamControl_Manager_Cntr& foes = EnemyTeamControl_Manager_Cntr::in(scene);
+  std::string text = fmt::format("time at x{}, wave {} of {}{}; the team's lock {} {}, the enemies' {} {}{}",
+                                 scene.timeScale(), field.Wave + 1, field.TotalWaveCount,
+                                 field.battleEnded() ? ", ended" : "", team.TeamAttack_Status ? "held by" : "free,",
+                                 team.TeamAttack_No, foes.attacking() ? "held by" : "free,", foes.EnemyTeamAttack_No,
+                                 foes.EnemyTeamEffect_Status ? " with a script running" : "");
+  for (const Princess_Cntr* princess : team.princesses()) {
+    text += fmt::format("\n  princess {}: {}", princess->Princess_No,
+                        describe(*princess, nameOf(princess->Princess_Type), princess->animator().state()));
+  }
+  for (const Enemy_Cntr* enemy : foes.enemies()) {
+    text += fmt::format("\n  enemy {}: {}", enemy->Enemy_No,
+                        describe(*enemy, enemy->Enemy_Type, enemy->object().animator().state()));
+  }
+  return text;
+}
+
 // False for a stalemate, such as a last princess against a healer. A battle in which nothing moves is a Failure.
 bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
   constexpr float kLastLook = 60;
@@ -40,7 +76,9 @@ bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
   if (endsWithin(kLongestBattle)) return true;
   const float before = bloodshed(field);
   if (endsWithin(kLastLook)) return true;
-  if (bloodshed(field) == before) throw Failure("the battle stands still");
+  if (bloodshed(field) == before) {
+    throw Failure("the battle stands still: " + describeField(driver.scene(), field));
+  }
   return false;
 }
 
