@@ -1,6 +1,7 @@
 #include "campaign/campaign.h"
 
 #include <algorithm>
+#include <map>
 
 #include "battle/battle_manager_cntr.h"
 #include "campaign/growth.h"
@@ -29,6 +30,57 @@ float bloodshed(const BattleState& field) {
   for (const SlotStatistics& slot : field.slots) damage += slot.DealAmount + slot.HurtAmount;
   return damage;
 }
+
+// Whether anyone acts: a blow lands, or somebody spends a point or changes her motion. Health that only grows back,
+// and stamina that fills, go on in a battle that is stuck as well.
+class Stir {
+ public:
+  Stir(Driver& driver, const BattleState& field)
+      : driver_(driver), field_(field), bloodshed_(bloodshed(field)), outer_(std::exchange(driver.watcher, {})) {
+    driver_.watcher = [this] {
+      if (outer_) outer_();
+      look();
+    };
+  }
+  ~Stir() { driver_.watcher = std::move(outer_); }
+  Stir(const Stir&) = delete;
+  Stir& operator=(const Stir&) = delete;
+
+  bool seen() const { return seen_ || bloodshed(field_) != bloodshed_; }
+
+ private:
+  struct Pose {
+    float points;
+    std::string motion;
+  };
+
+  void look() {
+    if (!driver_.running() || !driver_.scene().find("Battle_Manager")) return;
+    std::map<const Unit*, Pose> now;
+    const auto note = [&](const Unit& unit, std::string_view motion) {
+      now[&unit] = {unit.Behavior, std::string(motion)};
+    };
+    for (const Princess_Cntr* princess : TeamControl_Manager_Cntr::in(driver_.scene()).princesses()) {
+      note(*princess, princess->animator().state());
+    }
+    for (const Enemy_Cntr* enemy : EnemyTeamControl_Manager_Cntr::in(driver_.scene()).enemies()) {
+      note(*enemy, enemy->object().animator().state());
+    }
+    for (const auto& [unit, pose] : now) {
+      const auto before = poses_.find(unit);
+      if (before == poses_.end()) continue;
+      seen_ |= pose.points < before->second.points || pose.motion != before->second.motion;
+    }
+    poses_ = std::move(now);
+  }
+
+  Driver& driver_;
+  const BattleState& field_;
+  float bloodshed_;
+  std::function<void()> outer_;
+  std::map<const Unit*, Pose> poses_;
+  bool seen_ = false;
+};
 
 std::string describe(const Unit& unit, std::string_view name, std::string_view state) {
   std::string marks;
@@ -62,7 +114,7 @@ std::string describeField(Scene& scene, const BattleState& field) {
   return text;
 }
 
-// False for a stalemate, such as a last princess against a healer. A battle in which nothing moves is a Failure.
+// False for a stalemate, such as a last princess against a healer. A battle in which nobody acts is a Failure.
 bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
   constexpr float kLastLook = 60;
   const auto endsWithin = [&](float seconds) {
@@ -74,11 +126,9 @@ bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
     }
   };
   if (endsWithin(kLongestBattle)) return true;
-  const float before = bloodshed(field);
+  const Stir stir(driver, field);
   if (endsWithin(kLastLook)) return true;
-  if (bloodshed(field) == before) {
-    throw Failure("the battle stands still: " + describeField(driver.scene(), field));
-  }
+  if (!stir.seen()) throw Failure("the battle stands still: " + describeField(driver.scene(), field));
   return false;
 }
 
