@@ -20,7 +20,8 @@ struct AttackList {
   float bleedingDamage = 0;
   bool stun = false;
   HitKind kind = HitKind::Normal;
-  float extra = 0;  // a level or an amount, depending on the kind
+  float extra = 0;        // a level or an amount, depending on the kind
+  bool sweeping = false;  // one blow on the whole line at once: each target's spark is small and low
 
   // Makes the five rolls against the chances in `stats`.
   static AttackList rolled(Random& random, const Stats& stats, int attacker, HitKind kind);

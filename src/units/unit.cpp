@@ -166,9 +166,13 @@ void Unit::splash(const AttackList& list, Unit* attacker) {
     showEffect(Effect::Blood, anchor(Anchor::Body) + Vec2{facing_, 0}, {2, -2 * facing_}, 90);
     if (attacker) attacker->SuckBlood();
   } else {
+    // A sweep sparks on the whole line at once, so on each it keeps low, about the hips, under every face.
+    constexpr float kSweepHeight = 0.55f;  // of the spark's usual height
+    const Vec2 feet = anchor(Anchor::Foot), usual = anchor(Anchor::Blood_1);
+    const Vec2 at = list.sweeping ? feet + (usual - feet) * kSweepHeight : usual;
     const float spark = 0.5f * sparkScale();
     Ani_Manager->CallAni(
-        {Effect::Blood_1, anchor(Anchor::Blood_1), {spark * facing_, spark}, {0, 0, 20 * facing_}, &object(), tall()});
+        {Effect::Blood_1, at, {spark * facing_, spark}, {0, 0, 20 * facing_}, &object(), tall(), list.sweeping});
   }
 }
 

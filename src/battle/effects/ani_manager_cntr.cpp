@@ -123,10 +123,10 @@ void Ani_Manager_Cntr::lower(Floor floor) { Battle_Manager_Cntr::in(scene()).flo
 void Ani_Manager_Cntr::prepare(const EffectRequest& request, bool followUp, Object& shown) {
   const Effect effect = request.effect;
   if (effect == Effect::Blood_1) {
-    const bool small = request.tall || followUp;
+    const bool small = request.tall || request.sweeping || followUp;
     shown["Seen/Turned/OnSmall"].setActive(!small);
     shown["Seen/Turned/OnTall"].setActive(small);
-    shown["Seen/Turned/OnTall/Cut"].setActive(request.tall);
+    shown["Seen/Turned/OnTall/Cut"].setActive(request.tall || request.sweeping);
   }
   if (effect == Effect::Weakness_Analysis) shown["weakness_analysis"].sprite().color = kWhite;
   if (effect == Effect::Orbital) shown.require<OrbitalBeamLaser>().soundAt(prefs().getFloat(keys::EffectVolume));

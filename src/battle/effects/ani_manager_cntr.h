@@ -22,7 +22,8 @@ struct EffectRequest {
   Vec2 scale{0.5f};
   glm::vec3 angle{0};        // degrees about x, y and z
   Object* parent = nullptr;  // which an attached effect follows; a free one ignores it
-  bool tall = false;  // struck on a body taller than a princess: a spark marks its edge and leaves its flinch seen
+  bool tall = false;      // struck on a body taller than a princess: a spark marks its edge and leaves its flinch seen
+  bool sweeping = false;  // one of a blow's sparks on the whole line at once: small, with a level cut
 };
 
 class Ani_Manager_Cntr : public Component {

@@ -88,6 +88,9 @@ class Enemy_Cntr : public Unit {
   void Pull();
   void RemoveBehavior(int SkillLevel);
   void Concentration(int SkillLevel);
+  // A sight that marks it for the team's blows: at `usual` on a body of a princess's size, and where it reads without
+  // covering a great one.
+  void showSight(Effect sight, Vec2 usual);
   void CancelAttack();
   void Angry();
   void Die();

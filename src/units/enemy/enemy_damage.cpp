@@ -146,7 +146,18 @@ void Enemy_Cntr::Concentration(int SkillLevel) {
   if (dead()) return;
   AniSound("Concentration");
   marks.inflict(Mark::Concentration, SkillLevel);
-  showEffect(Effect::Concentration, anchor(Anchor::Head), {2, 2});
+  showSight(Effect::Concentration, anchor(Anchor::Head) + Vec2{0, -0.7f});
+}
+
+// On a great body it would lie on the body for a second, so there it stands smaller on the top of the figure, half over
+// its edge.
+void Enemy_Cntr::showSight(Effect sight, Vec2 usual) {
+  constexpr float kSize = 2, kOnGreat = 1.25f;
+  constexpr float kHalf = 0.85f;  // of the sight at the smaller size, in world units
+  constexpr float kOverTop = 0.15f;
+  if (!great) return showEffect(sight, usual, Vec2{kSize});
+  const Vec2 top = anchor(Anchor::Foot) + Vec2{0, height() + kOverTop};
+  showEffect(sight, inPicture(top, Vec2{kHalf}), Vec2{kOnGreat});
 }
 
 void Enemy_Cntr::CancelAttack() {

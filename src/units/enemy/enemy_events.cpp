@@ -11,10 +11,15 @@ namespace {
 
 using Reach = EnemyEvent::Reach;
 
-template <HitKind kKind>
+template <HitKind kKind, bool kSweeping = false>
 void hit(Enemy_Cntr& self, Unit& target, float power) {
-  target.Hurt(self.getAttackArr(kKind, target, power));
+  AttackList list = self.getAttackArr(kKind, target, power);
+  list.sweeping = kSweeping;
+  target.Hurt(list);
 }
+// A blow on the whole line: it sparks small and low on each, so that it reads as one sweep and whites out no face.
+template <HitKind kKind>
+constexpr auto sweep = hit<kKind, true>;
 
 void weaken(Enemy_Cntr& self, Unit& target, float) {
   static_cast<Princess_Cntr&>(target).ATKDown(self.EnemyClass.Skill_Level);
@@ -49,23 +54,23 @@ constexpr EnemyEvent kEvents[] = {
     {"AttackFront",       Reach::Front,         hit<HitKind::Normal>},
     {"AttackMiddle",      Reach::Middle,        hit<HitKind::Normal>},
     {"AttackBack",        Reach::Back,          hit<HitKind::Normal>},
-    {"AttackIn",          Reach::InLine,        hit<HitKind::Normal>},
+    {"AttackIn",          Reach::InLine,        sweep<HitKind::Normal>},
     {"AttackBackFirst",   Reach::Hindmost,      hit<HitKind::Normal>},
-    {"AttackAll",         Reach::All,           hit<HitKind::Normal>},
+    {"AttackAll",         Reach::All,           sweep<HitKind::Normal>},
     {"AttackRandom",      Reach::AnyPlace,      hit<HitKind::Normal>},
-    {"StunAll",           Reach::All,           hit<HitKind::Stun>},
-    {"StunIn",            Reach::InLine,        hit<HitKind::Stun>},
+    {"StunAll",           Reach::All,           sweep<HitKind::Stun>},
+    {"StunIn",            Reach::InLine,        sweep<HitKind::Stun>},
     {"StunFront",         Reach::Front,         hit<HitKind::Stun>},
     {"StunRandom",        Reach::AnyButReserve, hit<HitKind::Stun>},
     {"Push",              Reach::Front,         hit<HitKind::Push>},
     {"Pull",              Reach::Back,          hit<HitKind::Pull>},
-    {"PoisonAll",         Reach::All,           hit<HitKind::Poison>},
-    {"PoisonIn",          Reach::InLine,        hit<HitKind::Poison>},
+    {"PoisonAll",         Reach::All,           sweep<HitKind::Poison>},
+    {"PoisonIn",          Reach::InLine,        sweep<HitKind::Poison>},
     {"PoisonFront",       Reach::Front,         hit<HitKind::Poison>},
     {"PoisonMiddle",      Reach::Middle,        hit<HitKind::Poison>},
     {"BleedingFront",     Reach::Front,         hit<HitKind::Bleeding>},
     {"BleedingMiddle",    Reach::Middle,        hit<HitKind::Bleeding>},
-    {"BleedingAll",       Reach::All,           hit<HitKind::Bleeding>},
+    {"BleedingAll",       Reach::All,           sweep<HitKind::Bleeding>},
     {"ATKDownFront",      Reach::Front,         weaken},
     {"ATKDownAll",        Reach::All,           weaken},
     {"RemoveBuffAll",     Reach::All,           stripBuffs},

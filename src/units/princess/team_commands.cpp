@@ -1,6 +1,7 @@
 // The command queue: from the tap that opens a menu to the action that holds the lock.
 #include "data/keys.h"
 #include "shell/shell.h"
+#include "units/enemy/enemy_cntr.h"
 #include "units/princess/princess_cntr.h"
 
 namespace qv {
@@ -148,8 +149,8 @@ Routine TeamControl_Manager_Cntr::IE_Attack(int PrincessNo) {
     const std::optional<Shot> shot = action ? rowOf(*action).shot : std::nullopt;
     if (!shot) co_return;
     TeamAttack_Status = true;
-    if (Unit* target = enemies().unit(targetEnemyNo)) {
-      target->showEffect(Effect::Weakness_Analysis, target->anchor(Anchor::Weakness_Analysis), {2, 2});
+    if (auto* target = static_cast<Enemy_Cntr*>(enemies().unit(targetEnemyNo))) {
+      target->showSight(Effect::Weakness_Analysis, target->anchor(Anchor::Weakness_Analysis));
     }
     if (selected() && rowOf(selected()->Princess_Type).support == SupportMenu::Aims) selected()->AniSound(shot->cry);
     co_await seconds(kAimSeconds);

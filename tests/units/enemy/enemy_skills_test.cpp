@@ -202,6 +202,76 @@ TEST_F(EnemySkills, KeysAndScriptsReachWhomTheyShould) {
   EXPECT_EQ(stunned.back(), '0') << "the reserve is spared";
 }
 
+// A blow on the whole line sparks on each princess at once, so each spark is small and low, about her hips, and no
+// face is whited out; a blow on one princess sparks in full across her.
+TEST_F(EnemySkills, ABlowOnTheWholeLineSparksSmallAndLowOnEach) {
+  wave({"I"});
+  // Each princess's spark: its height over her feet, in her spark's usual heights, and whether it is the full one.
+  const auto sparksOf = [&](std::string_view key) {
+    driver_.wait(0.5f);
+    enemy().AniEvent(key);
+    std::vector<std::pair<float, bool>> seen;
+    for (const BattlePosition place : {Front, Middle, Back}) {
+      const Unit& princess = *team().at(place);
+      const float feet = princess.anchor(Anchor::Foot).y, usual = princess.anchor(Anchor::Blood_1).y - feet;
+      for (Object* spark : scene().tagged(kEffectTag)) {
+        if (spark->name != "Ani_Blood_1" || std::abs(spark->position.x - princess.anchor(Anchor::Blood_1).x) > 0.5f)
+          continue;
+        seen.emplace_back((spark->position.y - feet) / usual, (*spark)["Seen/Turned/OnSmall"].active());
+      }
+    }
+    return seen;
+  };
+  for (const char* key : {"AttackIn", "PoisonIn", "StunAll", "AttackAll"}) {
+    SCOPED_TRACE(key);
+    const auto seen = sparksOf(key);
+    ASSERT_EQ(seen.size(), 3) << "one spark on each of the line";
+    for (const auto& [height, full] : seen) {
+      EXPECT_LT(height, 0.7f) << "low on her body";
+      EXPECT_GT(height, 0.3f) << "on her body, not under her feet";
+      EXPECT_FALSE(full);
+    }
+  }
+  const auto front = sparksOf("AttackFront");
+  ASSERT_EQ(front.size(), 1);
+  EXPECT_FLOAT_EQ(front[0].first, 1);
+  EXPECT_TRUE(front[0].second) << "a blow on her alone sparks in full";
+}
+
+// A sight that marks an enemy for the team stands over a small body's head and at its chest. On a great body it would
+// lie on the body, so there the sights and the mark that asks for a target stand on the top of its figure, whole in the
+// picture.
+TEST_F(EnemySkills, ASightStandsOnTheTopOfAGreatBody) {
+  wave({"A", "Boss_A"});
+  const Rect view = Camera_Cntr::in(scene()).restingView();
+  // Where it stands, in the body's heights over its feet.
+  const auto heightOn = [&](Enemy_Cntr& body, Vec2 at) { return (at.y - body.anchor(Anchor::Foot).y) / body.height(); };
+  const auto sightOn = [&](Enemy_Cntr& body, Effect sight) {
+    driver_.wait(1.1f);
+    if (sight == Effect::Concentration) {
+      body.Concentration(1);
+    } else {
+      body.showSight(sight, body.anchor(Anchor::Weakness_Analysis));
+    }
+    const Object* shown = scene().find(nameOf(sight));
+    EXPECT_TRUE(shown && shown->parent() == &body.object());
+    return shown ? shown->worldPosition() : Vec2{};
+  };
+  for (const Effect sight : {Effect::Concentration, Effect::Weakness_Analysis}) {
+    SCOPED_TRACE(nameOf(sight));
+    const Vec2 small = sightOn(enemy(1), sight);
+    EXPECT_LT(heightOn(enemy(1), small), 1) << "on a small body, as before";
+    const Vec2 great = sightOn(enemy(2), sight);
+    EXPECT_GT(heightOn(enemy(2), great), 0.95f) << "on the top of the figure";
+    EXPECT_LT(great.y + 0.8f, view.max.y);
+  }
+  const auto markOn = [&](Enemy_Cntr& body) {
+    return heightOn(body, body.marks.panel()["Target_Mark"].worldPosition());
+  };
+  EXPECT_LT(markOn(enemy(1)), 0.7f);
+  EXPECT_GT(markOn(enemy(2)), 0.95f);
+}
+
 TEST_F(EnemySkills, AReflectionPlaysAPrincessSkillTurnedAbout) {
   // Where the lasers that are up stand, and which way they face.
   const auto lasers = [&] {

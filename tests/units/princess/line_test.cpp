@@ -203,5 +203,55 @@ TEST_F(Line, AFallenPrincessLiesWithinHerOwnPlace) {
   }
 }
 
+// The cells of a princess's head and face, standing where she stands: within `reach` of her middle and above her
+// shoulders.
+std::set<std::pair<int, int>> faceOf(const std::set<std::pair<int, int>>& figure, const Object& body, float reach) {
+  constexpr float kCells = 25;
+  // A princess is drawn about 330 units tall, her head and hair over the upper half.
+  const float middle = body.worldPosition().x * kCells,
+              shoulders = body.worldPosition().y * kCells + 165 * body.scale.y / 4;
+  std::set<std::pair<int, int>> face;
+  for (const auto& cell : figure) {
+    if (std::abs(cell.first - middle) <= reach * body.scale.x / 4 && cell.second > shoulders) face.insert(cell);
+  }
+  return face;
+}
+
+// Her casting picture and her victory cheer are gestures of her own: what she raises stays off the head of the princess
+// ahead of her, who cheers beside her at the same moment.
+TEST_F(Line, CastingOrCheeringSheCoversNobodyAhead) {
+  // Half the width of a head, in drawing units.
+  constexpr float kReach = 80;
+  std::map<std::filesystem::path, Bitmap> pictures;
+  std::string found;
+  // Ahead of her, the two with the widest heads: twin tails, and a plumed hat.
+  for (const PrincessType type : PrincessTypes) {
+    for (const PrincessType ahead : {PrincessType::A, PrincessType::B}) {
+      if (ahead == type) continue;
+      seat(1, ahead);
+      seat(2, type);
+      startBattle();
+      run("wait 1");
+      Object &mine = princess(2).body(), &theirs = princess(1).body();
+      size_t cheering = 0;
+      for (const int number : {1, 2}) princess(number).animator().trigger("cheer");
+      for (int step = 0; step < 30; ++step) {
+        run("wait 0.05");
+        cheering =
+            std::max(cheering, shared(coverOf(mine, pictures), faceOf(coverOf(theirs, pictures), theirs, kReach)));
+      }
+      princess(2).object().call("IE_Buff", std::string_view(""));
+      run("wait 0.05");
+      ASSERT_EQ(mine.sprite().spritePath(),
+                fmt::format("Sprite/Princess/Motion/Princess_{}/Skin_0/Buff", nameOf(type)));
+      const size_t casting = shared(coverOf(mine, pictures), faceOf(coverOf(theirs, pictures), theirs, kReach));
+      // A few cells are where two outlines' anti-aliased edges meet.
+      if (cheering > 3 || casting > 3)
+        found += fmt::format(" {} behind {} (cheering {}, casting {})", nameOf(type), nameOf(ahead), cheering, casting);
+    }
+  }
+  EXPECT_EQ(found, "") << "over the head of the princess ahead";
+}
+
 }  // namespace
 }  // namespace qv
