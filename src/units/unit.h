@@ -33,8 +33,10 @@ constexpr const auto& rowsOf(Shake) { return kShakes; }
 // Stamina above this becomes a behaviour point.
 inline constexpr float kFullStamina = 1000;
 
-// Clips are drawn for a foe of ordinary size who stands this far away.
-inline constexpr float kStrikingDistance = 3.2f;
+// Clips are drawn for a foe of ordinary size who stands this far away, its drawing reaching this far before its feet.
+inline constexpr float kStrikingDistance = 3.2f, kOrdinaryFront = 1.4f;
+// About how tall a princess stands, in world units.
+inline constexpr float kFigureHeight = 3.4f;
 
 constexpr bool inLine(BattlePosition place) { return place >= BattlePosition::Front && place <= BattlePosition::Back; }
 // Where the child "PositionPoint_<name>" of "PositionPoint" lies.
@@ -50,6 +52,7 @@ class Unit : public Component {
   int TicCount = 0;
   Marks marks;
   float bulk = 0;      // how much further than an ordinary figure it juts out toward its foes
+  float jut = 0;       // how far its drawing at rest reaches before its feet toward its foes, up to a princess's height
   bool great = false;  // taller than the field leaves room for over its head
 
   // What both sides offer by name; call it from the unit's own expose().

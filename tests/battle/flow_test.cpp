@@ -317,8 +317,9 @@ TEST_F(Flow, ABossNameLeavesTheTopToAnOpenMenuOrARisingNumber) {
 
 // A skill's name sweeps across the top with its portrait, where numbers rise and the menus open. A number that rises
 // there, before it comes or while it shows, or a menu or a prompt that opens, sends the name to a plate at the foot of
-// the field, long enough to be read, and nothing covers the number or the menu. Under a boss's name, which holds that
-// plate, or once the name is leaving, the portrait only goes, and under a boss's name only for a menu.
+// the field, long enough to be read, and nothing covers the number or the menu. While a boss's name crosses the top the
+// portrait would lie across the team's faces under it, so the name stands low at once; a menu then sends the boss's
+// name down to that plate, which it takes. Once the name is leaving, the portrait only goes.
 TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumberOrAnOpenMenu) {
   run("start Battle\nuntil 5 shown Message_Wave = yes");
   placeEnemies({"Boss_A"}, {});
@@ -343,7 +344,7 @@ TEST_F(Flow, ASkillsNameLeavesTheTopToARisingNumberOrAnOpenMenu) {
       {"her menu", none, openMenu, true, true},
       {"the support's menu", none, openSupportMenu, true, true},
       {"a number as it leaves", none, raiseNumber, true, false, 0.35f},
-      {"a number under a boss's name", bossComes, raiseNumber, false, false},
+      {"under a boss's name", bossComes, none, true, true},
       {"a menu under a boss's name", bossComes, openMenu, true, false},
   };
   for (const auto& [name, before, during, goes, standsLow, at] : cases) {

@@ -26,12 +26,13 @@ constexpr double kBossKeeps = 0.62;
 
 // How the takes are filmed: from a moment in each, and in a boss's take only the frames in which a boss moves; with
 // `moves`, only those in which a common enemy does; `whole`, the whole screen, with the pad and the plates at its foot
-// and top.
+// and top; `language`, the words of one of kLanguageColumns instead of the device's.
 struct Filming {
   float from = 0;
   bool boss = false;
   bool moves = false;
   bool whole = false;
+  std::string language;
 };
 
 struct Take {
@@ -76,9 +77,10 @@ void soften(Enemy_Cntr& enemy, const Filming& filming) {
   enemy.GetBattleStat();
 }
 
-void enter(playtest::Driver& driver, const Take& take) {
+void enter(playtest::Driver& driver, const Take& take, const Filming& filming) {
   if (!driver.running()) driver.run("start Main\nset Day int 1000");
   Prefs& prefs = driver.prefs();
+  if (!filming.language.empty()) prefs.setString(keys::Lang, filming.language);
   const DungeonRow& row = rowOf(take.dungeon);
   // In the second chapter only the second team meets the boss, on the last floors.
   const TeamType side = row.chapter == 0 ? TeamType::A : TeamType::B;
@@ -115,6 +117,10 @@ std::vector<Take> readTakes(std::span<const std::string> words, Filming& filming
       filming.moves = true;
     } else if (words[at] == "--whole") {
       filming.whole = true;
+    } else if (words[at] == "--language") {
+      if (at + 1 >= words.size() || !lists(kLanguageColumns, words[at + 1]))
+        throw std::runtime_error("--language takes one of KO EN JP CH1 CH2");
+      filming.language = words[++at];
     } else if (words[at] == "--from") {
       const auto from = at + 1 < words.size() ? parseFloat(words[++at]) : std::nullopt;
       if (!from || *from < 0)
@@ -163,7 +169,7 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
   const double keep = (filming.boss || filming.moves) && !filming.whole ? kBossKeeps : 1;
   Film film(driver, png, parseInt(arguments[0]).value_or(1), keep, filming.whole);
   for (const Take& take : takes) {
-    enter(driver, take);
+    enter(driver, take, filming);
     const auto start = driver.device().elapsed;
     int frames = static_cast<int>(std::ceil(filming.from / kStep - 1e-3f));
     Handle<Object> boss;
@@ -185,8 +191,12 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
       if (!shown) return;
       const std::string state = filming.moves ? moving : std::string(boss ? boss->animator().state() : "");
       if (filming.moves) fmt::print("{}\n", state);
-      film.expose(fmt::format("{} {} {}  {:.1f} {}", take.text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1, wave,
-                              now, state));
+      // The frames are a tenth of a second apart on the clock: in the slow motion of a last kill, or a pause, the
+      // battle moves less between them, and the caption says so.
+      const float pace = driver.scene().timeScale();
+      const std::string slowed = pace < 1 ? fmt::format("  x{:.2g}", pace) : "";
+      film.expose(fmt::format("{} {} {}  {:.1f}{} {}", take.text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1,
+                              wave, now, slowed, state));
     };
     playtest::fightFor(driver, seconds);
     driver.watcher = {};

@@ -20,7 +20,8 @@ int main(int count, char** arguments) {
                "       sheet clips OUT.png CLIPS_OR_CONTROLLER... [CLIP...]\n"
                "       sheet effects OUT.png BACKDROP [EFFECT...]\n"
                "       sheet battle OUT.png COLUMNS SECONDS,... BACKDROP:TEAM:ENEMY,...[:DEED]...\n"
-               "       sheet fight OUT.png COLUMNS SECONDS [--from SECONDS] [--boss] [--moves] [--whole]\n"
+               "       sheet fight OUT.png COLUMNS SECONDS [--from SECONDS] [--boss] [--moves] [--whole] [--language "
+               "KO|EN|JP|CH1|CH2]\n"
                "                   DUNGEON:FLOOR[:TEAM[:WAVE]]...\n");
     return 2;
   }

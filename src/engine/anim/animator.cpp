@@ -123,7 +123,24 @@ void Animator::onUpdate() {
   if (!controller_ || paused || seconds <= 0) return;
   takeTriggers();
   advance(seconds);
-  if (controller_) moveObjects();
+  if (!controller_) return;
+  moveObjects();
+  if (!unscaled && now_.state) runFlashesOn(scene().clock().realDelta * speed - seconds);
+}
+
+// Keeps what a flash has run on until the clip has passed it too: it comes back neither when time speeds up again nor
+// at the clip's next flash.
+void Animator::runFlashesOn(float seconds) {
+  if (!flashesInRealTime && now_.ahead == 0) return;
+  const std::vector<Curve>& curves = now_.state->clip->partCurves;
+  const bool flashing = std::ranges::any_of(curves, [&](const Curve& curve) {
+    return curve.momentary && curve.channel == Channel::Shown && curve.held(now_.time) != 0;
+  });
+  if (!flashing) {
+    now_.ahead = 0;
+  } else if (flashesInRealTime) {
+    now_.ahead += std::max(seconds, 0.0f) * now_.state->speed;
+  }
 }
 
 void Animator::advance(float seconds) {

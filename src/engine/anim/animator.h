@@ -19,6 +19,9 @@ class Animator : public Component {
   // How far over its object the picture is drawn, in world units: a hop that only the eye sees. Where a tap finds the
   // figure, what it carries and what hangs on it stay with the object.
   float lift = 0;
+  // While time is slowed, what its clips flash (their `momentary` tracks) fades in real time, as it would at full
+  // speed, instead of hanging in the air; the rest of the pose and every event keep the clip's time.
+  bool flashesInRealTime = false;
 
   // Starts it from the beginning. An empty path is no controller.
   void setController(std::string_view path);
@@ -51,6 +54,7 @@ class Animator : public Component {
   void switchTo(const AnimationState& state);
   void takeTriggers();
   void advance(float seconds);
+  void runFlashesOn(float seconds);
   bool fireEvents();
   void moveObjects();
   float lingering() const;

@@ -32,6 +32,13 @@ float Curve::held(float time) const {
   return after == keys.begin() ? after->number : (after - 1)->number;
 }
 
+bool Curve::staysOn(float from, float to) const {
+  if (held(from) == 0) return false;
+  const auto first = std::ranges::upper_bound(keys, from, {}, &Key::time);
+  const auto last = std::ranges::upper_bound(keys, to, {}, &Key::time);
+  return std::all_of(first, last, [](const Key& key) { return key.number != 0; });
+}
+
 const AnimationState* Controller::find(std::string_view name) const {
   return findRow(states, name, &AnimationState::name);
 }

@@ -27,11 +27,15 @@ struct Curve {
   std::vector<Key> keys;  // never empty
   std::vector<Color> colors;
   std::vector<std::string> sprites;
+  // A flash (a streak, a flare): once it shows, it may run on in real time while the clip is slowed (Animator).
+  bool momentary = false;
 
   float number(float time) const;
   Color color(float time) const;
   // The number of the last key at or before that time, for channels that switch.
   float held(float time) const;
+  // Whether a channel that switches is on at `from` and stays on until `to`.
+  bool staysOn(float from, float to) const;
   const std::string& sprite(float time) const { return sprites[static_cast<size_t>(held(time))]; }
 };
 

@@ -149,11 +149,13 @@ class Reader {
     const std::vector<std::string_view> parts = movesPart ? splitWords(targets) : std::vector{targets};
     if (parts.empty()) attributes.complain("a track that names no part");
     const Ease ease = readEase(attributes, clipEase);
+    const bool momentary = attributes.flag("momentary");
     std::vector<Curve>& curves = movesPart ? into.partCurves : into.objectCurves;
     for (const pugi::xml_attribute attribute : element.attributes()) {
       const auto* channel = findRow(kChannels, attribute.name(), &NamedChannel::first);
       if (!channel || parts.empty()) continue;
       Curve curve{{}, channel->second};
+      curve.momentary = momentary;
       std::string_view keys = attributes.text(attribute.name());
       curve.keys.reserve(static_cast<size_t>(std::ranges::count(keys, ' ')) + 1);
       while (!keys.empty()) {

@@ -59,8 +59,11 @@ void Poser::sample(const RigArt& rig, Moment moment, Reaching reach, std::vector
   for (size_t n = 0; n < curves.size(); ++n) {
     if (moment.state->parts[n] == AnimationState::kNoPart) continue;
     Pose& pose = poses[static_cast<size_t>(moment.state->parts[n] + 1)];
-    const float value = curves[n].number(moment.time);
-    switch (curves[n].channel) {
+    const Curve& curve = curves[n];
+    // A flash that has run on is gone once its own time has passed, though the clip has not yet come so far.
+    const float time = curve.momentary ? moment.time + moment.ahead : moment.time;
+    const float value = curve.number(time);
+    switch (curve.channel) {
       case Channel::X: pose.offset.x += value; break;
       case Channel::Y: pose.offset.y += value; break;
       case Channel::Reach: pose.offset += Vec2{value * reach.x, vaulting(value) * reach.y}; break;
@@ -69,7 +72,9 @@ void Poser::sample(const RigArt& rig, Moment moment, Reaching reach, std::vector
       case Channel::ScaleX: pose.scale.x *= value; break;
       case Channel::ScaleY: pose.scale.y *= value; break;
       case Channel::Alpha: pose.alpha *= value; break;
-      case Channel::Shown: pose.shown = curves[n].held(moment.time) != 0; break;
+      case Channel::Shown:
+        pose.shown = time > moment.time ? curve.staysOn(moment.time, time) : curve.held(time) != 0;
+        break;
       default: break;
     }
   }

@@ -12,6 +12,8 @@ namespace qv {
 struct Moment {
   const AnimationState* state = nullptr;
   float time = 0;
+  // How far its momentary tracks have run on ahead of `time`, in the clip's seconds.
+  float ahead = 0;
 };
 
 // How far a part goes at a `reach` of 1 (x), and how high it rises on the way over those it passes (y), in drawing

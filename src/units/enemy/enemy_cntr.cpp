@@ -104,6 +104,9 @@ void Enemy_Cntr::onCreate() {
   if (std::vector<Rect> drawn = shapeOf(AnimatorEnemy->controller(), object().scale.x); !drawn.empty()) {
     shape = std::move(drawn);
   }
+  for (const Rect& part : shape) {
+    if (part.min.y < kFigureHeight) jut = std::max(jut, -part.min.x);
+  }
   const Enemy* record = loadedTable<EnemyTable>(resources(), EnemyTable::kPath).MakeEnemyClass(Enemy_Type);
   mind.row = record ? &record->actions : nullptr;
   braced_ = record ? record->braced : std::nullopt;
@@ -223,8 +226,8 @@ float Enemy_Cntr::height() const {
 }
 
 float Enemy_Cntr::bodyShare() const {
-  constexpr float kWholeHeight = 3.4f, kLightest = 0.3f;  // world units: about a princess's height
-  const float smaller = std::min(kWholeHeight / std::max(height(), 0.01f), 1.0f);
+  constexpr float kLightest = 0.3f;
+  const float smaller = std::min(kFigureHeight / std::max(height(), 0.01f), 1.0f);
   return std::max(smaller * smaller, kLightest);
 }
 

@@ -237,21 +237,26 @@ void Enemy_Cntr::countBossKill() {
   GPGS::in(scene()).reportBossKills(Enemy_Type, prefs().getInt(key));
 }
 
-// The last kill is seen whole: no close-up of the one who dealt it, nor the spark or the number of the blow, covers
-// the fall.
+// The last kill is seen whole: no close-up of the one who dealt it, nor the spark or the number of the blow, nor the
+// streak of her swing, covers the fall.
 Routine Enemy_Cntr::IE_SlowMotion() {
   const auto holdWide = [this](bool hold) {
     const Object* view = scene().find("MainCamera");
     if (Camera_Cntr* camera = view ? view->get<Camera_Cntr>() : nullptr) camera->holdWide(hold);
+  };
+  const auto flashInRealTime = [this](bool on) {
+    for (Princess_Cntr* princess : foes().princesses()) princess->animator().flashesInRealTime = on;
   };
   holdWide(true);
   scene().setTimeScale(0.1f);
   Ani_Manager_Cntr::in(scene()).playOutInRealTime(kMarksOfABlow);
   DamageValue_Manager_Cntr& numbers = DamageValue_Manager_Cntr::in(scene());
   numbers.fadeAtFullSpeed(true);
+  flashInRealTime(true);
   co_await seconds(0.4f);
   scene().setTimeScale(1);
   numbers.fadeAtFullSpeed(false);
+  flashInRealTime(false);
   holdWide(false);
 }
 

@@ -48,7 +48,8 @@ void Enemy_Cntr::takeAim(std::string_view state) {
   for (const AnimationEvent& cue : skill->events | std::views::reverse) {
     if (const EnemyEvent* event = enemyEvent(cue.text)) place = event->aim(foes()).value_or(place);
   }
-  AnimatorEnemy->mark = std::min(foes().standX(place) + kStrikingDistance + bulk, ETCM->restingX(*this));
+  // Also one that rests closer than that, where a boss's wave gives way towards the princesses, strikes from there.
+  AnimatorEnemy->mark = foes().standX(place) + kStrikingDistance + bulk;
   // From behind the others a lunge goes over their heads, as a thrown body does, and so does a stone thrown from there.
   AnimatorEnemy->vault = ETCM->vaultAhead(*this);
 }

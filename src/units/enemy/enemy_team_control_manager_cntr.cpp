@@ -14,8 +14,11 @@ constexpr float kElbowRoom = 1.4f;
 // tighter share. The last may reach a little past the edge of the picture, which lies 10.1 units out; a boss stands
 // whole inside it, with room to sway back as it winds up, and where its wave needs more the camera steps back (up to
 // kWidestView) rather than let anyone cover another.
-constexpr float kShoulderRoom = 1.1f, kTightShoulderRoom = 0.75f, kFarEdge = 11.2f, kGivingWay = 0.4f;
-constexpr float kBossRoom = 0.25f, kWidestView = 12.8f;
+constexpr float kShoulderRoom = 1.1f, kTightShoulderRoom = 0.75f, kFarEdge = 11.2f, kGivingWay = 0.6f;
+constexpr float kBossRoom = 0.25f, kWidestView = 13.1f;
+// Breathing, a tail's wag and a bob carry an edge a little past its drawing at rest: in a boss's wave neighbours keep
+// this far apart first, before a great one's spare, and before anyone stands closer.
+constexpr float kBreathingRoom = 0.15f;
 // How far over its resting height a body reaches at the top of its tallest wind-up.
 constexpr float kWindUpReach = 1.5f;
 // A great body breathes, rears and flinches well past its drawing at rest: where the picture has room, its neighbours
@@ -51,6 +54,10 @@ float sparesOf(const std::vector<const Enemy_Cntr*>& line) {
   float spares = 0;
   for (size_t n = 1; n < line.size(); ++n) spares += spareBetween(*line[n - 1], *line[n]);
   return spares;
+}
+
+float breathsOf(const std::vector<const Enemy_Cntr*>& line) {
+  return kBreathingRoom * static_cast<float>(line.empty() ? 0 : line.size() - 1);
 }
 
 float heightOf(const Enemy_Cntr& member) {
@@ -244,15 +251,19 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   const bool boss = std::ranges::any_of(line, &Enemy_Cntr::isBoss);
   const float far = (boss ? bossEdge_ - kBossRoom : kFarEdge) - behindOf(*line.back());
   const float place = frontOf(line);
-  const float front = place - std::clamp(widths - (far - place), 0.0f, kGivingWay);
+  // An ordinary wave stands wider than that anyway where the field has room.
+  const float breaths = boss ? breathsOf(line) : 0;
+  const float front = place - std::clamp(widths + breaths - (far - place), 0.0f, kGivingWay);
   const float room = far - front;
+  const float breathed = breaths > 0 ? std::clamp((room - widths) / breaths, 0.0f, 1.0f) : 0;
   const float spares = sparesOf(line) + (boss ? kBossSway : 0);
-  const float spared = spares > 0 ? std::clamp((room - widths) / spares, 0.0f, 1.0f) : 0;
-  const float share =
-      std::clamp(widths > 0 ? (room - spared * spares) / widths : kShoulderRoom, kTightShoulderRoom, kShoulderRoom);
+  const float spared = spares > 0 ? std::clamp((room - widths - breathed * breaths) / spares, 0.0f, 1.0f) : 0;
+  const float share = std::clamp(widths > 0 ? (room - breathed * breaths - spared * spares) / widths : kShoulderRoom,
+                                 kTightShoulderRoom, kShoulderRoom);
   // How far the one at n stands behind the one before it.
   const auto gap = [&](size_t n) {
-    return share * between(*line[n - 1], *line[n]) + spared * spareBetween(*line[n - 1], *line[n]);
+    return share * between(*line[n - 1], *line[n]) + breathed * kBreathingRoom +
+           spared * spareBetween(*line[n - 1], *line[n]);
   };
   std::vector<float> packed(line.size());
   for (size_t n = 0; n < line.size(); ++n) packed[n] = n == 0 ? front : packed[n - 1] + gap(n);
@@ -297,7 +308,8 @@ void EnemyTeamControl_Manager_Cntr::frame() {
   const std::vector<const Enemy_Cntr*> line = livingLine();
   float reach = 0;
   if (line.size() > 1 && std::ranges::any_of(line, &Enemy_Cntr::isBoss)) {
-    reach = frontOf(line) + widthsOf(line) + sparesOf(line) + behindOf(*line.back()) + kBossRoom + kBossSway;
+    reach = frontOf(line) + widthsOf(line) + breathsOf(line) + sparesOf(line) + behindOf(*line.back()) + kBossRoom +
+            kBossSway;
   }
   Camera_Cntr& camera = Camera_Cntr::in(scene());
   bossEdge_ = camera.frameRight(std::min(reach, kWidestView));

@@ -4,6 +4,7 @@
 #include "data/keys.h"
 #include "data/skill_icons.h"
 #include "shell/shell.h"
+#include "units/enemy/enemy_cntr.h"
 #include "units/princess/princess_cntr.h"
 #include "units/princess/skill_cut_in.h"
 #include "units/princess/skill_scripts.h"
@@ -12,9 +13,38 @@ namespace qv {
 namespace {
 
 constexpr std::string_view kGuardStart = "defensive_start";
+// How far before a great body's drawn edge she strikes from: her lunge carries her body nearly this far from where she
+// stands, and a little room is left for its flinch.
+constexpr float kGreatStrikingDistance = 2.7f;
 
-// Where she would stand to strike him, which her lunges and bullets are measured from.
-float markBefore(const Unit& foe) { return foe.object().position.x - kStrikingDistance - foe.bulk; }
+// The menu's reach about its middle, in its own pixels: the book and the close button above its corners, the tail
+// below, and the swap's button beside it when she may swap.
+constexpr Rect kMenuReach{{-268, -84}, {268, 98}}, kMenuReachWithSwap{{-268, -84}, {348, 98}};
+// How much of a foe's top is its head, at most; and the world units that the menu keeps from it and from the view's
+// edge.
+constexpr float kHeadShare = 0.4f, kHeadMost = 2.2f, kHeadRoom = 0.15f;
+// How far the tail may go from the menu's middle, in its pixels, and stay under its panel.
+constexpr float kTailMost = 226;
+
+// In world units: the top of its figure as it rests.
+std::optional<Rect> headOf(const Enemy_Cntr& foe) {
+  if (foe.dead() || foe.shape.empty()) return std::nullopt;
+  Rect whole = foe.shape.front();
+  for (const Rect& part : foe.shape) whole = around(whole, part);
+  const Vec2 at = foe.object().worldPosition();
+  const float depth = std::min(whole.size().y * kHeadShare, kHeadMost);
+  return Rect{at + Vec2{whole.min.x, whole.max.y - depth}, at + whole.max};
+}
+
+// Where she would stand to strike him, which her lunges and bullets are measured from: as far from his feet as from an
+// ordinary foe's, and further by as much as his drawing reaches out beyond one's, so that a bullet ends at its edge.
+// Her lunge carries her body well into an ordinary foe's drawing with her blow; a great body she lunges at from its
+// drawn edge, so that she stops there and its breath and its flinch come no nearer her than its beard or its fists.
+float markBefore(const Unit& foe, bool lunging) {
+  const float feet = foe.object().position.x;
+  if (lunging && foe.great) return feet - foe.jut - kGreatStrikingDistance;
+  return feet - kStrikingDistance - std::max(foe.bulk, foe.jut - kOrdinaryFront);
+}
 
 }  // namespace
 
@@ -31,7 +61,32 @@ void Princess_Cntr::OpenPrincessActionMenu() {
   const Vec2 origin = menu.worldPosition();
   const bool nearTheEdge = Princess_Position == BattlePosition::Back && origin.x + 0.5f < -7;
   if (nearTheEdge) menu.setWorldPosition(origin + Vec2{1, 0});
+  keepOffTheirHeads(maySwap ? kMenuReachWithSwap : kMenuReach);
   menu.show();
+}
+
+// A great foe stands close and tall: the menu over her head would cover its face. It moves towards her own side,
+// as far as the view lets it, and its tail still points at her.
+void Princess_Cntr::keepOffTheirHeads(const Rect& reach) {
+  Object& menu = menu_.object();
+  // As it stands once it has popped up, whatever scale its last pop left it at.
+  const Transform canvas = menu.parent()->worldTransform();
+  const Transform placed = canvas * Transform::of(menu.position);
+  const Rect drawn = placed.bounds(reach);
+  float shift = 0;
+  for (Unit* foe : team().enemies().everyone()) {
+    const auto* enemy = static_cast<const Enemy_Cntr*>(foe);
+    const std::optional<Rect> head = enemy ? headOf(*enemy) : std::nullopt;
+    if (!head || head->max.y < drawn.min.y || head->min.y > drawn.max.y || head->max.x < drawn.min.x) continue;
+    shift = std::min(shift, head->min.x - kHeadRoom - drawn.max.x);
+  }
+  const float left = Camera_Cntr::in(scene()).restingView().min.x + kHeadRoom;
+  shift = std::max(shift, std::min(0.0f, left - drawn.min.x));
+  if (shift < 0) menu.setWorldPosition(placed.origin + Vec2{shift, 0});
+  const float perPixel = canvas.direction({1, 0}).x;
+  if (perPixel <= 0) return;
+  const float tail = (object().worldPosition().x - placed.origin.x - shift) / perPixel;
+  menu["Tail"].position.x = std::clamp(tail, -kTailMost, kTailMost);
 }
 
 void Princess_Cntr::SelectPrincessAction(std::string_view Action) {
@@ -73,17 +128,19 @@ void Princess_Cntr::Attack() {
   animator().trigger("Attack");
 }
 
+// From wherever she stands she strikes or shoots the front foe at its edge, also one that stands closer than the
+// front's striking distance or whose drawing reaches out over it; with nobody there, from the front. Those who shoot
+// from where they stand (Cressi's rifle, the twin pistols) do not lunge.
 void Princess_Cntr::takeAim() {
-  animator().mark = team().standX(BattlePosition::Front);
-  if (const Unit* foe = team().enemies().at(BattlePosition::Front)) {
-    animator().mark = std::max(*animator().mark, markBefore(*foe));
-  }
+  const Unit* foe = team().enemies().at(BattlePosition::Front);
+  const bool lunging = !rowOf(Princess_Type).ranged && rowOf(Princess_Type).stepsToStrike;
+  animator().mark = foe ? markBefore(*foe, lunging) : team().standX(BattlePosition::Front);
 }
 
 void Princess_Cntr::shoot(const Shot& shot) {
   if (shot.zooms)
     Camera_Cntr::in(scene()).ShortZoom_Support({{object().worldPosition().x + 2.5f, -2.5f}, 3, 0.1f, 0.3f});
-  if (const Unit* foe = team().enemies().unit(team().targetEnemyNo)) animator().mark = markBefore(*foe);
+  if (const Unit* foe = team().enemies().unit(team().targetEnemyNo)) animator().mark = markBefore(*foe, false);
   animator().trigger(shot.trigger);
   releaseLockAfter(shot.lockSeconds);
 }
@@ -117,6 +174,7 @@ void Princess_Cntr::Skill(std::string_view No) {
 
 // An attack or a skill is over when she stands again. Shots and casts give the lock back themselves.
 void Princess_Cntr::onUpdate() {
+  keepOverThePad();
   const TeamControl_Manager_Cntr& queue = team();
   if (!queue.TeamAttack_Status || queue.TeamAttack_No != Princess_No || Princess_No == 0) return;
   if (queue.Selected_Princess_Action.value_or(Command::Attack) == Command::Attack && animator().isIn("Standing")) {

@@ -12,8 +12,6 @@ namespace {
 constexpr Vec2 kPictureSweep{1100, 0};
 constexpr Vec2 kTitleFrom{-753, -391};
 constexpr Vec2 kTitleTo{1681, 239};
-constexpr Vec2 kUnderTheBossBanner{0, -150};
-constexpr float kMakingRoom = 0.15f;
 constexpr float kStepAside = 0.1f;  // in real time: a menu is opened at once, whatever the time scale
 // The low plate is read at a glance, not in the blink that is left of a sweep.
 constexpr float kLowStays = 0.7f, kLowFades = 0.2f;
@@ -39,11 +37,17 @@ void SkillCutIn::show(PrincessType type, int slot, float DoTime) {
   start("IE_SkillPortrait", IE_SkillPortrait(DoTime));
 }
 
-// The boss's name may need the low plate's place.
+// The boss's name takes the top: the skill's name stands low, until the boss's name needs that plate too.
 void SkillCutIn::makeRoomForBanner() {
-  if (portrait_->active()) play(tween::moveLocal(*portrait_, portraitRest_ + kUnderTheBossBanner, kMakingRoom));
-  stop("IE_StandLow");
-  low_->hide();
+  if (portrait_->active() && !aside_) stepAside(!leaving_);
+}
+
+// A boss's name across the top of the field, where the portrait would sweep; or on the low plate, where its name would
+// stand.
+std::optional<bool> SkillCutIn::bossNameLow() const {
+  const Object* banner = scene().find("BossBanner");
+  if (!banner) return std::nullopt;
+  return (*banner)["Low"].active();
 }
 
 Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
@@ -52,7 +56,7 @@ Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
     play(tween::moveLocal(*title_, title, DoTime).ease(ease));
     if (!aside_) play(tween::fade(*portrait_, alpha, DoTime).ease(ease));
   };
-  portrait_->position = portraitRest_ + (scene().find("BossBanner") ? kUnderTheBossBanner : Vec2{0});
+  portrait_->position = portraitRest_;
   picture_->position = pictureRest_ + kPictureSweep;
   title_->position = kTitleFrom;
   portrait_->alpha = 0;
@@ -61,6 +65,8 @@ Routine SkillCutIn::IE_SkillPortrait(float DoTime) {
   low_->hide();
   aside_ = false;
   leaving_ = false;
+  // Below a boss's name it would lie across the team's faces: the name stands low at once instead.
+  if (bossNameLow() == false) stepAside(true);
   sweep(pictureRest_, titleRest_, 1, Ease::OutExpo);
   co_await seconds(DoTime);
   leaving_ = true;
@@ -78,12 +84,16 @@ Routine SkillCutIn::IE_StandLow() {
   low_->hide();
 }
 
-// A boss's name takes the foot of the field while it shows; the portrait then passes under that name instead, and
-// only a menu sends it away. Once the name has been read and is leaving, it only goes.
+// While a boss's name stands on the low plate, the portrait only goes, and so it does once its name has been read and
+// is leaving. A boss's name that comes down to the plate takes it from the skill's.
 void SkillCutIn::onUpdate() {
+  const std::optional<bool> bossLow = bossNameLow();
+  if (bossLow == true && low_->active()) {
+    stop("IE_StandLow");
+    low_->hide();
+  }
   if (!portrait_->active() || aside_) return;
-  const bool banner = scene().find("BossBanner");
-  if (menuInTheWay() || (!banner && numberInTheWay())) stepAside(!banner && !leaving_);
+  if (menuInTheWay() || numberInTheWay()) stepAside(bossLow != true && !leaving_);
 }
 
 bool SkillCutIn::numberInTheWay() const {

@@ -1,8 +1,9 @@
 // The portrait and the skill's name that sweep across the screen. One for the whole team: a new one replaces the last.
 // They cross the top of the field, where numbers rise and the menus open: once a number is there, before they come or
 // while they show, or a menu or a target prompt opens, the portrait goes and the name stands on a plate at the foot of
-// the field instead, beside the pad, for long enough to be read. Under a boss's name, which then holds that plate, or
-// once the name is leaving, the portrait only goes.
+// the field instead, beside the pad, for long enough to be read. While a boss's name crosses the top, the portrait
+// would lie across the team's faces below it, so the name stands low at once; while the boss's name holds the low
+// plate, or once the name is leaving, the portrait only goes.
 #pragma once
 
 #include "data/princess_types.h"
@@ -14,7 +15,7 @@ class SkillCutIn : public Component {
  public:
   // It takes DoTime to come and as long to go.
   void show(PrincessType type, int slot, float DoTime);
-  // A boss's name comes up where the portrait sweeps: it passes below, so that neither band hides the other.
+  // A boss's name comes up where the portrait sweeps: the portrait goes, so that neither band hides the other.
   void makeRoomForBanner();
 
  private:
@@ -24,6 +25,7 @@ class SkillCutIn : public Component {
   Routine IE_StandLow();
   bool numberInTheWay() const;
   bool menuInTheWay() const;
+  std::optional<bool> bossNameLow() const;
   void stepAside(bool nameStandsLow);
 
   Object* portrait_ = nullptr;

@@ -377,6 +377,28 @@ TEST_F(EnemyDamage, TheLastKillIsInSlowMotion) {
   EXPECT_EQ(battle().Wave, 1);
 }
 
+// The streak of the swing that dealt the last kill fades at full speed, as the spark of its blow does, instead of
+// hanging over the slowed fall; the rest of her swing, and its events, keep the game's time.
+TEST_F(EnemyDamage, TheLastKillsStreakFadesInRealTimeWhileHerSwingPlaysSlowed) {
+  wave({"A"});
+  battle().TotalWaveCount = 1;
+  Princess_Cntr& her = princess(1);
+  ASSERT_EQ(her.Princess_Type, PrincessType::A);
+  const auto partsDrawn = [&] {
+    DrawList list;
+    her.body().require<Rig>().draw({list, Transform{}, kWhite});
+    return list.items.size();
+  };
+  her.animator().enter("Attack");
+  driver_.wait(0.34f);  // her streak flashes at .33 and fades over .16
+  const size_t streaking = partsDrawn();
+  kill(1);
+  driver_.wait(0.25f);
+  ASSERT_EQ(scene().timeScale(), 0.1f);
+  EXPECT_EQ(her.animator().state(), "Attack") << "her swing plays slowed";
+  EXPECT_EQ(partsDrawn(), streaking - 1) << "but its streak is gone";
+}
+
 // The last kill raises a level as often as any: its column rises and is gone at full speed while the fall plays slowed,
 // instead of standing over the team through the whole slow motion.
 TEST_F(EnemyDamage, ALevelRaisedByTheLastKillPlaysOutAtFullSpeed) {

@@ -29,16 +29,10 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
   // which fights out of its place and so rests behind whoever shares its wave. A boss stands whole in the picture,
   // which steps back for the widest waves but keeps the princesses where they were.
   const std::initializer_list<std::string_view> waves[] = {
-      {"E", "A", "Boss_A"},
-      {"C", "F", "Boss_A"},
-      {"U", "X", "Boss_G"},
-      {"K", "AB", "Boss_D"},
-      {"Q", "P", "Boss_PF"},
-      {"AL", "M", "AI"},
-      {"A", "B", "Boss_Z"},
-      {"Boss_Z", "A"},
-      {"Boss_A"},
-      {"Q", "P"},
+      {"E", "A", "Boss_A"},   {"C", "F", "Boss_A"}, {"B", "C", "Boss_A"},
+      {"AM", "A", "Boss_PK"}, {"U", "X", "Boss_G"}, {"K", "AB", "Boss_D"},
+      {"Q", "P", "Boss_PF"},  {"AL", "M", "AI"},    {"A", "B", "Boss_Z"},
+      {"Boss_Z", "A"},        {"Boss_A"},           {"Q", "P"},
       {"Boss_G", "AA", "AB"},
   };
   const Camera_Cntr& camera = Camera_Cntr::in(scene());
@@ -60,8 +54,10 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
       EXPECT_NEAR(view.max.x, home.max.x, 0.001f) << name << ": the camera stepped back for no boss";
       EXPECT_LE(farthest, 11.201f) << name << ": the last is pushed off the field";
     }
+    // In a boss's wave, where the picture steps back, they stand a breath apart, so that a wag or a bob crosses nobody.
+    const float apart = std::ranges::any_of(line, &Enemy_Cntr::isBoss) ? -0.149f : 0.001f;
     for (size_t n = 1; n < line.size(); ++n) {
-      EXPECT_LE(overlap(*line[n - 1], *line[n]), 0.001f)
+      EXPECT_LE(overlap(*line[n - 1], *line[n]), apart)
           << name << ": " << line[n - 1]->Enemy_Type << " over " << line[n]->Enemy_Type;
     }
     if (std::ranges::any_of(line, &Enemy_Cntr::standsApart)) {

@@ -47,6 +47,29 @@ TEST_F(EnemySkills, ALungeFromTheBackOfTheLineArrivesWithItsBlowAndComesHome) {
   EXPECT_EQ(figure.travel().x, 0);
 }
 
+// In a boss's wave the front may rest closer to the princesses than its striking distance; its charge lands where it
+// would from its own place, not deeper in her.
+TEST_F(EnemySkills, OneThatRestsCloserStillStrikesFromItsStrikingDistance) {
+  const auto struck = [&](std::initializer_list<std::string_view> codes) {
+    wave(codes);
+    driver_.wait(0.6f);
+    const Unit& front = *team().at(BattlePosition::Front);
+    const float before = front.HP;
+    const Object& body = enemy(1).object();
+    const float resting = body.position.x;
+    enemy(1).Skill("3");
+    EXPECT_TRUE(driver_.until(2, [&] { return front.HP < before; }));
+    const float drawn = body.position.x + body.animator().travel().x * body.scale.x;
+    driver_.wait(1.5f);
+    enemyTeam().InitAction();
+    return std::pair{resting, drawn};
+  };
+  const auto [home, alone] = struck({"C", "E"});
+  const auto [closer, crowded] = struck({"C", "F", "Boss_A"});
+  ASSERT_LT(closer, home - 0.2f) << "the front gives way in the boss's wave";
+  EXPECT_NEAR(crowded, alone, 0.05f);
+}
+
 TEST_F(EnemySkills, EveryEnemyUsesItsWholeRowAndAlwaysFreesTheLock) {
   const EnemyTable& enemies = loadedTable<EnemyTable>(driver_.game().resources(), EnemyTable::kPath);
   EXPECT_EQ(enemies.codes().size(), 59u);

@@ -161,6 +161,39 @@ TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
   }
 }
 
+// Her lunge carries her body into an ordinary foe's drawing with her blow; a great one she strikes from its edge, so
+// that her body stays off its beard, its fists and its bell as it flinches.
+TEST_F(Commands, HerBlowStopsAtTheEdgeOfAGreatBody) {
+  muster("AEDC-");
+  // How far the foe's drawing at her height lies before her drawn feet as her blow lands on it.
+  const auto roomAtTheBlow = [&](std::string_view code, int number) {
+    Stats stats;
+    stats[Stat::Max_HP] = kEnemyHealth;
+    placeEnemies({code}, stats);
+    enemyTeam().takeLock(-1);
+    driver_.wait(0.6f);
+    const Enemy_Cntr& foe = enemy(1);
+    princess(number).Behavior = kPoints;
+    pressButton(number, 0);
+    EXPECT_TRUE(driver_.until(2, [&] { return foe.HP < kEnemyHealth; })) << code;
+    const Object& body = princess(number).body();
+    const float feet = body.worldPosition().x + princess(number).animator().travel().x * body.scale.x;
+    float edge = 1e9f;
+    for (const Rect& part : foe.shape) {
+      if (part.min.y < kFigureHeight) edge = std::min(edge, part.min.x);
+    }
+    EXPECT_TRUE(driver_.until(3, [&] { return !locked(); })) << code;
+    return foe.object().position.x + edge - feet;
+  };
+  for (const int number : {1, 2}) {
+    const float ordinary = roomAtTheBlow("E", number);
+    EXPECT_GT(ordinary, 0) << number << " walks through an ordinary foe";
+    for (const std::string_view boss : {"Boss_A", "Boss_B", "Boss_E", "Boss_G", "Boss_H"}) {
+      EXPECT_GT(roomAtTheBlow(boss, number), ordinary + 0.6f) << number << " stands inside " << boss;
+    }
+  }
+}
+
 TEST_F(Commands, TheSupportTakesOrdersOnTheFieldButNeverSwaps) {
   muster("A--CB");
   team().TagTime = 0;
