@@ -288,6 +288,28 @@ TEST_F(Effects, CriticalNumbersAtOnePointStandClearOfTheOthers) {
   }
 }
 
+// Over a princess her face lies under her point: a second number or word rises over the first, never down onto her
+// face, also where the top of the screen leaves no room over her head, as in a close-up.
+TEST_F(Effects, NumbersAndWordsOverAPrincessNeverStandBelowHerHead) {
+  const auto middle = [](const Object& shown) { return shown.rect().center() * shown.scale; };
+  struct Case {
+    NumberKind kind;
+    int size;
+    const char* text;
+  };
+  const Case cases[] = {{NumberKind::Normal, 6, ""}, {NumberKind::Normal, 3, ""}, {NumberKind::Exp, 3, "LV Up"}};
+  for (const float height : {-1.0f, 2.0f, 2.6f}) {
+    for (const auto& [kind, size, text] : cases) {
+      SCOPED_TRACE(testing::Message() << height << " " << text << size);
+      for (int n = 0; n < 3; ++n) {
+        const NumberRequest request{kind, 25, {1, height}, size, nullptr, text, false, true};
+        EXPECT_GE(middle(number(request)).y, 0) << n;
+      }
+      driver_.wait(0.5f);
+    }
+  }
+}
+
 // A level won by the whole team at once reads whole over each princess, however near they stand, and no number leaves
 // the screen, even when the camera zooms in under it; only one over somebody out of the picture stays out with her.
 TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
