@@ -131,6 +131,15 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
   for (size_t spot = 0; spot < count && !chosen; ++spot) {
     if (isFree(spot) && fits(spot)) chosen = spot;
   }
+  // With no room over her head, the top of the screen would push them all down onto one another: a number then stands
+  // beside the first, as over a great body.
+  if (!chosen && request.overHead && !wonByTheTeam(request.kind) && spots.data() == std::data(kSpots)) {
+    spots = kSpotsOverAGreatBody;
+    for (size_t spot = 1; spot < spots.size() && !chosen; ++spot) {
+      if (isFree(spot)) chosen = spot;
+    }
+    if (!chosen) spots = kSpots;
+  }
   for (size_t spot = 0; spot < spots.size() && !chosen; ++spot) {
     if (isFree(spot)) chosen = spot;
   }
