@@ -42,7 +42,7 @@ void Unit::showGlow(Effect effect, Vec2 position, Vec2 scale) {
 
 void Unit::showNumber(NumberKind kind, float amount, int size, std::string text) {
   Damage_Value_Manager->CallDamageValue(
-      {kind, amount, anchor(Anchor::DamageValue), size, nullptr, std::move(text), great});
+      {kind, amount, numberPoint(), size, nullptr, std::move(text), great, numbersOverHead()});
 }
 
 void Unit::AniSound(std::string_view type) {

@@ -114,6 +114,9 @@ class Unit : public Component {
   virtual float sparkScale() const { return 1; }
   // Taller than a princess: the cut of a blow on it lies low, under its face.
   virtual bool tall() const { return false; }
+  // Where its numbers and words rise from; over a princess they never stand down over her face.
+  virtual Vec2 numberPoint() const { return anchor(Anchor::DamageValue); }
+  virtual bool numbersOverHead() const { return false; }
 
   // Steps of the tick.
   void takeStats(const Stats& record);

@@ -288,6 +288,39 @@ TEST_F(Effects, CriticalNumbersAtOnePointStandClearOfTheOthers) {
   }
 }
 
+// Over a princess her face lies under her point: a second number or word rises over the first, never down onto her
+// face, also where the top of the screen leaves no room over her head, as in a close-up.
+TEST_F(Effects, NumbersAndWordsOverAPrincessNeverStandBelowHerHead) {
+  const auto middle = [](const Object& shown) { return shown.rect().center() * shown.scale; };
+  const auto seen = [](Object& shown) { return shown.screenTransform().bounds(shown.text().lineRects().front()); };
+  struct Case {
+    NumberKind kind;
+    int size;
+    const char* text;
+  };
+  const Case cases[] = {{NumberKind::Normal, 6, ""}, {NumberKind::Normal, 3, ""}, {NumberKind::Exp, 3, "LV Up"}};
+  for (const float height : {-1.0f, 2.0f, 2.6f}) {
+    for (const auto& [kind, size, text] : cases) {
+      SCOPED_TRACE(testing::Message() << height << " " << text << size);
+      std::vector<Object*> shown;
+      for (int n = 0; n < 3; ++n) {
+        const NumberRequest request{kind, 25, {1, height}, size, nullptr, text, false, true};
+        shown.push_back(&number(request));
+        EXPECT_GE(middle(*shown.back()).y, 0) << n;
+      }
+      driver_.wait(0.25f);
+      // Where the top pushes them down, a blow's numbers stand beside one another rather than on one another.
+      for (size_t n = 0; n < shown.size() && kind == NumberKind::Normal; ++n) {
+        for (size_t m = 0; m < n; ++m) {
+          const Rect both = overlap(seen(*shown[n]), seen(*shown[m]));
+          EXPECT_TRUE(both.size().x <= 0 || both.size().y <= 0) << n << " over " << m;
+        }
+      }
+      driver_.wait(0.25f);
+    }
+  }
+}
+
 // A level won by the whole team at once reads whole over each princess, however near they stand, and no number leaves
 // the screen, even when the camera zooms in under it; only one over somebody out of the picture stays out with her.
 TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {

@@ -102,10 +102,13 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
     if (atItsPoint(each)) largest = std::max(largest, each.size);
   }
   const float apart = std::max(1.0f, static_cast<float>(request.size + largest) / (2 * kUsualSize));
-  // Under the top of the screen the spots below it come first: each spot also stands mirrored, after them all.
-  const size_t count = 2 * spots.size();
+  // Under the top of the screen the spots below it come first: each spot also stands mirrored, after them all. Over a
+  // princess none stands below her point, where her face is: they all rise over it, and the top of the screen at most
+  // pushes them down onto it.
+  const size_t count = request.overHead ? spots.size() : 2 * spots.size();
   const auto spotAt = [&](size_t spot) {
     const Vec2 drawnAt = spots[spot % spots.size()] * apart;
+    if (request.overHead) return Vec2{drawnAt.x, std::abs(drawnAt.y)};
     return spot < spots.size() ? drawnAt : Vec2{drawnAt.x, -drawnAt.y};
   };
   const auto isFree = [&](size_t spot) {
@@ -127,6 +130,15 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
   std::optional<size_t> chosen;
   for (size_t spot = 0; spot < count && !chosen; ++spot) {
     if (isFree(spot) && fits(spot)) chosen = spot;
+  }
+  // With no room over her head, the top of the screen would push them all down onto one another: a number then stands
+  // beside the first, as over a great body.
+  if (!chosen && request.overHead && !wonByTheTeam(request.kind) && spots.data() == std::data(kSpots)) {
+    spots = kSpotsOverAGreatBody;
+    for (size_t spot = 1; spot < spots.size() && !chosen; ++spot) {
+      if (isFree(spot)) chosen = spot;
+    }
+    if (!chosen) spots = kSpots;
   }
   for (size_t spot = 0; spot < spots.size() && !chosen; ++spot) {
     if (isFree(spot)) chosen = spot;

@@ -71,6 +71,7 @@ struct NumberRequest {
   Object* parent = nullptr;  // none is the damage canvas
   std::string text = {};     // shown instead of the amount
   bool great = false;        // over a great body: it rises less, and numbers at one point stand side by side
+  bool overHead = false;     // every spot stands over its point, never under it, also under the top of the screen
 };
 
 class DamageValue_Manager_Cntr : public Component {

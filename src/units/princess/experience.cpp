@@ -15,6 +15,10 @@ constexpr float kOnHerPanel = 20;
 
 }  // namespace
 
+Vec2 Princess_Cntr::drawnAway() const { return body().worldTransform().direction(animator().travel()); }
+
+Vec2 Princess_Cntr::numberPoint() const { return anchor(Anchor::DamageValue) + drawnAway(); }
+
 void Princess_Cntr::GetExp(float ExpAmount) {
   const float gain = ExpAmount * (1 + Common::getPotionBuffNo(prefs().getString(keys::ExpBuffType)));
   credit(&SlotStatistics::ExpAmount, gain);
@@ -56,8 +60,7 @@ void Princess_Cntr::StoryLevelUp() {
 // speed, instead of standing over the whole team for seconds.
 void Princess_Cntr::IE_LevelUp() {
   // Where she is drawn: the blow that raised it often has her lunging at her foe, far from her place.
-  const Vec2 drawn = body().worldTransform().direction(animator().travel());
-  showGlow(Effect::Level_Up, anchor(Anchor::Foot) + drawn + Vec2{0, -0.5f}, {1.2f, 1.2f});
+  showGlow(Effect::Level_Up, anchor(Anchor::Foot) + drawnAway() + Vec2{0, -0.5f}, {1.2f, 1.2f});
   if (scene().timeScale() < 1) {
     constexpr Effect kLevelUp[] = {Effect::Level_Up};
     Ani_Manager_Cntr::in(scene()).playOutInRealTime(kLevelUp);

@@ -111,6 +111,12 @@ class Princess_Cntr : public Unit {
   void onCreate() override;
   void onUpdate() override;
   Object* echo() const override { return panel() ? &panel()->object() : nullptr; }
+  // Over her head where she is drawn: a blow, a level or a word that comes while she lunges rises about her, not over
+  // the place she left.
+  Vec2 numberPoint() const override;
+  bool numbersOverHead() const override { return true; }
+  // How far from her place she is drawn, as a lunge or a step carries her.
+  Vec2 drawnAway() const;
 
   float cost(int slot) const;
   PadPanel* panel() const { return team().panelAt(Princess_Position); }

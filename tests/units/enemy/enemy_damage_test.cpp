@@ -434,6 +434,12 @@ TEST_F(EnemyDamage, ALevelGlowsWhereSheIsDrawn) {
   const float drawnAt = her.body().worldTransform()(her.animator().travel()).x;
   EXPECT_NEAR(glow->worldPosition().x, drawnAt, 0.05f);
   EXPECT_GT(glow->worldPosition().x, her.object().worldPosition().x + 1);
+  // And so do its words.
+  const auto words = scene()["CanvasDamage"].children();
+  const auto level = std::ranges::find_if(
+      words, [](const Object* word) { return word->shown() && word->get<Text>() && word->text().get() == "LV Up"; });
+  ASSERT_NE(level, words.end());
+  EXPECT_NEAR((*level)->worldPosition().x, drawnAt, 0.05f);
 }
 
 // The killing blow's number and the team's experience show at the kill, flash and fade as at any other, and are gone
