@@ -2,6 +2,7 @@
 
 #include "campaign/trials.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -73,6 +74,21 @@ TEST(Campaign, WhoNeverEquipsOrSpendsIsStoppedBeforeTheFourthDungeon) {
       if (ledger.size() > kEndless) throw Failure("she plays on without end");
     };
     EXPECT_FALSE(play(driver, plan, ledger));
+
+    // She gives up at a boss, and her lines say how near she came.
+    ASSERT_TRUE(ledger.back().boss);
+    int met = 0;
+    for (const Battle& battle : ledger) {
+      if (!battle.boss || battle.won) continue;
+      if (battle.bossKept < 0) {
+        EXPECT_THAT(battle.line(), testing::EndsWith(fmt::format("lost in wave {}", battle.wave)));
+        continue;
+      }
+      ++met;
+      EXPECT_THAT(battle.bossKept, AllOf(testing::Gt(0), Le(1)));
+      EXPECT_THAT(battle.line(), testing::HasSubstr("who kept"));
+    }
+    EXPECT_GT(met, 0);
   }
 }
 
@@ -103,11 +119,12 @@ TEST(Trials, AFreshTeamTriesEveryModeOnACopyAndLeavesTheSaveAlone) {
 TEST(Trials, ASaveThatIsNotThereIsSaidAndNoneIsMade) {
   const TemporaryFolder folder;
   const std::filesystem::path home = folder.path() / "nothing";
-  EXPECT_THROW(tryTheSave(home, 1, playtest::kReaction), Failure);
+  EXPECT_THROW(tryTheSave({.home = home}, playtest::kReaction), Failure);
   EXPECT_FALSE(std::filesystem::exists(home));
   std::filesystem::create_directory(home);
   { Driver({.home = home}).prefs().setInt(keys::Gold, 1); }
-  EXPECT_THROW(tryTheSave(home, 1, playtest::kReaction), Failure) << "a store that no game has played is no save";
+  EXPECT_THROW(tryTheSave({.home = home}, playtest::kReaction), Failure)
+      << "a store that no game has played is no save";
 }
 
 TEST(Ledger, TriesEndWhenAFloorIsFirstClearedByBothTeams) {

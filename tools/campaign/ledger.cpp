@@ -113,9 +113,12 @@ std::string trialCell(const Pace& run, int chapter, int mode) {
 }  // namespace
 
 std::string Battle::line() const {
-  return fmt::format("day {:3}  {} {:3} team {}  level {:3}  {}  {:3.0f} s  wear {:3.0f} %  {} fallen{}", day,
-                     nameOf(dungeon), floor, nameOf(team), level, won ? "won " : "LOST", seconds, 100 * wear, fallen,
-                     boss ? "  boss" : "");
+  std::string text = fmt::format(
+      "day {:3}  {} {:3} team {}  level {:3}  {}  {:3.0f} s  wear {:3.0f} %  {} fallen  defence {:.0f}", day,
+      nameOf(dungeon), floor, nameOf(team), level, won ? "won " : "LOST", seconds, 100 * wear, fallen, defence);
+  if (!boss || won) return boss ? text + "  boss" : text;
+  if (bossKept < 0) return fmt::format("{}  boss, lost in wave {}", text, wave);
+  return fmt::format("{}  boss, who kept {:.0f} % of her health", text, 100 * bossKept);
 }
 
 std::string Trial::line() const {

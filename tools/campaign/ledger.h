@@ -14,12 +14,15 @@ struct Battle {
   int floor;  // from 1
   TeamType team;
   int day;
-  int level = 0;  // of the team's best, going in
+  int level = 0;      // of the team's best, going in
+  float defence = 0;  // the team's on the average, going in
   bool won = false;
   float seconds = 0;
   int fallen = 0;
-  float wear = 0;     // the damage that the team took, as a share of all its health
-  bool boss = false;  // the floor ends with one
+  float wear = 0;       // the damage that the team took, as a share of all its health
+  bool boss = false;    // the floor ends with one
+  int wave = 0;         // the last one reached, from 1
+  float bossKept = -1;  // the share of her health that a boss still had at the end, or below 0 if she never came
 
   // In chapter 2 team A's win is only half of the floor.
   bool clearsFloor() const { return won && (rowOf(dungeon).chapter == 0 || team == TeamType::B); }

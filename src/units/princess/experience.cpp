@@ -52,10 +52,12 @@ void Princess_Cntr::StoryLevelUp() {
   prefs().setInt(keys::DayPractice, today);
 }
 
-// Most levels come with a kill, and the last kill of a battle falls slowed: the column then rises and is gone at full
+// Most levels come with a kill, and the last kill of a battle falls slowed: the glow then rises and is gone at full
 // speed, instead of standing over the whole team for seconds.
 void Princess_Cntr::IE_LevelUp() {
-  showGlow(Effect::Level_Up, anchor(Anchor::Foot) + Vec2{0, -0.5f}, {1.2f, 1.2f});
+  // Where she is drawn: the blow that raised it often has her lunging at her foe, far from her place.
+  const Vec2 drawn = body().worldTransform().direction(animator().travel());
+  showGlow(Effect::Level_Up, anchor(Anchor::Foot) + drawn + Vec2{0, -0.5f}, {1.2f, 1.2f});
   if (scene().timeScale() < 1) {
     constexpr Effect kLevelUp[] = {Effect::Level_Up};
     Ani_Manager_Cntr::in(scene()).playOutInRealTime(kLevelUp);

@@ -446,6 +446,23 @@ TEST_F(EnemyDamage, ALevelRaisedByTheLastKillPlaysOutAtFullSpeed) {
   EXPECT_FALSE(column->active()) << "its half second has passed in real time";
 }
 
+// The blow that raises a level often has her lunging at her foe: the glow rises about her where she is drawn, not over
+// the empty place that she lunged from.
+TEST_F(EnemyDamage, ALevelGlowsWhereSheIsDrawn) {
+  wave({"A"});
+  Princess_Cntr& her = princess(1);
+  her.animator().mark = enemy().object().worldPosition().x - 2;
+  her.animator().enter("Attack");
+  ASSERT_TRUE(driver_.until(1, [&] { return her.animator().travel().x > 2; })) << "she lunges";
+  her.EXP = her.EXP_MAX - 1;
+  her.GetExp(10);
+  const Handle<Object> glow = scene().find("Ani_Level_Up");
+  ASSERT_TRUE(glow && glow->active());
+  const float drawnAt = her.body().worldTransform()(her.animator().travel()).x;
+  EXPECT_NEAR(glow->worldPosition().x, drawnAt, 0.05f);
+  EXPECT_GT(glow->worldPosition().x, her.object().worldPosition().x + 1);
+}
+
 // The killing blow's number and the team's experience show at the kill, flash and fade as at any other, and are gone
 // long before the slowed fall has landed; each keeps its rise and its time, the game's, and comes back at full speed.
 TEST_F(EnemyDamage, TheLastKillsNumbersFadeAtFullSpeedWhileTheFallPlaysSlowed) {
