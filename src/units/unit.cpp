@@ -183,8 +183,15 @@ void Unit::beStunned(int level, Vec2 effectOffset) {
   marks.inflict(Mark::Stun, level);
   confusion_->show();
   showNumber(NumberKind::Stun, 0, 3, "Stun");
-  showEffect(Effect::Stun, anchor(Anchor::Head) + effectOffset, {2, 2});
+  stunBurst_ = Ani_Manager->CallAni({Effect::Stun, anchor(Anchor::Head) + effectOffset, {2, 2}, {}, &object()});
   AniSound("Stun");
+}
+
+void Unit::dropStunStars() {
+  confusion_->hide();
+  // Once its time is up the burst goes back to its pool, and may since burst over another.
+  Object* burst = std::exchange(stunBurst_, nullptr).get();
+  if (burst && burst->parent() == &object()) Ani_Manager->UncallAni(Effect::Stun, burst);
 }
 
 void Unit::hitStop() {

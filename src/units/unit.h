@@ -143,6 +143,8 @@ class Unit : public Component {
   void splash(const AttackList& list, Unit* attacker);
   bool resistsStun();
   void beStunned(int level, Vec2 effectOffset = {});
+  // A body that falls takes its stun stars with it: neither the burst nor the ring of them circles over the fall.
+  void dropStunStars();
   // RemoveBuff and RemoveBehavior look and sound alike.
   void showTheft(Effect effect);
   void hitStop();
@@ -168,7 +170,7 @@ class Unit : public Component {
   Object* CanvasUI = nullptr;
   Object* anchors_ = nullptr;
   Object* confusion_ = nullptr;
-  Handle<Object> bleedingEffect_, poisonEffect_;
+  Handle<Object> bleedingEffect_, poisonEffect_, stunBurst_;
 };
 
 }  // namespace qv

@@ -210,6 +210,7 @@ void Enemy_Cntr::Die() {
   Status = UnitStatus::Die;
   cancelFlash();
   endEveryLasting();
+  dropStunStars();
 
   // The killing blow flushes the body as a blow does, and the darkening grows out of that flush: one beat.
   tint(blend(onBody(kHurtTint), kWhite, kDeathFlush));

@@ -12,39 +12,39 @@ namespace {
 using Reach = EnemyEvent::Reach;
 
 template <HitKind kKind, bool kSweeping = false>
-void hit(Enemy_Cntr& self, Unit& target, float power) {
+void hit(Enemy_Cntr& self, Unit& target, float power, bool sweeping) {
   AttackList list = self.getAttackArr(kKind, target, power);
-  list.sweeping = kSweeping;
+  list.sweeping = kSweeping || sweeping;
   target.Hurt(list);
 }
 // A blow on the whole line: it sparks small and low on each, so that it reads as one sweep and whites out no face.
 template <HitKind kKind>
 constexpr auto sweep = hit<kKind, true>;
 
-void weaken(Enemy_Cntr& self, Unit& target, float) {
+void weaken(Enemy_Cntr& self, Unit& target, float, bool) {
   static_cast<Princess_Cntr&>(target).ATKDown(self.EnemyClass.Skill_Level);
 }
-void stripBuffs(Enemy_Cntr&, Unit& target, float) { target.RemoveBuff(); }
-void stripPoints(Enemy_Cntr&, Unit& target, float) { static_cast<Princess_Cntr&>(target).RemoveBehavior(); }
+void stripBuffs(Enemy_Cntr&, Unit& target, float, bool) { target.RemoveBuff(); }
+void stripPoints(Enemy_Cntr&, Unit& target, float, bool) { static_cast<Princess_Cntr&>(target).RemoveBehavior(); }
 
 template <void (Enemy_Cntr::*kAid)(int)>
-void aid(Enemy_Cntr& self, Unit& ally, float) {
+void aid(Enemy_Cntr& self, Unit& ally, float, bool) {
   (static_cast<Enemy_Cntr&>(ally).*kAid)(self.EnemyClass.Skill_Level);
 }
 
 template <void (Enemy_Cntr::*kDeed)()>
-void own(Enemy_Cntr& self, Unit&, float) {
+void own(Enemy_Cntr& self, Unit&, float, bool) {
   (self.*kDeed)();
 }
 
 // Whom MoveLeft and MoveRight move, two places in one step, so that it passes both at once.
 template <void (LineUp::*kStep)(int, int)>
-void stepTwice(Enemy_Cntr& self, Unit&, float) {
+void stepTwice(Enemy_Cntr& self, Unit&, float, bool) {
   (self.allies().*kStep)(self.allies().Selected_Enemy_No, 2);
 }
 
 template <BattlePosition kPlace>
-void claim(Enemy_Cntr& self, Unit&, float) {
+void claim(Enemy_Cntr& self, Unit&, float, bool) {
   self.claimPlace(kPlace);
 }
 
@@ -137,9 +137,9 @@ std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
 
 }  // namespace
 
-void EnemyEvent::fire(Enemy_Cntr& self, float power) const {
+void EnemyEvent::fire(Enemy_Cntr& self, float power, bool sweeping) const {
   for (Unit* target : reached(reach, self)) {
-    if (target) deed(self, *target, power);
+    if (target) deed(self, *target, power, sweeping);
   }
 }
 

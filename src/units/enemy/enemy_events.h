@@ -17,9 +17,10 @@ struct EnemyEvent {
 
   std::string_view key;
   Reach reach;
-  void (*deed)(Enemy_Cntr& self, Unit& target, float power);
+  // `sweeping` says that the blow is one of a skill that sweeps the line, whatever its key reaches.
+  void (*deed)(Enemy_Cntr& self, Unit& target, float power, bool sweeping);
 
-  void fire(Enemy_Cntr& self, float power) const;
+  void fire(Enemy_Cntr& self, float power, bool sweeping = false) const;
   // The place that a lunge or a shot should make for; none if it is meant for the enemy's own side.
   std::optional<BattlePosition> aim(const LineUp& team) const;
 };

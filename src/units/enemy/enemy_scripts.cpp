@@ -1,7 +1,10 @@
 #include "units/enemy/enemy_scripts.h"
 
+#include <algorithm>
+
 #include "engine/core/lookup.h"
 #include "units/enemy/enemy_cntr.h"
+#include "units/enemy/enemy_events.h"
 #include "units/princess/skill_scripts.h"
 
 namespace qv {
@@ -18,6 +21,13 @@ constexpr std::string_view kGround = "Princess_Center_Down";
 
 Timeline hit(std::string_view key, float power) {
   return cue::act<Enemy_Cntr>([=](Enemy_Cntr& self) { self.AniEventPower(key, power); });
+}
+
+// A blow of a skill that sweeps the line, though it lands on one princess after another.
+Timeline sweep(std::string_view key, float power) {
+  return cue::act<Enemy_Cntr>([=](Enemy_Cntr& self) {
+    if (const EnemyEvent* event = enemyEvent(key)) event->fire(self, power, true);
+  });
 }
 
 Timeline rumble(Shake strength) { return {sound("Weapon_Bomb"), sound("EarthQuake"), shake(strength)}; }
@@ -56,16 +66,20 @@ constexpr std::pair<SkillType, std::string_view> kKeys[] = {
     {SkillType::StunTarget, "StunFront"},    {SkillType::PushFront, "Push"},
 };
 
+template <Timeline (*kLand)(std::string_view, float)>
 Timeline reflected(const Blow& blow) {
   const auto* same = findRow(kKeys, blow.type, &std::pair<SkillType, std::string_view>::first);
   const std::string_view key = blow.reflectedKey.value_or(same ? same->second : "");
-  return hit(key, blow.reflectedPower.value_or(blow.power));
+  return kLand(key, blow.reflectedPower.value_or(blow.power));
 }
 
 // The princesses' skills that the Reflections' clips play.
 constexpr std::string_view kReflected[] = {"Slash",      "Slash_2",   "Thunder",    "Shock",
                                            "Shock_Blue", "Cyclone",   "WindAttack", "EarthQuake",
                                            "PowerShot",  "BloodShot", "WindBlade"};
+// Those of them that sweep the line with blows on one princess after another: each blow sparks on her as a blow on the
+// whole line does, small and low, so that the bolts or the wind pass over the team and white out no face.
+constexpr std::string_view kSweepingTheLine[] = {"Thunder", "Cyclone", "WindAttack"};
 
 }  // namespace
 
@@ -88,8 +102,11 @@ const StringMap<Timeline>& enemyScripts() {
       {"Invincible",    {effect(Effect::Invincible_Red, {"Enemy_Center_Down", {0, -3}}, {5, 5}), sound("Invinsible"),
                          hit("InvincibleAll", 1)}},
     };
-    const SkillScripts turned = skillScripts({.turned = true, .strike = reflected});
-    for (const std::string_view name : kReflected) scripts.emplace(name, turned.at(name));
+    const SkillScripts turned = skillScripts({.turned = true, .strike = reflected<hit>});
+    const SkillScripts sweeping = skillScripts({.turned = true, .strike = reflected<sweep>});
+    for (const std::string_view name : kReflected) {
+      scripts.emplace(name, (std::ranges::count(kSweepingTheLine, name) > 0 ? sweeping : turned).at(name));
+    }
     return scripts;
   }();
   // clang-format on

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/effects/ani_manager_cntr.h"
 #include "shell/camera_cntr.h"
 #include "units/enemy/enemy_field.h"
 #include "units/princess/team_control_manager_cntr.h"
@@ -144,6 +145,32 @@ TEST_F(EnemyDamage, AStunCancelsTheAttackAndHoldsFiftyTicks) {
   enemy().StaminaRegen();
   EXPECT_EQ(enemy().Behavior, 1);
   EXPECT_EQ(enemy().ST, 0);
+}
+
+// The stars of a stun circle a stunned head, but a blow that stuns as it kills takes them with the body: neither their
+// burst nor their ring hangs over the fall. One stunned and left alive keeps both.
+TEST_F(EnemyDamage, AStunningKillTakesItsStarsWithTheBody) {
+  wave({"A", "B"});
+  const auto starsOver = [&](Enemy_Cntr& body) {
+    int shown = body.canvas()["Status_Mark/Ani_Confusion"].shown() ? 1 : 0;
+    for (Object* effect : scene().tagged(kEffectTag)) {
+      if (effect->name == "Ani_Stun" && effect->shown() && effect->parent() == &body.object()) ++shown;
+    }
+    return shown;
+  };
+  for (const int number : {1, 2}) {
+    enemy(number).stats[Stat::Stun_Reg] = 0;
+    enemy(number).HP = 50;
+  }
+  enemy(1).Hurt(blow(10, HitKind::Stun));
+  ASSERT_EQ(enemy(1).Status, UnitStatus::Stun);
+  EXPECT_EQ(starsOver(enemy(1)), 2) << "the burst and the ring";
+  enemy(2).Hurt(blow(5000, HitKind::Stun));
+  ASSERT_TRUE(enemy(2).dead());
+  EXPECT_EQ(starsOver(enemy(2)), 0);
+  driver_.wait(0.2f);
+  EXPECT_EQ(starsOver(enemy(2)), 0);
+  EXPECT_EQ(starsOver(enemy(1)), 2) << "the living one keeps its stars";
 }
 
 TEST_F(EnemyDamage, ATapDoesNotTurnAShotAside) {

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "battle/effects/ani_manager_cntr.h"
@@ -226,39 +227,64 @@ TEST_F(EnemySkills, KeysAndScriptsReachWhomTheyShould) {
 }
 
 // A blow on the whole line sparks on each princess at once, so each spark is small and low, about her hips, and no
-// face is whited out; a blow on one princess sparks in full across her.
+// face is whited out; a blow on one princess sparks in full across her. A Reflection's skill that sweeps the line with
+// blows on one princess after another (bolts, a whirlwind, a gust) sparks as the blows on the whole line do, whatever
+// its keys reach.
 TEST_F(EnemySkills, ABlowOnTheWholeLineSparksSmallAndLowOnEach) {
   wave({"I"});
-  // Each princess's spark: its height over her feet, in her spark's usual heights, and whether it is the full one.
-  const auto sparksOf = [&](std::string_view key) {
+  struct Sparked {
+    float lowest = 1e6f, highest = -1e6f;  // over her feet, in her spark's usual heights
+    bool full = false;
+  };
+  // The sparks on each princess, by her place, over the next second.
+  const auto sparksOf = [&](const std::function<void()>& strike) {
     driver_.wait(0.5f);
-    enemy().AniEvent(key);
-    std::vector<std::pair<float, bool>> seen;
-    for (const BattlePosition place : {Front, Middle, Back}) {
-      const Unit& princess = *team().at(place);
-      const float feet = princess.anchor(Anchor::Foot).y, usual = princess.anchor(Anchor::Blood_1).y - feet;
-      for (Object* spark : scene().tagged(kEffectTag)) {
-        if (spark->name != "Ani_Blood_1" || std::abs(spark->position.x - princess.anchor(Anchor::Blood_1).x) > 0.5f)
-          continue;
-        seen.emplace_back((spark->position.y - feet) / usual, (*spark)["Seen/Turned/OnSmall"].active());
+    strike();
+    std::map<BattlePosition, Sparked> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+      for (const BattlePosition place : {Front, Middle, Back}) {
+        const Unit& princess = *team().at(place);
+        const float feet = princess.anchor(Anchor::Foot).y, usual = princess.anchor(Anchor::Blood_1).y - feet;
+        for (Object* spark : scene().tagged(kEffectTag)) {
+          if (spark->name != "Ani_Blood_1" || !spark->active() ||
+              std::abs(spark->position.x - princess.anchor(Anchor::Blood_1).x) > 0.5f)
+            continue;
+          Sparked& on = seen[place];
+          const float height = (spark->position.y - feet) / usual;
+          on.lowest = std::min(on.lowest, height);
+          on.highest = std::max(on.highest, height);
+          on.full = on.full || (*spark)["Seen/Turned/OnSmall"].active();
+        }
       }
+      driver_.frame();
     }
     return seen;
   };
+  const auto smallAndLow = [](const std::map<BattlePosition, Sparked>& seen, size_t struck) {
+    ASSERT_EQ(seen.size(), struck) << "a spark on each one struck";
+    for (const auto& [place, on] : seen) {
+      SCOPED_TRACE(static_cast<int>(place));
+      EXPECT_LT(on.highest, 0.7f) << "low on her body";
+      EXPECT_GT(on.lowest, 0.3f) << "on her body, not under her feet";
+      EXPECT_FALSE(on.full);
+    }
+  };
   for (const char* key : {"AttackIn", "PoisonIn", "StunAll", "AttackAll"}) {
     SCOPED_TRACE(key);
-    const auto seen = sparksOf(key);
-    ASSERT_EQ(seen.size(), 3) << "one spark on each of the line";
-    for (const auto& [height, full] : seen) {
-      EXPECT_LT(height, 0.7f) << "low on her body";
-      EXPECT_GT(height, 0.3f) << "on her body, not under her feet";
-      EXPECT_FALSE(full);
-    }
+    smallAndLow(sparksOf([&] { enemy().AniEvent(key); }), 3);
   }
-  const auto front = sparksOf("AttackFront");
+  for (const auto& [script, struck] : {std::pair{"Thunder", 3}, {"Cyclone", 2}, {"WindAttack", 2}}) {
+    SCOPED_TRACE(script);
+    smallAndLow(sparksOf([&, script = script] {
+                  enemyTeam().takeLock(1);
+                  enemy().AniEffect(script);
+                }),
+                struck);
+  }
+  const auto front = sparksOf([&] { enemy().AniEvent("AttackFront"); });
   ASSERT_EQ(front.size(), 1);
-  EXPECT_FLOAT_EQ(front[0].first, 1);
-  EXPECT_TRUE(front[0].second) << "a blow on her alone sparks in full";
+  EXPECT_FLOAT_EQ(front.at(Front).highest, 1);
+  EXPECT_TRUE(front.at(Front).full) << "a blow on her alone sparks in full";
 }
 
 // A sight that marks an enemy for the team stands over a small body's head and at its chest. On a great body it would
