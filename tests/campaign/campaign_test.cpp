@@ -119,11 +119,12 @@ TEST(Trials, AFreshTeamTriesEveryModeOnACopyAndLeavesTheSaveAlone) {
 TEST(Trials, ASaveThatIsNotThereIsSaidAndNoneIsMade) {
   const TemporaryFolder folder;
   const std::filesystem::path home = folder.path() / "nothing";
-  EXPECT_THROW(tryTheSave(home, 1, playtest::kReaction), Failure);
+  EXPECT_THROW(tryTheSave({.home = home}, playtest::kReaction), Failure);
   EXPECT_FALSE(std::filesystem::exists(home));
   std::filesystem::create_directory(home);
   { Driver({.home = home}).prefs().setInt(keys::Gold, 1); }
-  EXPECT_THROW(tryTheSave(home, 1, playtest::kReaction), Failure) << "a store that no game has played is no save";
+  EXPECT_THROW(tryTheSave({.home = home}, playtest::kReaction), Failure)
+      << "a store that no game has played is no save";
 }
 
 TEST(Ledger, TriesEndWhenAFloorIsFirstClearedByBothTeams) {

@@ -1,6 +1,7 @@
 #include "campaign/campaign.h"
 
 #include <algorithm>
+#include <map>
 
 #include "battle/battle_manager_cntr.h"
 #include "campaign/growth.h"
@@ -9,6 +10,8 @@
 #include "engine/core/strings.h"
 #include "tables/floors.h"
 #include "units/enemy/enemy_cntr.h"
+#include "units/enemy/enemy_team_control_manager_cntr.h"
+#include "units/princess/princess_cntr.h"
 #include "units/princess/team_control_manager_cntr.h"
 
 namespace qv::campaign {
@@ -28,7 +31,90 @@ float bloodshed(const BattleState& field) {
   return damage;
 }
 
-// False for a stalemate, such as a last princess against a healer. A battle in which nothing moves is a Failure.
+// Whether anyone acts: a blow lands, or somebody spends a point or changes her motion. Health that only grows back,
+// and stamina that fills, go on in a battle that is stuck as well.
+class Stir {
+ public:
+  Stir(Driver& driver, const BattleState& field)
+      : driver_(driver), field_(field), bloodshed_(bloodshed(field)), outer_(std::exchange(driver.watcher, {})) {
+    driver_.watcher = [this] {
+      if (outer_) outer_();
+      look();
+    };
+  }
+  ~Stir() { driver_.watcher = std::move(outer_); }
+  Stir(const Stir&) = delete;
+  Stir& operator=(const Stir&) = delete;
+
+  bool seen() const { return seen_ || bloodshed(field_) != bloodshed_; }
+
+ private:
+  struct Pose {
+    float points;
+    std::string motion;
+  };
+
+  void look() {
+    if (!driver_.running() || !driver_.scene().find("Battle_Manager")) return;
+    std::map<const Unit*, Pose> now;
+    const auto note = [&](const Unit& unit, std::string_view motion) {
+      now[&unit] = {unit.Behavior, std::string(motion)};
+    };
+    for (const Princess_Cntr* princess : TeamControl_Manager_Cntr::in(driver_.scene()).princesses()) {
+      note(*princess, princess->animator().state());
+    }
+    for (const Enemy_Cntr* enemy : EnemyTeamControl_Manager_Cntr::in(driver_.scene()).enemies()) {
+      note(*enemy, enemy->object().animator().state());
+    }
+    for (const auto& [unit, pose] : now) {
+      const auto before = poses_.find(unit);
+      if (before == poses_.end()) continue;
+      seen_ |= pose.points < before->second.points || pose.motion != before->second.motion;
+    }
+    poses_ = std::move(now);
+  }
+
+  Driver& driver_;
+  const BattleState& field_;
+  float bloodshed_;
+  std::function<void()> outer_;
+  std::map<const Unit*, Pose> poses_;
+  bool seen_ = false;
+};
+
+std::string describe(const Unit& unit, std::string_view name, std::string_view state) {
+  std::string marks;
+  for (const Mark mark : allOf<Mark>()) {
+    if (unit.marks.on(mark)) marks += " " + nameOf(mark);
+  }
+  return fmt::format(
+      "{} at {:.0f} of {:.0f} health, {:.0f} stamina (+{:.1f} a tick, {} ticks) and {:.1f} points, {} in "
+      "\"{}\"{}{}",
+      name, unit.HP, unit.HP_MAX, unit.ST, unit.stats[Stat::ST_Regen], unit.TicCount, unit.Behavior,
+      nameOf(unit.Status), state, marks.empty() ? "" : ", marked", marks);
+}
+
+// Who stands where and does what, and who holds each side's lock: what a battle that stands still is stuck in.
+std::string describeField(Scene& scene, const BattleState& field) {
+  const TeamControl_Manager_Cntr& team = TeamControl_Manager_Cntr::in(scene);
+  const EnemyTeamControl_Manager_Cntr& foes = EnemyTeamControl_Manager_Cntr::in(scene);
+  std::string text = fmt::format("time at x{}, wave {} of {}{}; the team's lock {} {}, the enemies' {} {}{}",
+                                 scene.timeScale(), field.Wave + 1, field.TotalWaveCount,
+                                 field.battleEnded() ? ", ended" : "", team.TeamAttack_Status ? "held by" : "free,",
+                                 team.TeamAttack_No, foes.attacking() ? "held by" : "free,", foes.EnemyTeamAttack_No,
+                                 foes.EnemyTeamEffect_Status ? " with a script running" : "");
+  for (const Princess_Cntr* princess : team.princesses()) {
+    text += fmt::format("\n  princess {}: {}", princess->Princess_No,
+                        describe(*princess, nameOf(princess->Princess_Type), princess->animator().state()));
+  }
+  for (const Enemy_Cntr* enemy : foes.enemies()) {
+    text += fmt::format("\n  enemy {}: {}", enemy->Enemy_No,
+                        describe(*enemy, enemy->Enemy_Type, enemy->object().animator().state()));
+  }
+  return text;
+}
+
+// False for a stalemate, such as a last princess against a healer. A battle in which nobody acts is a Failure.
 bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
   constexpr float kLastLook = 60;
   const auto endsWithin = [&](float seconds) {
@@ -40,9 +126,9 @@ bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
     }
   };
   if (endsWithin(kLongestBattle)) return true;
-  const float before = bloodshed(field);
+  const Stir stir(driver, field);
   if (endsWithin(kLastLook)) return true;
-  if (bloodshed(field) == before) throw Failure("the battle stands still");
+  if (!stir.seen()) throw Failure("the battle stands still: " + describeField(driver.scene(), field));
   return false;
 }
 

@@ -9,7 +9,8 @@ using namespace qv::campaign;
 constexpr std::string_view kUsage =
     "usage: campaign [--seed N] [--home DIR] [--chapter N] [--day N] [--to-the-end] [--slow] [--neglect] [--log]\n"
     "       campaign --aims [--seed N] [--chapter N] [--log]\n"
-    "       campaign --trials --home DIR [--seed N] [--slow]";
+    "       campaign --trials --home DIR [--seed N] [--slow]\n"
+    "       each of them also [--content DIR], another baked content folder";
 
 struct Options {
   playtest::Setup setup;
@@ -39,6 +40,8 @@ std::optional<Options> readOptions(const std::vector<std::string>& arguments) {
       std::optional<int>& goal = name == "--day" ? options.plan.day : chapter;
       goal = parseInt(*next++);
       if (!goal) return std::nullopt;
+    } else if (next != arguments.end() && name == "--content") {
+      options.setup.baked = *next++;
     } else if (next != arguments.end() && options.setup.takeOption(name, *next)) {
       ++next;
     } else {
@@ -101,7 +104,7 @@ std::string measureAims(const Options& options, std::vector<std::string>& troubl
 }
 
 std::string reportTrials(const Options& options) try {
-  for (const Trial& trial : tryTheSave(options.setup.home, options.setup.seed, options.plan.reaction)) {
+  for (const Trial& trial : tryTheSave(options.setup, options.plan.reaction)) {
     fmt::print("{}\n", trial.line());
   }
   return "";

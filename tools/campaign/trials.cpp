@@ -47,7 +47,7 @@ Trial tryMode(Driver& driver, int chapter, int mode, float reaction) {
 std::vector<Trial> tryTheModes(Driver& driver, uint64_t seed, int chapter, float reaction) {
   const TemporaryFolder home;
   std::filesystem::copy(driver.device().home(), home.path(), std::filesystem::copy_options::recursive);
-  Driver copy({.seed = seed, .home = home.path()});
+  Driver copy({.seed = seed, .home = home.path(), .baked = driver.baked()});
   copy.start();
   arriveInLobby(copy);
   std::vector<Trial> trials;
@@ -55,12 +55,12 @@ std::vector<Trial> tryTheModes(Driver& driver, uint64_t seed, int chapter, float
   return trials;
 }
 
-std::vector<Trial> tryTheSave(const std::filesystem::path& home, uint64_t seed, float reaction) {
-  const Failure noSave(fmt::format("there is no save in {}", home.string()));
-  if (!std::filesystem::exists(home / Game::kStoreFile)) throw noSave;
-  Driver driver({.seed = seed, .home = home});
+std::vector<Trial> tryTheSave(const playtest::Setup& setup, float reaction) {
+  const Failure noSave(fmt::format("there is no save in {}", setup.home.string()));
+  if (!std::filesystem::exists(setup.home / Game::kStoreFile)) throw noSave;
+  Driver driver(setup);
   if (!driver.prefs().has(keys::Day)) throw noSave;
-  return tryTheModes(driver, seed, std::max(chaptersOver(driver.prefs()), 1), reaction);
+  return tryTheModes(driver, setup.seed, std::max(chaptersOver(driver.prefs()), 1), reaction);
 }
 
 }  // namespace qv::campaign

@@ -12,8 +12,8 @@ inline constexpr float kLongestEndlessRun = 4 * 3600;
 // From the lobby, on a copy of the player's save, so that nothing won there changes the rest of her campaign. Each
 // result is read off the map afterwards, as she would read her records.
 std::vector<Trial> tryTheModes(Driver& driver, uint64_t seed, int chapter, float reaction);
-// The same from the save in that folder, by the team of the chapter it has finished (or of the first). Throws Failure,
-// and makes nothing, where there is no save.
-std::vector<Trial> tryTheSave(const std::filesystem::path& home, uint64_t seed, float reaction);
+// The same from the save in the setup's home, by the team of the chapter it has finished (or of the first). Throws
+// Failure, and makes nothing, where there is no save.
+std::vector<Trial> tryTheSave(const playtest::Setup& setup, float reaction);
 
 }  // namespace qv::campaign

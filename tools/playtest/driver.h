@@ -55,6 +55,8 @@ class Driver {
   // The store, also while no game is running.
   Prefs& prefs();
   HeadlessDevice& device() { return device_; }
+  // The baked content that it plays.
+  const std::filesystem::path& baked() const { return setup_.baked; }
   // For the driver's own choices; the game's numbers are never touched.
   Random& random() { return random_; }
   int missingCount() const;

@@ -186,15 +186,17 @@ class Field {
     return best;
   }
 
-  // What the team will deal while a buff lasts.
-  float damageToCome() const {
+  // What the team will deal while a buff lasts, that one of them buys for those points: she strikes under it only with
+  // what she has left.
+  float damageToCome(const Princess_Cntr& buyer, float price) const {
     float damage = 0;
     for (const Princess_Cntr* her : ready_) {
       float rate = 0;
       for (const Move& move : movesOf(her->Princess_Type)) {
         if (move.use == Move::Strike && offers(*her, move)) rate = std::max(rate, strike(*her, move).worth);
       }
-      damage += rate * (her->Behavior + kPointsPerBuff);
+      const float left = her == &buyer ? std::max(her->Behavior - price, 0.0f) : her->Behavior;
+      damage += rate * (left + kPointsPerBuff);
     }
     float left = 0;
     for (const Unit* enemy : enemies_) left += enemy->HP;
@@ -208,13 +210,15 @@ class Field {
   }
 
   // Her best move if she can pay for it, or for one that is nearly as good.
-  Plan choose(Princess_Cntr& her, float toCome) const {
+  Plan choose(Princess_Cntr& her) const {
     Plan best, payable;
     for (const Move& move : movesOf(her.Princess_Type)) {
       if ((move.use != Move::Strike && move.use != Move::Boost) || !wouldAdd(her, move) || !offers(her, move)) continue;
       const float gain = move.gain + 0.01f * static_cast<float>(her.skillLevel(move.slot));
-      const Plan plan = move.use == Move::Strike ? strike(her, move)
-                                                 : Plan{.move = &move, .worth = gain * toCome / costOf(her, move)};
+      const float price = costOf(her, move);
+      const Plan plan = move.use == Move::Strike
+                            ? strike(her, move)
+                            : Plan{.move = &move, .worth = gain * damageToCome(her, price) / price};
       if (!dares(her, plan)) continue;
       if (plan.worth > best.worth) best = plan;
       if (plan.worth > payable.worth && her.affords(move.slot)) payable = plan;
@@ -225,11 +229,10 @@ class Field {
   // Boosts go before the blows that they are for; then whoever wastes least on the dying, and the healthiest last,
   // so that she is left standing in front.
   std::optional<Order> offence() const {
-    const float toCome = damageToCome();
     std::optional<Order> order;
     float mostUrgent = 0;
     for (Princess_Cntr* her : ready_) {
-      const Plan plan = choose(*her, toCome);
+      const Plan plan = choose(*her);
       if (!plan.move) continue;
       const float urgency = (plan.move->use == Move::Boost ? 4.0f : 1.0f) + plan.thrift - 0.2f * health(her);
       if (urgency <= mostUrgent) continue;
