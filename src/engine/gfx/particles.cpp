@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/scene/attributes.h"
@@ -32,6 +33,7 @@ void Particles::configure(Attributes& attributes) {
   aligned_ = attributes.flag("aligned");     // their x axis points along their flight
   endColor_ = attributes.color("endColor");  // multiplied in over their life
   fade_ = attributes.pair("fade", fade_);    // the shares of their life spent fading in and out
+  riding_ = attributes.flag("riding");       // on the nearest figure above them
   seed_ = static_cast<uint64_t>(attributes.element().offset_debug());
 }
 
@@ -48,9 +50,22 @@ void Particles::setUnscaled(bool unscaled) {
   shownAt_ = now() - age;
 }
 
-void Particles::draw(const Brush& brush) {
+// How far the picture of the nearest figure above has been carried from its object, in this object's units.
+Vec2 Particles::ridden() const {
+  for (const Object* holder = object().parent(); holder; holder = holder->parent()) {
+    const Animator* animator = holder->get<Animator>();
+    if (!animator || !animator->controller()) continue;
+    const Vec2 carried = holder->worldTransform().direction(animator->travel());
+    return object().worldTransform().inverse().direction(carried);
+  }
+  return Vec2{0};
+}
+
+void Particles::draw(const Brush& given) {
   const float time = static_cast<float>(now() - shownAt_) - delay_;
   if (!art() || time < 0) return;
+  Brush brush = given;
+  if (riding_) brush.toScreen = given.toScreen * Transform::of(ridden());
   for (int n = 0; n < burst_ && time < lifeRange_.y; ++n) drawOne(brush, ~static_cast<uint64_t>(n), time);
   if (rate_ <= 0) return;
   const int last = toInt((duration_ > 0 ? std::min(time, duration_) : time) * rate_);

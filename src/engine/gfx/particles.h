@@ -6,7 +6,8 @@
 
 namespace qv {
 
-// Not a Sprite: tinting a figure leaves its sparks alone. It starts afresh whenever it is shown.
+// Not a Sprite: tinting a figure leaves its sparks alone. It starts afresh whenever it is shown. Riding, they go
+// wherever a clip or a hop takes the picture of the nearest figure above them, as what burns on a body does.
 class Particles : public Picture {
  public:
   void draw(const Brush& brush) override;
@@ -21,6 +22,7 @@ class Particles : public Picture {
 
  private:
   void drawOne(const Brush& brush, uint64_t number, float age) const;
+  Vec2 ridden() const;
   double now() const;
 
   // Lengths are in the object's own units. A Vec2 named as a range is the least and the most.
@@ -46,6 +48,7 @@ class Particles : public Picture {
   uint64_t seed_ = 0;
   double shownAt_ = 0;  // on the clock that they age by
   bool unscaled_ = false;
+  bool riding_ = false;
 };
 
 }  // namespace qv

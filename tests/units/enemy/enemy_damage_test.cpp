@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "battle/effects/ani_manager_cntr.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/particles.h"
 #include "shell/camera_cntr.h"
 #include "units/enemy/enemy_field.h"
 #include "units/princess/team_control_manager_cntr.h"
@@ -378,6 +380,35 @@ TEST_F(EnemyDamage, AngerBeatsInTheBodyAndLetsItsColoursShow) {
   EXPECT_LT(fury.alpha, 0.05f) << "its flames go out as its body lands";
   EXPECT_LT(fury.scale.y, height * 0.5f) << "and sink with it";
   EXPECT_EQ(enemy(1).object().child("Ani_Bleeding"), nullptr) << "and its wounds stop dripping";
+}
+
+// Anger burns on the body wherever its picture goes: a lunge takes its flames along, instead of leaving them to burn
+// on where it stood.
+TEST_F(EnemyDamage, AnAngryBodysFlamesGoWithItsLunge) {
+  wave({"L"});
+  enemy().Angry();
+  const Object& body = enemy().object();
+  Object& fury = enemy().canvas()["Fury"];
+  const auto flamesX = [&] {
+    DrawList list;
+    fury.each<Particles>(
+        [&](Particles& flames) { flames.draw({.list = list, .toScreen = flames.object().worldTransform()}); });
+    float sum = 0;
+    for (const DrawItem& item : list.items) {
+      for (const Vec2 corner : item.corners) sum += corner.x;
+    }
+    return list.items.empty() ? 0 : sum / static_cast<float>(list.items.size() * 4);
+  };
+  const auto carried = [&] { return body.worldTransform().direction(body.animator().travel()).x; };
+  driver_.wait(0.7f);
+  const float resting = flamesX();
+  ASSERT_NE(resting, 0) << "it burns";
+  enemy().Skill("1");
+  ASSERT_TRUE(driver_.until(1, [&] { return carried() < -1; })) << "it lunges";
+  driver_.wait(0.05f);
+  EXPECT_NEAR(flamesX() - resting, carried(), 0.35f);
+  driver_.wait(1);
+  EXPECT_NEAR(flamesX(), resting, 0.35f) << "and they come home with it";
 }
 
 TEST_F(EnemyDamage, AWaveThatFallsTogetherIsReportedOnce) {
