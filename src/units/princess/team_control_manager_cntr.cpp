@@ -74,9 +74,19 @@ void TeamControl_Manager_Cntr::regroup() {
 
 namespace {
 
-// As long as the slide from one place to the next. Going behind, she rises a little up the field and shrinks with
-// the distance, her shadow with her; coming forward, she hops.
-constexpr float kPassSeconds = 0.5f, kBehindRise = 0.42f, kBehindShrink = 0.14f, kHop = 0.3f;
+// As long as the slide from one place to the next. Going behind, she steps up the field at once, shrinking with the
+// distance, her shadow with her, and stays there until the slide is nearly over, so that whenever the other crosses
+// her, however early her clip carries her past, she is seen well behind; coming forward, she hops, up at once and down
+// on her feet at her new place.
+constexpr float kPassSeconds = 0.5f, kBehindRise = 0.95f, kBehindShrink = 0.2f, kHop = 0.45f;
+constexpr float kRising = 0.16f, kSettling = 0.3f;  // shares of the pass
+
+// Up at once, flat while they cross, and home over the last of the pass: exactly home at its end.
+float heldUp(float share) {
+  if (share >= 1) return 0;
+  const float up = std::min(share / kRising, 1.0f), down = std::min((1 - share) / kSettling, 1.0f);
+  return std::sin(up * std::numbers::pi_v<float> / 2) * (1 - (1 - down) * (1 - down));
+}
 
 }  // namespace
 
@@ -88,9 +98,9 @@ void TeamControl_Manager_Cntr::pass(Princess_Cntr& princess, bool behind) {
                                                      shadow ? shadow->scale : Vec2{1}})
                         .first->second;
   const auto apply = [&body, shadow, rest, behind](float share) {
-    const float bump = share < 1 ? std::sin(share * std::numbers::pi_v<float>) : 0;  // and exactly home at the end
+    const float bump = heldUp(share);
     if (!behind) {
-      body.position = rest.body + Vec2{0, kHop * bump * (2 - bump)};
+      body.position = rest.body + Vec2{0, kHop * bump};
       return;
     }
     const float shrink = 1 - kBehindShrink * bump;

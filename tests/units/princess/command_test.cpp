@@ -116,7 +116,8 @@ TEST_F(Commands, ACastWhoseTargetIsGoneStillEnds) {
 
 // Each is drawn behind the one ahead of her, the support too, so that a rifle held out from the back lies behind the
 // line. As two trade places, the one going back passes behind, higher up the field and smaller with her shadow, while
-// the other hops past her; both are back where they rest when the slide is over, however the trades overlap.
+// the other hops past her; both are back where they rest when the slide is over, however the trades overlap. She is
+// well up the field at once, since the other's clip may carry her past early in the slide.
 TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
   muster("AKDC-");
   const auto order = [&](int number) { return princess(number).object().order.value_or(0); };
@@ -133,12 +134,12 @@ TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
   }
   pressButton(3, 0);
   ASSERT_EQ(line(), "DAKC-");
-  driver_.wait(0.2f);
+  driver_.wait(0.1f);
   for (const int number : {1, 2}) {
     const Princess_Cntr& back = princess(number);
-    EXPECT_LT(back.body().scale.x, rests[number].scale.x * 0.95f) << number;
-    EXPECT_GT(back.body().position.y, rests[number].body.y + 0.1f) << number;
-    EXPECT_GT(back.object()["Shadow"].position.y, rests[number].shadow.y + 0.1f) << number;
+    EXPECT_LT(back.body().scale.x, rests[number].scale.x * 0.9f) << number;
+    EXPECT_GT(back.body().position.y, rests[number].body.y + 0.6f) << number;
+    EXPECT_GT(back.object()["Shadow"].position.y, rests[number].shadow.y + 0.6f) << number;
     EXPECT_GT(order(3), order(number));
   }
   EXPECT_GT(princess(3).body().position.y, rests[3].body.y + 0.1f) << "she hops";
