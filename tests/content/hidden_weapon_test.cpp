@@ -358,7 +358,6 @@ const std::set<std::string_view> kWaiting{
     "Enemy/Boss_D heavy",
     "Enemy/Boss_F flurry",
     "Enemy/Boss_G heavy",
-    "Enemy/Boss_H attack",
     "Enemy/Boss_PJ attack",
     "Enemy/Boss_PK heavy",
     "Enemy/E attack",
