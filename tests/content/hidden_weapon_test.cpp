@@ -356,7 +356,6 @@ TEST_F(HiddenWeapon, TheCheckSeesAHammerAcrossTheFace) {
 // clang-format off
 const std::set<std::string_view> kWaiting{
     "Enemy/Boss_D heavy",
-    "Enemy/Boss_F flurry",
     "Enemy/Boss_G heavy",
     "Enemy/Boss_PJ attack",
     "Enemy/Boss_PK heavy",
