@@ -163,6 +163,7 @@ void Princess_Cntr::Die() {
   after("Freeze", kCollapseSeconds, [this] { animator().speed = 0; });
   cancelFlash();
   endEveryLasting();
+  dropStunStars();
 
   Sprite& figure = body().sprite();
   // She goes dark at once, so her dark keeps more of her own colours: her collapse and where she lies stay readable.

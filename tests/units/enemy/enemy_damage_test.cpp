@@ -153,13 +153,6 @@ TEST_F(EnemyDamage, AStunCancelsTheAttackAndHoldsFiftyTicks) {
 // burst nor their ring hangs over the fall. One stunned and left alive keeps both.
 TEST_F(EnemyDamage, AStunningKillTakesItsStarsWithTheBody) {
   wave({"A", "B"});
-  const auto starsOver = [&](Enemy_Cntr& body) {
-    int shown = body.canvas()["Status_Mark/Ani_Confusion"].shown() ? 1 : 0;
-    for (Object* effect : scene().tagged(kEffectTag)) {
-      if (effect->name == "Ani_Stun" && effect->shown() && effect->parent() == &body.object()) ++shown;
-    }
-    return shown;
-  };
   for (const int number : {1, 2}) {
     enemy(number).stats[Stat::Stun_Reg] = 0;
     enemy(number).HP = 50;

@@ -128,6 +128,21 @@ TEST_F(PrincessRules, InvincibilityCountsItsHitsAndTheStunnedCannotEvade) {
   EXPECT_EQ(galdra.Status, UnitStatus::Idle) << "the hit was one of the 51 runs";
 }
 
+// Stunned, she falls with her stars: neither their ring nor their burst circles over her collapse. One stunned and
+// left standing keeps hers.
+TEST_F(PrincessRules, SheFallsStunnedAndTakesHerStarsWithHer) {
+  muster("AB---");
+  princess(1).Stun();
+  princess(2).Stun();
+  ASSERT_EQ(starsOver(princess(1)), 2) << "the burst and the ring";
+  princess(1).Hurt({.physical = 2 * kHealth});
+  ASSERT_TRUE(princess(1).dead());
+  EXPECT_EQ(starsOver(princess(1)), 0);
+  driver_.wait(0.3f);
+  EXPECT_EQ(starsOver(princess(1)), 0);
+  EXPECT_EQ(starsOver(princess(2)), 2);
+}
+
 TEST_F(PrincessRules, StaminaBecomesPointsAndFillsTheButtons) {
   muster("G----");
   Princess_Cntr& galdra = princess(1);
