@@ -134,6 +134,9 @@ class Princess_Cntr : public Unit {
 
   float evasion() const;
   float damageFrom(float incoming);
+  // The red of a blow on her: in full at the first, a lighter flush for a sweep over the whole line and for each blow
+  // that follows close on the last, so that a flurry or a run of bolts does not blink her red over and over.
+  void flashHurt(bool sweeping);
   void sufferSideEffects(const AttackList& list);
 
   void layOutMarks();
@@ -155,7 +158,8 @@ class Princess_Cntr : public Unit {
   Gauges gauges_;
   ActionMenu menu_;
   Casting casting_{*this};
-  int skillInUse_ = 0;  // the slot whose name her cut-in shows
+  int skillInUse_ = 0;         // the slot whose name her cut-in shows
+  double lastHurtFlash_ = -1;  // on the scene's clock
 };
 
 }  // namespace qv
