@@ -114,6 +114,9 @@ class Princess_Cntr : public Unit {
   // Over her head where she is drawn: a blow, a level or a word that comes while she lunges rises about her, not over
   // the place she left.
   Vec2 numberPoint() const override;
+  // Smaller than on a foe of her size, and low on her front (her anchor "Blood_1"), so that her face shows through a
+  // blow, also in a close-up.
+  float sparkScale() const override { return 0.75f; }
   bool numbersOverHead() const override { return true; }
   // How far from her place she is drawn, as a lunge or a step carries her.
   Vec2 drawnAway() const;
