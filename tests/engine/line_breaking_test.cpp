@@ -69,7 +69,7 @@ TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
   write("XML/Lang",
         "<WordList><whole CH1='生命 恢复 生命恢复 最大 防御力 眩晕 抗性 伤害 敌人 前排 造成 一路顺风 行动力 施放 强力 "
         "技能'"
-        " CH2='生命 恢復 最大 防禦力 感謝 我們 一同 清晨 奪回 一路順風'/></WordList>");
+        " CH2='生命 恢復 最大 防禦力 感謝 我們 一同 清晨 奪回 一路順風'/><whole JP='手に入'/></WordList>");
   struct Case {
     const char* face;
     int width;  // in letters of a full em
@@ -80,6 +80,13 @@ TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
       // A kanji keeps the kana that inflect it, a run of kanji stays whole, and a line may end after the particle を.
       {"JP", 15, "刻まれたルーンが重さの半分を受け持つ。", "刻まれたルーンが重さの半分を|受け持つ。"},
       {"JP", 6, "行動力をためて強力なスキルを使いましょう。", "行動力を|ためて強力な|スキルを|使い|ましょう。"},
+      // A verb made of two keeps its halves together, and so does a listed set phrase; the particle に before
+      // another word and an adjective before its noun still end a line.
+      {"JP", 9, "ひとりでに動いて攻撃を受け止める。", "ひとりでに動いて|攻撃を受け止める。"},
+      {"JP", 7, "ひとりでに攻撃を受け止める。", "ひとりでに|攻撃を|受け止める。"},
+      {"JP", 9, "装備を捨てると手に入ります。", "装備を捨てると|手に入ります。"},
+      {"JP", 6, "姫は森に入ります。", "姫は森に|入ります。"},
+      {"JP", 6, "とても強い攻撃です。", "とても強い|攻撃です。"},
       // Listed words stay whole, and the longest listed wins; the unlisted break anywhere.
       {"CH1", 13, "最大生命+3，防御力+1，生命恢复+0.1，眩晕抗性+0.1%。",
        "最大生命+3，防御力+1，|生命恢复+0.1，眩晕抗性|+0.1%。"},

@@ -54,11 +54,17 @@ bool heldTogether(char32_t before, char32_t after) {
   return isDigit(before) && (isKanaOrIdeograph(after) || after == U'％');
 }
 
+// The kana that end the stem of a verb in a compound such as 受け止める, 取り戻す or 打ち倒す: one of them alone
+// between two kanji joins them into one word. The particles に, で, へ and the て that links two verbs are left out,
+// and so is the い of an adjective before its noun.
+constexpr std::u32string_view kStemEnds = U"きぎしじちぢひびぴみりけげせぜねべぺめれえ";
+
 // Japanese words are told apart by their letters: a run of kanji is one word, the kana after a kanji or a katakana word
 // inflect it or are its particle, and a line breaks best where a new run of kanji or katakana begins, or after the
-// particle を, which always ends a phrase.
-bool partsJapaneseWord(char32_t before, char32_t after) {
+// particle を, which always ends a phrase. `before2` is the letter before `before`.
+bool partsJapaneseWord(char32_t before2, char32_t before, char32_t after) {
   if (isIdeograph(before) && isIdeograph(after)) return true;
+  if (isIdeograph(before2) && among(kStemEnds, before) && isIdeograph(after)) return true;
   return isHiragana(after) && before != U'を' &&
          (isIdeograph(before) || isKatakana(before) || isHiragana(before) || isLatin(before) || isDigit(before) ||
           before == U'%' || before == U'％');
@@ -139,7 +145,8 @@ void TextLayout::findBreaks(Language face, const WholeWords* whole) {
       letter.inWord = japanese && ((isIdeograph(before) && (isIdeograph(after) || isHiragana(after))) ||
                                    (isKatakana(before) && isKatakana(after)));
     } else {
-      letter.inWord = letter.breakAfter && japanese && partsJapaneseWord(letter.code, after);
+      letter.inWord =
+          letter.breakAfter && japanese && partsJapaneseWord(n > 0 ? letters_[n - 1].code : U' ', letter.code, after);
     }
   }
   if (whole) {
