@@ -43,8 +43,10 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
       // A short last line is better than one that starts with a particle.
       {"JP", "center", 5, "夜明けの号令", "夜明けの|号令"},
       {"JP", "left", 7, "攻撃力+1、会心ダメージとボス特効+0.1%。", "攻撃力+1、会心|ダメージとボス|特効+0.1%。"},
-      // A number keeps its per cent, even across a blank.
+      // A number keeps its per cent, even across a blank, and the word that counts it.
       {"CH1", "left", 9, "对前排敌人造成 100 % 的伤害。", "对前排敌人造成|100 % 的伤害。"},
+      {"CH1", "left", 10, "在有人倒下之前，每5秒可换人一次。", "在有人倒下之前，|每5秒可换人一次。"},
+      {"JP", "left", 10, "2つ目のチームは第2章から出撃します。", "2つ目のチームは|第2章から|出撃します。"},
       // No line ends on an opening bracket or starts with a closing one.
       {"JP", "left", 8, "とどめを刺した姫は「1.5倍」の経験値を得ます。",
        "とどめを刺した|姫は「1.5倍」の|経験値を得ます。"},

@@ -45,10 +45,15 @@ constexpr std::u32string_view kNoEnd = U"([{<‘“〈《「『【〔〖〘〝�
 
 bool among(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
 
+// What a number keeps before it: "每5秒", "第2章", "約40%".
+constexpr std::u32string_view kBeforeNumbers = U"每第约約";
+
 // Whether two letters that the Unicode rules would part belong together in the game's languages: a katakana word, a
-// Latin word, a number with its unit, and the punctuation on either side of a line's end stay whole.
+// Latin word, a number with the word before it and its unit, and the punctuation on either side of a line's end stay
+// whole.
 bool heldTogether(char32_t before, char32_t after) {
   if (among(kNoStart, after) || among(kNoEnd, before)) return true;
+  if (among(kBeforeNumbers, before) && isDigit(after)) return true;
   if (isKatakana(before) && isKatakana(after)) return true;
   if ((isLatin(before) || isDigit(before)) && (isLatin(after) || isDigit(after))) return true;
   return isDigit(before) && (isKanaOrIdeograph(after) || after == U'％');
