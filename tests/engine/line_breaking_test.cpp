@@ -89,6 +89,9 @@ TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
       {"JP", 9, "装備を捨てると手に入ります。", "装備を捨てると|手に入ります。"},
       {"JP", 6, "姫は森に入ります。", "姫は森に|入ります。"},
       {"JP", 6, "とても強い攻撃です。", "とても強い|攻撃です。"},
+      // A verb's て form and the verb that helps it are two words, where a last line of two letters is best mended.
+      {"JP", 28, "ですが、肩の上の方には降りるようおっしゃってくださいまし！",
+       "ですが、肩の上の方には降りるようおっしゃって|くださいまし！"},
       // Listed words stay whole, and the longest listed wins; the unlisted break anywhere.
       {"CH1", 13, "最大生命+3，防御力+1，生命恢复+0.1，眩晕抗性+0.1%。",
        "最大生命+3，防御力+1，|生命恢复+0.1，眩晕抗性|+0.1%。"},

@@ -62,6 +62,9 @@ bool heldTogether(char32_t before, char32_t after) {
 // The kana that end the stem of a verb in a compound such as 受け止める, 取り戻す or 打ち倒す: one of them alone
 // between two kanji joins them into one word. The particles に, で, へ and the て that links two verbs are left out,
 // and so is the い of an adjective before its noun.
+// The first letters of the verbs that follow a verb's て form: ください, いる, しまう, おく, ある, みる.
+constexpr std::u32string_view kHelpingVerbs = U"くいしおあみ";
+
 constexpr std::u32string_view kStemEnds = U"きぎしじちぢひびぴみりけげせぜねべぺめれえ";
 
 // Japanese words are told apart by their letters: a run of kanji is one word, the kana after a kanji or a katakana word
@@ -69,6 +72,8 @@ constexpr std::u32string_view kStemEnds = U"きぎしじちぢひびぴみりけ
 // particle を, which always ends a phrase. `before2` is the letter before `before`.
 bool partsJapaneseWord(char32_t before2, char32_t before, char32_t after) {
   if (isIdeograph(before) && isIdeograph(after)) return true;
+  // The verb that ends in て and the one that helps it are two words: "おっしゃって|ください", "使って|しまう".
+  if (before == U'て' && among(kHelpingVerbs, after) && (isHiragana(before2) || isIdeograph(before2))) return false;
   if (isIdeograph(before2) && among(kStemEnds, before) && isIdeograph(after)) return true;
   return isHiragana(after) && before != U'を' &&
          (isIdeograph(before) || isKatakana(before) || isHiragana(before) || isLatin(before) || isDigit(before) ||
