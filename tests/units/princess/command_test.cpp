@@ -116,7 +116,7 @@ TEST_F(Commands, ACastWhoseTargetIsGoneStillEnds) {
 
 // Each is drawn behind the one ahead of her, the support too, so that a rifle held out from the back lies behind the
 // line. As two trade places, the one going back passes behind, higher up the field and smaller with her shadow, while
-// the other hops past her; both are back where they rest when the slide is over, however the trades overlap. She is
+// the other comes past her a little down the field and larger; both are back where they rest when the slide is over, however the trades overlap. She is
 // well up the field at once, since the other's clip may carry her past early in the slide.
 TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
   muster("AKDC-");
@@ -142,8 +142,8 @@ TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
     EXPECT_GT(back.object()["Shadow"].position.y, rests[number].shadow.y + 0.6f) << number;
     EXPECT_GT(order(3), order(number));
   }
-  EXPECT_GT(princess(3).body().position.y, rests[3].body.y + 0.1f) << "she hops";
-  EXPECT_EQ(princess(3).body().scale, rests[3].scale);
+  EXPECT_LT(princess(3).body().position.y, rests[3].body.y - 0.05f) << "she comes down the field";
+  EXPECT_GT(princess(3).body().scale.x, rests[3].scale.x);
 
   ASSERT_TRUE(driver_.until(2, [&] { return !locked(); }));
   team().SetSelectedPrincessNo(3);

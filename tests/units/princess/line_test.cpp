@@ -10,11 +10,13 @@
 #include "engine/gfx/art.h"
 #include "engine/gfx/bitmap.h"
 #include "support/battle.h"
+#include "units/princess/squad.h"
 
 namespace qv {
 namespace {
 
 using Line = test::BattleTest;
+using Passing = test::Squad;
 
 // Drawing units to a cell of the masks, and how far a breath may carry an edge at rest.
 constexpr int kCell = 2;
@@ -251,6 +253,31 @@ TEST_F(Line, CastingOrCheeringSheCoversNobodyAhead) {
     }
   }
   EXPECT_EQ(found, "") << "over the head of the princess ahead";
+}
+
+// As a princess walks up to the front for her blow, those she passes go behind her, up the field and smaller, and
+// enough of each still shows over her or beside her at every moment that nobody seems to vanish or be walked through.
+TEST_F(Passing, WhoGoesBackShowsAsTheOtherPassesBeforeHer) {
+  std::map<std::filesystem::path, Bitmap> pictures;
+  std::string found;
+  // The walker comes from the back, past the two widest: a plumed hat over curls, and a crescent over long hair.
+  for (const std::string_view letters : {"ADBC-", "BDAC-", "DBEC-"}) {
+    muster(letters);
+    pressButton(3, 0);
+    ASSERT_EQ(line().substr(0, 1), letters.substr(2, 1)) << letters;
+    float least = 1;
+    for (int frame = 0; frame < 36; ++frame) {
+      driver_.wait(1 / 60.0f);
+      const auto walker = coverOf(princess(3).body(), pictures);
+      for (const int number : {1, 2}) {
+        const auto passed = coverOf(princess(number).body(), pictures);
+        if (passed.empty()) continue;
+        least = std::min(least, 1 - static_cast<float>(shared(passed, walker)) / static_cast<float>(passed.size()));
+      }
+    }
+    if (least < 0.2f) found += fmt::format(" {} ({:.0f} % shows)", letters, least * 100);
+  }
+  EXPECT_EQ(found, "") << "hidden behind the one walking past";
 }
 
 }  // namespace
