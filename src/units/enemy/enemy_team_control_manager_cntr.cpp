@@ -106,8 +106,11 @@ void EnemyTeamControl_Manager_Cntr::regroup() {
   }
 }
 
+// Without the slides of a regroup: one started from where the last wave stood would carry a body there from its
+// resting place, over its neighbour, while the wave comes in.
 void EnemyTeamControl_Manager_Cntr::settle() {
-  regroup();
+  LineUp::regroup();
+  frame();
   for (Enemy_Cntr* member : enemies()) {
     if (!inLine(member->Enemy_Position)) continue;
     Vec2 at = member->object().worldPosition();
