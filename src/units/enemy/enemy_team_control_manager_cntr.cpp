@@ -106,8 +106,8 @@ void EnemyTeamControl_Manager_Cntr::regroup() {
   }
 }
 
-// Without the slides of a regroup: one started from where the last wave stood would carry a body there from its
-// resting place, over its neighbour, while the wave comes in.
+// Without the slides of a regroup: one started from the stand point a body came in at would carry it back there from
+// where it rests, over its neighbour, while the wave comes in.
 void EnemyTeamControl_Manager_Cntr::settle() {
   LineUp::regroup();
   frame();
