@@ -110,6 +110,28 @@ void TeamControl_Manager_Cntr::pass(Princess_Cntr& princess, bool behind) {
   play(Tween(&body, Tween::Y | Tween::Scale, kPassSeconds, [apply] { return Tween::Apply(apply); }).ease(Ease::Linear));
 }
 
+// They cheer as one team, each in her own time but on one beat: nobody starts while another still finishes her blow
+// (unless that runs long), and then from the front each joins a moment after the one before her.
+Routine TeamControl_Manager_Cntr::IE_Cheer() {
+  constexpr float kLook = 0.02f, kWaitingForAll = 0.8f, kBeat = 0.07f;
+  std::vector<int> order;
+  for (const BattlePosition place : allOf<BattlePosition>()) {
+    if (const Princess_Cntr* each = princessAt(place); each && !each->dead()) order.push_back(each->Princess_No);
+  }
+  const auto busy = [this](int number) {
+    const Princess_Cntr* each = princess(number);
+    const std::string_view state = each ? each->animator().state() : "Standing";
+    return state != "Standing" && state != "defensive" && state != "fallen";
+  };
+  for (float waited = 0; waited < kWaitingForAll && std::ranges::any_of(order, busy); waited += kLook) {
+    co_await seconds(kLook);
+  }
+  for (size_t n = 0; n < order.size(); ++n) {
+    if (n > 0) co_await seconds(kBeat);
+    if (Princess_Cntr* each = princess(order[n])) each->animator().trigger("cheer");
+  }
+}
+
 bool TeamControl_Manager_Cntr::reserveReady() const {
   const Unit* reserve = at(BattlePosition::Tag);
   return reserve && !reserve->dead();
