@@ -1,5 +1,7 @@
 #include "battle/effects/damage_value_manager_cntr.h"
 
+#include "shell/system_manager_cntr.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -45,8 +47,19 @@ std::optional<Rect> drawnOf(Object& number) {
 
 Rect around(Vec2 middle, Vec2 extent) { return {middle - extent / 2.0f, middle + extent / 2.0f}; }
 
-// Where a number may stand on the screen.
-Rect room() { return {kScreen.min + kEdge, kScreen.max - Vec2{kEdge, kTopRow + kEdge}}; }
+bool crosses(const Rect& a, const Rect& b) {
+  const Rect both = overlap(a, b);
+  return both.size().x > 0 && both.size().y > 0;
+}
+
+// Where a number may stand on the screen: under the row across its top, and under the wave's count where it lies
+// across the number's way.
+Rect roomFor(const Rect& way, const std::optional<Rect>& band) {
+  Rect room{kScreen.min + kEdge, kScreen.max - Vec2{kEdge, kTopRow + kEdge}};
+  if (band && band->min.x < way.max.x && way.min.x < band->max.x)
+    room.max.y = std::min(room.max.y, band->min.y - kEdge);
+  return room;
+}
 
 }  // namespace
 
@@ -121,11 +134,15 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
   };
   const Transform toScreen = number.parent()->screenTransform() * number.parent()->worldTransform().inverse();
   const Vec2 risen = toScreen(point + Vec2{0, rise}) - toScreen(point);
+  const System_Manager_Cntr& system = System_Manager_Cntr::in(scene());
+  const std::optional<Rect> band = system.waveCountRead() ? std::nullopt : system.waveBand();
   const auto fits = [&](size_t spot) {
     number.pivot = 0.5f - spotAt(spot) / (number.size * number.scale);
     const std::optional<Rect> drawn = drawnOf(number);
     number.pivot = Vec2(0.5f);
-    return !drawn || (drawn->min.y + risen.y >= room().min.y && drawn->max.y + risen.y <= room().max.y);
+    if (!drawn) return true;
+    const Rect room = roomFor(around(*drawn, {drawn->min + risen, drawn->max + risen}), band);
+    return drawn->min.y + risen.y >= room.min.y && drawn->max.y + risen.y <= room.max.y;
   };
   std::optional<size_t> chosen;
   for (size_t spot = 0; spot < count && !chosen; ++spot) {
@@ -157,19 +174,32 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
   return offset;
 }
 
-// Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for. It stays
-// under the row of plates across the top of the screen, which would hide it.
 void DamageValue_Manager_Cntr::onUpdate() {
-  const Rect inside = room();
+  if (!fullSpeed_) return;
+  for (const Showing& each : showing_) {
+    if (each.number && each.number->active()) each.number->animator().speed = lookSpeed();
+  }
+}
+
+// Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for. After the
+// tweens, as it will be drawn: its rise and the camera move it in the frame, after the updates. It keeps under the
+// wave's count until that has been read, and then the count gives way to it: pushed further down, it would stand over
+// the faces of a close-up.
+void DamageValue_Manager_Cntr::onLateUpdate() {
+  System_Manager_Cntr& system = System_Manager_Cntr::in(scene());
+  std::optional<Rect> band = system.waveBand();
+  const bool read = band && system.waveCountRead();
+  if (read) band.reset();
+  bool underTheCount = false;
   for (const Showing& each : showing_) {
     Object* number = each.number.get();
     if (!number || !number->active()) continue;
-    if (fullSpeed_) number->animator().speed = lookSpeed();
     number->pivot = 0.5f - each.offset / (number->size * number->scale);
     const std::optional<Rect> drawn = drawnOf(*number);
     // A number over one who is out of the picture, such as the reserve, stays out of it.
     const Transform parent = number->parent()->screenTransform() * number->parent()->worldTransform().inverse();
     if (!drawn || !kScreen.contains(parent(each.point))) continue;
+    const Rect inside = roomFor(*drawn, band);
     Vec2 shift{0};
     for (const int axis : {0, 1}) {
       if (drawn->min[axis] < inside.min[axis])
@@ -177,10 +207,13 @@ void DamageValue_Manager_Cntr::onUpdate() {
       else if (drawn->max[axis] > inside.max[axis])
         shift[axis] = inside.max[axis] - drawn->max[axis];
     }
+    if (read)
+      underTheCount = underTheCount || crosses(Rect{drawn->min + shift, drawn->max + shift}, *system.waveBand());
     if (shift == Vec2{0}) continue;
     const Transform screen = number->screenTransform();
     number->pivot -= screen.inverse().direction(shift) / number->size;
   }
+  if (underTheCount) system.waveMessageGivesWay();
 }
 
 bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {

@@ -99,9 +99,10 @@ class DamageValue_Manager_Cntr : public Component {
   };
 
   void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
-  // Keeps every number whole inside the screen and under its top row, also when the camera zooms or pans while it
-  // shows.
   void onUpdate() override;
+  // Keeps every number whole inside the screen, under its top row and, until it has been read, under the wave's
+  // count, also when the camera zooms or pans while it shows.
+  void onLateUpdate() override;
   // Of their flash and fade, against the game's time.
   float lookSpeed() const;
   // Gives its offset from its point.
