@@ -16,6 +16,21 @@ void gatherSprites(const Object& part, std::vector<Sprite*>& found) {
   for (const Object* child : part.children()) gatherSprites(*child, found);
 }
 
+// In real seconds: how slowly the bars come back after a close-up. They go at once, before any of them is cut.
+constexpr float kBarsComing = 0.15f;
+// In screen pixels, what they keep from a plate and from the screen's edge.
+constexpr float kBarsRoom = 4;
+// What stands across the foot of the field: the pad's two panels, the plate of a skill's name, and on the canvas of
+// the numbers, where it comes with its boss, the plate of a boss's name.
+constexpr std::string_view kFootPlates[] = {"CanvasPad/Support", "CanvasPad/Tager",
+                                            "CanvasSkillPortrait/SkillLow/Band"};
+constexpr std::string_view kBossPlate = "BossBanner/Low/Face/Band";
+
+bool crosses(const Rect& a, const Rect& b) {
+  const Rect both = overlap(a, b);
+  return both.size().x > 0 && both.size().y > 0;
+}
+
 }  // namespace
 
 Vec2 standPoint(Scene& scene, std::string_view name) {
@@ -30,6 +45,37 @@ void Unit::bindParts(Object& holder, std::string_view anchorsName) {
   anchors_ = &holder[anchorsName];
   confusion_ = &canvas()["Status_Mark/Ani_Confusion"];
   marks.bind(canvas()["Status_Mark"]);
+  for (size_t n = 0; n < footPlates_.size(); ++n) footPlates_[n] = scene().locate(kFootPlates[n]);
+  damageCanvas_ = scene().locate("CanvasDamage");
+}
+
+void Unit::onLateUpdate() {
+  std::vector<Object*> parts;
+  std::optional<Rect> drawn;
+  const auto take = [&](Object& part) {
+    if (part.position.y >= 0) return;
+    parts.push_back(&part);
+    if (!part.shown()) return;
+    const Rect seen = part.screenTransform().bounds(part.rect());
+    drawn = around(drawn.value_or(seen), seen);
+  };
+  for (Object* part : canvas().children()) take(*part);
+  for (Object* mark : canvas()["Status_Mark"].children()) take(*mark);
+  bool whole = true;
+  if (drawn) {
+    const Rect inside{kScreen.min + kBarsRoom, kScreen.max - kBarsRoom};
+    whole = inside.contains(drawn->min) && inside.contains(drawn->max);
+    std::array<const Object*, std::size(kFootPlates) + 1> plates{};
+    std::ranges::copy(footPlates_, plates.begin());
+    plates.back() = damageCanvas_ ? damageCanvas_->child(kBossPlate) : nullptr;
+    for (const Object* plate : plates) {
+      if (!whole || !plate || !plate->shown()) continue;
+      const Rect seen = plate->screenTransform().bounds(plate->rect());
+      whole = !crosses(*drawn, {seen.min - kBarsRoom, seen.max + kBarsRoom});
+    }
+  }
+  barsAlpha_ = whole ? std::min(1.0f, barsAlpha_ + scene().clock().realDelta / kBarsComing) : 0;
+  for (Object* part : parts) part->alpha = barsAlpha_;
 }
 
 void Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {
