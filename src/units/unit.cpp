@@ -1,6 +1,7 @@
 #include "units/unit.h"
 
 #include "battle/battle_manager_cntr.h"
+#include "shell/camera_cntr.h"
 #include "shell/shell.h"
 
 namespace qv {
@@ -18,6 +19,8 @@ void gatherSprites(const Object& part, std::vector<Sprite*>& found) {
 
 // In real seconds: how slowly the bars come back after a close-up. They go at once, before any of them is cut.
 constexpr float kBarsComing = 0.15f;
+// Of the camera's resting size: under it, the camera is in a close-up.
+constexpr float kCloseUp = 0.98f;
 // In screen pixels, what they keep from a plate and from the screen's edge.
 constexpr float kBarsRoom = 4;
 // What stands across the foot of the field: the pad's two panels, the plate of a skill's name, and on the canvas of
@@ -61,8 +64,12 @@ void Unit::onLateUpdate() {
   };
   for (Object* part : canvas().children()) take(*part);
   for (Object* mark : canvas()["Status_Mark"].children()) take(*mark);
+  // At rest, and as the camera shakes, they stand where they are drawn to stand.
+  const Object* eye = scene().find("MainCamera");
+  const auto* camera = eye ? eye->get<Camera_Cntr>() : nullptr;
+  const bool closeUp = camera && camera->camera().size < camera->restingView().size().y / 2 * kCloseUp;
   bool whole = true;
-  if (drawn) {
+  if (drawn && closeUp) {
     const Rect inside{kScreen.min + kBarsRoom, kScreen.max - kBarsRoom};
     whole = inside.contains(drawn->min) && inside.contains(drawn->max);
     std::array<const Object*, std::size(kFootPlates) + 1> plates{};
