@@ -99,6 +99,8 @@ std::optional<Rect> System_Manager_Cntr::waveBand() const {
   return band.screenTransform().bounds(band.rect());
 }
 
+bool System_Manager_Cntr::waveGivingWay() const { return scene().tweens().running(kGivingWayId); }
+
 bool System_Manager_Cntr::waveCountRead() const { return scene().clock().realNow - waveShownAt_ >= kWaveCountRead; }
 
 void System_Manager_Cntr::showFor(Object& panel, std::string_view message, float duration) {

@@ -32,6 +32,7 @@ class System_Manager_Cntr : public Component {
   // until it has been read; then it gives way.
   std::optional<Rect> waveBand() const;
   bool waveCountRead() const;
+  bool waveGivingWay() const;
   void CloseMessage();
 
   // A question of no known type keeps the last text, and its answer only closes it.

@@ -388,7 +388,8 @@ TEST_F(Effects, ANumberNearTheTopIsWholeInEveryFrameAndClearOfTheWavesCount) {
     const char* text;
     bool overHead;
     bool zoom;
-    float count;  // how long the wave's count has shown, if it does
+    float count;          // how long the wave's count has shown, if it does
+    float above = -0.6f;  // the view's top, at its point
   };
   const Case cases[] = {{"a critical blow", NumberKind::Normal, 6, "", false, false, -1},
                         {"a critical blow over her head", NumberKind::Normal, 6, "", true, true, -1},
@@ -396,12 +397,12 @@ TEST_F(Effects, ANumberNearTheTopIsWholeInEveryFrameAndClearOfTheWavesCount) {
                         {"a stun", NumberKind::Stun, 3, "Stun", false, true, 0.4f},
                         {"a blow", NumberKind::Normal, 3, "", false, false, 0.4f},
                         {"a blow after the count was read", NumberKind::Normal, 3, "", false, false, 1.2f}};
-  for (const auto& [name, kind, size, text, overHead, zoom, count] : cases) {
+  for (const auto& [name, kind, size, text, overHead, zoom, count, above] : cases) {
     SCOPED_TRACE(name);
     if (count >= 0) system.WaveMessage("BATTLE 2 / 3", 2);
     driver_.wait(std::max(count, 0.4f));
     const Rect view = Camera_Cntr::in(scene()).restingView();
-    const Vec2 point{view.center().x - 0.5f, view.max.y - 0.6f};
+    const Vec2 point{view.center().x - 0.5f, view.max.y + above};
     Object& shown = number({kind, 1234, point, size, nullptr, text, false, overHead});
     if (zoom) Camera_Cntr::in(scene()).ShortZoom_Support({view.center(), 3, 0.1f, 0.3f});
     float highest = kScreen.min.y;

@@ -52,6 +52,18 @@ bool crosses(const Rect& a, const Rect& b) {
   return both.size().x > 0 && both.size().y > 0;
 }
 
+// What moves a rectangle on the screen into that room, or as far into it as it goes.
+Vec2 shiftInto(const Rect& drawn, const Rect& room) {
+  Vec2 shift{0};
+  for (const int axis : {0, 1}) {
+    if (drawn.min[axis] < room.min[axis])
+      shift[axis] = room.min[axis] - drawn.min[axis];
+    else if (drawn.max[axis] > room.max[axis])
+      shift[axis] = room.max[axis] - drawn.max[axis];
+  }
+  return shift;
+}
+
 // Where a number may stand on the screen: under the row across its top, and under the wave's count where it lies
 // across the number's way.
 Rect roomFor(const Rect& way, const std::optional<Rect>& band) {
@@ -187,10 +199,11 @@ void DamageValue_Manager_Cntr::onUpdate() {
 // the faces of a close-up.
 void DamageValue_Manager_Cntr::onLateUpdate() {
   System_Manager_Cntr& system = System_Manager_Cntr::in(scene());
-  std::optional<Rect> band = system.waveBand();
-  const bool read = band && system.waveCountRead();
-  if (read) band.reset();
-  bool underTheCount = false;
+  const std::optional<Rect> band = system.waveBand();
+  // Once read, it gives way to a number that would stand there, which keeps under it until it has begun to go.
+  const bool mayGiveWay = band && system.waveCountRead() && !system.waveGivingWay();
+  const std::optional<Rect> held = band && (mayGiveWay || !system.waveCountRead()) ? band : std::nullopt;
+  bool givesWay = false;
   for (const Showing& each : showing_) {
     Object* number = each.number.get();
     if (!number || !number->active()) continue;
@@ -199,21 +212,16 @@ void DamageValue_Manager_Cntr::onLateUpdate() {
     // A number over one who is out of the picture, such as the reserve, stays out of it.
     const Transform parent = number->parent()->screenTransform() * number->parent()->worldTransform().inverse();
     if (!drawn || !kScreen.contains(parent(each.point))) continue;
-    const Rect inside = roomFor(*drawn, band);
-    Vec2 shift{0};
-    for (const int axis : {0, 1}) {
-      if (drawn->min[axis] < inside.min[axis])
-        shift[axis] = inside.min[axis] - drawn->min[axis];
-      else if (drawn->max[axis] > inside.max[axis])
-        shift[axis] = inside.max[axis] - drawn->max[axis];
+    if (mayGiveWay) {
+      const Vec2 free = shiftInto(*drawn, roomFor(*drawn, std::nullopt));
+      givesWay = givesWay || crosses({drawn->min + free, drawn->max + free}, *band);
     }
-    if (read)
-      underTheCount = underTheCount || crosses(Rect{drawn->min + shift, drawn->max + shift}, *system.waveBand());
+    const Vec2 shift = shiftInto(*drawn, roomFor(*drawn, held));
     if (shift == Vec2{0}) continue;
     const Transform screen = number->screenTransform();
     number->pivot -= screen.inverse().direction(shift) / number->size;
   }
-  if (underTheCount) system.waveMessageGivesWay();
+  if (givesWay) system.waveMessageGivesWay();
 }
 
 bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {
