@@ -391,12 +391,14 @@ TEST_F(Effects, ANumberNearTheTopIsWholeInEveryFrameAndClearOfTheWavesCount) {
     float count;          // how long the wave's count has shown, if it does
     float above = -0.6f;  // the view's top, at its point
   };
-  const Case cases[] = {{"a critical blow", NumberKind::Normal, 6, "", false, false, -1},
-                        {"a critical blow over her head", NumberKind::Normal, 6, "", true, true, -1},
-                        {"a level", NumberKind::Exp, 3, "LV Up", true, false, 0.4f},
-                        {"a stun", NumberKind::Stun, 3, "Stun", false, true, 0.4f},
-                        {"a blow", NumberKind::Normal, 3, "", false, false, 0.4f},
-                        {"a blow after the count was read", NumberKind::Normal, 3, "", false, false, 1.2f}};
+  const Case cases[] = {
+      {"a critical blow", NumberKind::Normal, 6, "", false, false, -1},
+      {"a critical blow over her head", NumberKind::Normal, 6, "", true, true, -1},
+      {"a level over a head that a close-up takes past the top", NumberKind::Exp, 3, "LV Up", true, false, -1, 0.8f},
+      {"a level", NumberKind::Exp, 3, "LV Up", true, false, 0.4f},
+      {"a stun", NumberKind::Stun, 3, "Stun", false, true, 0.4f},
+      {"a blow", NumberKind::Normal, 3, "", false, false, 0.4f},
+      {"a blow after the count was read", NumberKind::Normal, 3, "", false, false, 1.2f}};
   for (const auto& [name, kind, size, text, overHead, zoom, count, above] : cases) {
     SCOPED_TRACE(name);
     if (count >= 0) system.WaveMessage("BATTLE 2 / 3", 2);
@@ -411,6 +413,7 @@ TEST_F(Effects, ANumberNearTheTopIsWholeInEveryFrameAndClearOfTheWavesCount) {
       driver_.wait(1 / 60.0f);
       if (!shown.active()) break;
       const Rect drawn = seen(shown);
+      EXPECT_LE(drawn.max.y, kScreen.max.y) << "cut by the top";
       highest = std::max(highest, drawn.max.y);
       const Rect under = overlap(drawn, top);
       EXPECT_TRUE(under.size().x <= 0 || under.size().y < 0.01f) << "under the row across the top";

@@ -209,9 +209,11 @@ void DamageValue_Manager_Cntr::onLateUpdate() {
     if (!number || !number->active()) continue;
     number->pivot = 0.5f - each.offset / (number->size * number->scale);
     const std::optional<Rect> drawn = drawnOf(*number);
-    // A number over one who is out of the picture, such as the reserve, stays out of it.
+    // A number over one who is out of the picture, such as the reserve, stays out of it. One over a head that a
+    // close-up takes up past the top of the screen comes down into it.
     const Transform parent = number->parent()->screenTransform() * number->parent()->worldTransform().inverse();
-    if (!drawn || !kScreen.contains(parent(each.point))) continue;
+    const Vec2 point = parent(each.point);
+    if (!drawn || point.x < kScreen.min.x || point.x > kScreen.max.x || point.y < kScreen.min.y) continue;
     if (mayGiveWay) {
       const Vec2 free = shiftInto(*drawn, roomFor(*drawn, std::nullopt));
       givesWay = givesWay || crosses({drawn->min + free, drawn->max + free}, *band);
