@@ -324,7 +324,8 @@ TEST_F(Effects, NumbersAndWordsOverAPrincessNeverStandBelowHerHead) {
 }
 
 // A level won by the whole team at once reads whole over each princess, however near they stand, and no number leaves
-// the screen, even when the camera zooms in under it; only one over somebody out of the picture stays out with her.
+// the screen, even when the camera zooms in under it, where they keep their size; only one over somebody out of the
+// picture stays out with her.
 TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
   const auto seen = [](Object& shown) {
     Rect drawn = shown.text().lineRects().front();
@@ -345,9 +346,11 @@ TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
   const auto inside = [](const Rect& rect) { return kScreen.contains(rect.min) && kScreen.contains(rect.max); };
   EXPECT_TRUE(inside(seen(corner)));
   EXPECT_LT(seen(away).max.x, kScreen.min.x) << "one who is out of the picture stays out with her number";
+  const Vec2 atRest = seen(*levels.front()).size();
   scene().camera()->size /= 2;
   driver_.wait(0.05f);
   for (Object* level : levels) EXPECT_TRUE(inside(seen(*level)));
+  EXPECT_NEAR(seen(*levels.front()).size().x, atRest.x, 1) << "a close-up does not blow them up over the faces";
 }
 
 // The stage, the potions and the pause button lie across the top of the screen, over the numbers: a number that rises

@@ -1,5 +1,6 @@
 #include "battle/effects/damage_value_manager_cntr.h"
 
+#include "shell/camera_cntr.h"
 #include "shell/system_manager_cntr.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
   const NumberRow& row = rowOf(request.kind);
   Object& number = StackDamageValue[request.kind].take(scene(), row.look);
   number.attachTo(request.parent ? request.parent : CanvasDamage_Transform);
-  number.scale = Vec2(static_cast<float>(request.size));
+  number.scale = Vec2(static_cast<float>(request.size) * shareOfTheZoom(number));
   number.text().set(request.text.empty() ? std::to_string(toInt(std::ceil(request.amount))) : request.text);
   number.setWorldPosition(request.position);
   const auto& spots = wonByTheTeam(request.kind) ? kSpotsOfTheTeam : request.great ? kSpotsOverAGreatBody : kSpots;
@@ -207,6 +208,7 @@ void DamageValue_Manager_Cntr::onLateUpdate() {
   for (const Showing& each : showing_) {
     Object* number = each.number.get();
     if (!number || !number->active()) continue;
+    number->scale = Vec2(static_cast<float>(each.size) * shareOfTheZoom(*number));
     number->pivot = 0.5f - each.offset / (number->size * number->scale);
     const std::optional<Rect> drawn = drawnOf(*number);
     // A number over one who is out of the picture, such as the reserve, stays out of it. One over a head that a
@@ -224,6 +226,16 @@ void DamageValue_Manager_Cntr::onLateUpdate() {
     number->pivot -= screen.inverse().direction(shift) / number->size;
   }
   if (givesWay) system.waveMessageGivesWay();
+}
+
+// A close-up would blow the numbers up with the field, over the faces it comes close to: they keep the size that
+// they have at rest.
+float DamageValue_Manager_Cntr::shareOfTheZoom(const Object& number) const {
+  const Object* eye = number.parent() == CanvasDamage_Transform ? scene().find("MainCamera") : nullptr;
+  const auto* camera = eye ? eye->get<Camera_Cntr>() : nullptr;
+  if (!camera) return 1;
+  const float rest = camera->restingView().size().y / 2;
+  return rest > 0 ? std::min(1.0f, camera->camera().size / rest) : 1;
 }
 
 bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {

@@ -103,6 +103,8 @@ class DamageValue_Manager_Cntr : public Component {
   // Keeps every number whole inside the screen, under its top row and, until it has been read, under the wave's
   // count, also when the camera zooms or pans while it shows.
   void onLateUpdate() override;
+  // What of its size it keeps under the camera's zoom.
+  float shareOfTheZoom(const Object& number) const;
   // Of their flash and fade, against the game's time.
   float lookSpeed() const;
   // Gives its offset from its point.
