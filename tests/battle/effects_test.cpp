@@ -441,7 +441,7 @@ TEST_F(Effects, ANumberMovesByItsKindWaitsOutAPauseAndGoesBackToItsOwnPool) {
   Object& exp = number({onPanel(NumberKind::Exp), 1, {-500, -300}, 3, &scene()["CanvasPad"]});
   driver_.wait(0.3f);
   EXPECT_NEAR(bleeding.worldPosition().y, 1, 0.001);
-  EXPECT_NEAR(exp.worldPosition().y, -270, 0.001);
+  EXPECT_NEAR(exp.worldPosition().y, -292, 0.001);
 
   scene().setTimeScale(0);
   driver_.wait(1);

@@ -52,7 +52,7 @@ inline constexpr NumberRow kNumbers[] = {
     {"Invincible", "Number/Invincible_Damage_Value", 3},
     {"Invincible_Support", "Number/Invincible_Damage_Value", 2},
     {"Exp", "Number/Exp_Damage_Value", 4},
-    {"Exp_Support", "Number/Exp_Damage_Value", 30},
+    {"Exp_Support", "Number/Exp_Damage_Value", 8},
     {"Bleeding", "Number/Normal_Damage_Value", -1},
     {"Bleeding_Support", "Number/Normal_Damage_Value", -1},
     {"Poison", "Number/Poison_Damage_Value", -0.5f},

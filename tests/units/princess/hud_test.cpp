@@ -74,6 +74,27 @@ TEST_F(Hud, TheBarsShowWholeOrNotAtAllInACloseUpAndComeBackAfter) {
   for (const auto& [canvas, at] : rest) EXPECT_EQ(canvas->position, at) << "nothing was lifted over the legs";
 }
 
+// The words that a support's or a reserve's level and experience write on her panel rise over her portrait and end
+// under the panel's top edge, where the marks of the princess above it hang.
+TEST_F(Hud, APanelsLevelStaysOnThePanel) {
+  muster("ABDCE");
+  Object& pad = object("CanvasPad");
+  const size_t before = pad.children().size();
+  for (const int number : {kSupportNo, kSupportNo + 1}) princess(number).GetExp(1e9f);
+  std::vector<const Object*> words;
+  for (size_t n = before; n < pad.children().size(); ++n) words.push_back(pad.children()[n]);
+  ASSERT_GE(words.size(), 2u);
+  const Rect panel = onScreen(team().Support.object());
+  for (int frame = 0; frame < 20; ++frame) {
+    driver_.wait(1 / 60.0f);
+    for (const Object* word : words) {
+      if (!word->active()) continue;
+      const Rect drawn = word->screenTransform().bounds(word->text().lineRects().front());
+      EXPECT_LE(drawn.max.y, panel.max.y + 1) << word->text().get() << " at frame " << frame;
+    }
+  }
+}
+
 // A great foe stands close and as tall as the menu over the front of the line: the menu moves back along the line, off
 // its face, stays in view, and still points at the one who opened it.
 TEST_F(Hud, HerMenuKeepsOffAGreatFoesHead) {
