@@ -102,7 +102,7 @@ void InfoWindow::placeDescription(bool beside) {
   if (!beside) return;
   const Object& box = (*this)["Img_ItemBox"];
   // It may reach a little above and below the picture, short of the title and of what stands under it.
-  constexpr float kReach = 4;
+  constexpr float kReach = 8;
   const float left = box.position.x + box.size.x / 2 + kGap - 2, right = descriptionAt_.x + descriptionSize_.x / 2;
   description.position = {(left + right) / 2, box.position.y};
   description.size = {right - left, box.size.y + 2 * kReach};

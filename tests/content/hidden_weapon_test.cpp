@@ -84,10 +84,12 @@ struct Drawn {
   }
 };
 
-// A rig's weapon, with the parts of the head that are drawn over it.
+// A rig's weapon, with the parts of the head that it meets: those drawn over it, or for a weapon drawn after the head
+// itself, those it is drawn over.
 struct Holder {
   int weapon = 0;
-  int skull = 0;  // the `head` part itself, whose lowest edge is the chin
+  int skull = 0;         // the `head` part itself, whose lowest edge is the chin
+  bool inFront = false;  // drawn after the skull, so that it crosses the face rather than vanishing behind it
   std::vector<int> head;
   std::vector<Vec2> samples;  // the weapon's own opaque texels, about a cell apart, as shares across and down
 };
@@ -111,8 +113,10 @@ std::vector<Holder> holdersOf(const RigArt& rig) {
   for (const std::string_view name : kWeapons) {
     const int weapon = at(name);
     if (weapon < 0 || !rig.parts[static_cast<size_t>(weapon)].region.texture) continue;
-    Holder holder{weapon, head, {}, {}};
-    for (int part = weapon + 1; part < static_cast<int>(rig.parts.size()); ++part) {
+    // A weapon drawn after the skull lies over the face wherever it crosses the head drawn before it.
+    Holder holder{weapon, head, weapon > head, {}, {}};
+    const int from = holder.inFront ? 0 : weapon + 1, to = holder.inFront ? weapon : static_cast<int>(rig.parts.size());
+    for (int part = from; part < to; ++part) {
       const RigPart& drawn = rig.parts[static_cast<size_t>(part)];
       if (drawn.region.texture && !drawn.additive && onHead(part)) holder.head.push_back(part);
     }
@@ -204,7 +208,16 @@ float newlyHidden(const std::vector<bool>& now, const std::vector<bool>& atRest)
   return static_cast<float>(newly) / static_cast<float>(now.size());
 }
 
-// The share of each weapon newly hidden at each frame of a state's clip, sampled at kRate.
+// Until when a weapon drawn over the face may not cross it: through the wind-up and the charge, up to the state's last
+// blow. On its way back, or in a clip that lands none, it may pass before the face as a hand does.
+float lastBlow(const AnimationState& state) {
+  float last = -1;
+  for (const AnimationEvent& event : state.events)
+    if (event.operation == "AniEvent_Param" || event.operation == "AniEffect") last = std::max(last, event.time);
+  return last;
+}
+
+// The share of each weapon newly hidden (or newly over the face) at each frame of a state's clip, sampled at kRate.
 std::vector<std::vector<float>> hiddenShares(Looker& looker, const Controller& controller, const AnimationState& state,
                                              std::vector<Holder>& holders) {
   static const Clip kRest{.name = "rest", .length = 1};
@@ -216,12 +229,14 @@ std::vector<std::vector<float>> hiddenShares(Looker& looker, const Controller& c
   for (int frame = 0; frame <= frames; ++frame) {
     const float time = std::min(state.clip->length, static_cast<float>(frame) / kRate);
     const std::vector<std::vector<bool>> now = looker.hidden(controller, holders, {&state, time});
-    for (size_t n = 0; n < holders.size(); ++n) shares[n].push_back(newlyHidden(now[n], atRest[n]));
+    for (size_t n = 0; n < holders.size(); ++n)
+      shares[n].push_back(holders[n].inFront && time > lastBlow(state) ? 0 : newlyHidden(now[n], atRest[n]));
   }
   return shares;
 }
 
-// Where a state's clip hides a weapon behind the head for longer than a moment, against the rig's pose as drawn.
+// Where a state's clip hides a weapon behind the head, or draws it across the face, for longer than a moment, against
+// the rig's pose as drawn.
 std::vector<std::string> hiddenFaults(Looker& looker, const Controller& controller, const AnimationState& state,
                                       std::string_view named) {
   std::vector<Holder> holders = holdersOf(*controller.rig);
@@ -242,8 +257,9 @@ std::vector<std::string> hiddenFaults(Looker& looker, const Controller& controll
       for (; to < share.size() && share[to] > kHidden; ++to) most = std::max(most, share[to]);
       const float start = static_cast<float>(from) / kRate, end = static_cast<float>(to - 1) / kRate;
       if ((end - start) / speed >= kMoment - 1e-4f) {
-        faults.push_back(fmt::format("{}: the {} is behind the head from {:.2f} to {:.2f} s, {:.0f}% of it", named,
-                                     controller.rig->parts[static_cast<size_t>(holders[n].weapon)].name, start, end,
+        faults.push_back(fmt::format("{}: the {} is {} from {:.2f} to {:.2f} s, {:.0f}% of it", named,
+                                     controller.rig->parts[static_cast<size_t>(holders[n].weapon)].name,
+                                     holders[n].inFront ? "across the face" : "behind the head", start, end,
                                      100 * most));
       }
       from = to;
@@ -305,8 +321,61 @@ TEST_F(HiddenWeapon, HairBelowTheChinIsNotTheHead) {
   }
 }
 
-// Clips whose mend is still to come: each still hides its weapon, or it comes off this list.
-const std::set<std::string_view> kWaiting{};
+// Slagheart's hammer is drawn over his head: raised back across his face through a wind-up it covers it, while the same
+// pose after the blow has landed, or the hammer raised ahead of his face, does not.
+TEST_F(HiddenWeapon, TheCheckSeesAHammerAcrossTheFace) {
+  pugi::xml_document fixture;
+  ASSERT_TRUE(fixture.load_string(R"(<clips rig="Rig/Enemy/Boss_H">
+      <clip name="across" length="1">
+        <track part="arm" rotate="0:0 .3:-128 .7:-128 1:0"/><track part="weapon" rotate="0:0 .3:40 .7:40 1:0"/>
+        <event time=".8" call="AniEvent_Param" text="AttackFront" number="1"/>
+      </clip>
+      <clip name="landed" length="1">
+        <track part="arm" rotate="0:0 .3:-128 .7:-128 1:0"/><track part="weapon" rotate="0:0 .3:40 .7:40 1:0"/>
+        <event time=".1" call="AniEvent_Param" text="AttackFront" number="1"/>
+      </clip>
+      <clip name="ahead" length="1">
+        <track part="arm" rotate="0:0 .3:-60 .7:-60 1:0"/><track part="weapon" rotate="0:0 .3:70 .7:70 1:0"/>
+        <event time=".8" call="AniEvent_Param" text="AttackFront" number="1"/>
+      </clip>
+    </clips>)"));
+  const Controller* clips = Controller::inlined(resources(), fixture.document_element());
+  ASSERT_TRUE(clips && clips->rig);
+  for (const auto& [name, faulty] :
+       {std::pair{"across", true}, std::pair{"landed", false}, std::pair{"ahead", false}}) {
+    SCOPED_TRACE(name);
+    const AnimationState* state = clips->find(name);
+    ASSERT_TRUE(state);
+    const std::vector<std::string> faults = hiddenFaults(looker_, *clips, *state, name);
+    EXPECT_EQ(!faults.empty(), faulty) << (faults.empty() ? "" : faults.front());
+  }
+}
+
+// Clips whose mend is still to come: each still hides its weapon or draws it across the face, or it comes off this
+// list.
+// clang-format off
+const std::set<std::string_view> kWaiting{
+    "Enemy/Boss_G heavy",
+    "Enemy/Boss_PJ attack",
+    "Enemy/Boss_PK heavy",
+    "Enemy/E attack",
+    "Enemy/E cast",
+    "Enemy/E heavy",
+    "Enemy/G cast",
+    "Enemy/I cast",
+    "Enemy/K attack",
+    "Enemy/N flurry",
+    "Enemy/O cast",
+    "Enemy/P attack",
+    "Enemy/P cast",
+    "Enemy/P flurry",
+    "Princess/I Attack",
+    "Princess/J skill_1",
+    "Princess/K Attack",
+    "Princess/K skill_1",
+    "Princess/K skill_2",
+};
+// clang-format on
 
 // A figure's clip, by its rig and its name, the same in every look.
 std::string figureClip(const RigArt& rig, const Clip& clip) {

@@ -43,8 +43,10 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
       // A short last line is better than one that starts with a particle.
       {"JP", "center", 5, "夜明けの号令", "夜明けの|号令"},
       {"JP", "left", 7, "攻撃力+1、会心ダメージとボス特効+0.1%。", "攻撃力+1、会心|ダメージとボス|特効+0.1%。"},
-      // A number keeps its per cent, even across a blank.
+      // A number keeps its per cent, even across a blank, and the word that counts it.
       {"CH1", "left", 9, "对前排敌人造成 100 % 的伤害。", "对前排敌人造成|100 % 的伤害。"},
+      {"CH1", "left", 10, "在有人倒下之前，每5秒可换人一次。", "在有人倒下之前，|每5秒可换人一次。"},
+      {"JP", "left", 10, "2つ目のチームは第2章から出撃します。", "2つ目のチームは|第2章から|出撃します。"},
       // No line ends on an opening bracket or starts with a closing one.
       {"JP", "left", 8, "とどめを刺した姫は「1.5倍」の経験値を得ます。",
        "とどめを刺した|姫は「1.5倍」の|経験値を得ます。"},
@@ -69,7 +71,7 @@ TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
   write("XML/Lang",
         "<WordList><whole CH1='生命 恢复 生命恢复 最大 防御力 眩晕 抗性 伤害 敌人 前排 造成 一路顺风 行动力 施放 强力 "
         "技能'"
-        " CH2='生命 恢復 最大 防禦力 感謝 我們 一同 清晨 奪回 一路順風'/></WordList>");
+        " CH2='生命 恢復 最大 防禦力 感謝 我們 一同 清晨 奪回 一路順風'/><whole JP='手に入'/></WordList>");
   struct Case {
     const char* face;
     int width;  // in letters of a full em
@@ -80,6 +82,16 @@ TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
       // A kanji keeps the kana that inflect it, a run of kanji stays whole, and a line may end after the particle を.
       {"JP", 15, "刻まれたルーンが重さの半分を受け持つ。", "刻まれたルーンが重さの半分を|受け持つ。"},
       {"JP", 6, "行動力をためて強力なスキルを使いましょう。", "行動力を|ためて強力な|スキルを|使い|ましょう。"},
+      // A verb made of two keeps its halves together, and so does a listed set phrase; the particle に before
+      // another word and an adjective before its noun still end a line.
+      {"JP", 9, "ひとりでに動いて攻撃を受け止める。", "ひとりでに動いて|攻撃を受け止める。"},
+      {"JP", 7, "ひとりでに攻撃を受け止める。", "ひとりでに|攻撃を|受け止める。"},
+      {"JP", 9, "装備を捨てると手に入ります。", "装備を捨てると|手に入ります。"},
+      {"JP", 6, "姫は森に入ります。", "姫は森に|入ります。"},
+      {"JP", 6, "とても強い攻撃です。", "とても強い|攻撃です。"},
+      // A verb's て form and the verb that helps it are two words, where a last line of two letters is best mended.
+      {"JP", 28, "ですが、肩の上の方には降りるようおっしゃってくださいまし！",
+       "ですが、肩の上の方には降りるようおっしゃって|くださいまし！"},
       // Listed words stay whole, and the longest listed wins; the unlisted break anywhere.
       {"CH1", 13, "最大生命+3，防御力+1，生命恢复+0.1，眩晕抗性+0.1%。",
        "最大生命+3，防御力+1，|生命恢复+0.1，眩晕抗性|+0.1%。"},

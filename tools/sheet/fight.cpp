@@ -168,6 +168,7 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
   playtest::Driver driver;
   const double keep = (filming.boss || filming.moves) && !filming.whole ? kBossKeeps : 1;
   Film film(driver, png, parseInt(arguments[0]).value_or(1), keep, filming.whole);
+  bool exposed = false;
   for (const Take& take : takes) {
     enter(driver, take, filming);
     const auto start = driver.device().elapsed;
@@ -195,12 +196,15 @@ void drawFights(const std::filesystem::path&, const std::filesystem::path& png,
       // battle moves less between them, and the caption says so.
       const float pace = driver.scene().timeScale();
       const std::string slowed = pace < 1 ? fmt::format("  x{:.2g}", pace) : "";
+      exposed = true;
       film.expose(fmt::format("{} {} {}  {:.1f}{} {}", take.text, Battle_Manager_Cntr::in(driver.scene()).Wave + 1,
                               wave, now, slowed, state));
     };
     playtest::fightFor(driver, seconds);
     driver.watcher = {};
   }
+  // A take shorter than its start, or a boss who never moved, leaves nothing to look at: say so rather than no page.
+  if (!exposed) throw std::runtime_error("no frame was filmed: the takes end before --from, or nothing in them moved");
   film.develop();
 }
 

@@ -45,20 +45,36 @@ constexpr std::u32string_view kNoEnd = U"([{<‘“〈《「『【〔〖〘〝�
 
 bool among(std::u32string_view set, char32_t code) { return set.find(code) != std::u32string_view::npos; }
 
+// What a number keeps before it: "每5秒", "第2章", "約40%".
+constexpr std::u32string_view kBeforeNumbers = U"每第约約";
+
 // Whether two letters that the Unicode rules would part belong together in the game's languages: a katakana word, a
-// Latin word, a number with its unit, and the punctuation on either side of a line's end stay whole.
+// Latin word, a number with the word before it and its unit, and the punctuation on either side of a line's end stay
+// whole.
 bool heldTogether(char32_t before, char32_t after) {
   if (among(kNoStart, after) || among(kNoEnd, before)) return true;
+  if (among(kBeforeNumbers, before) && isDigit(after)) return true;
   if (isKatakana(before) && isKatakana(after)) return true;
   if ((isLatin(before) || isDigit(before)) && (isLatin(after) || isDigit(after))) return true;
   return isDigit(before) && (isKanaOrIdeograph(after) || after == U'％');
 }
 
+// The kana that end the stem of a verb in a compound such as 受け止める, 取り戻す or 打ち倒す: one of them alone
+// between two kanji joins them into one word. The particles に, で, へ and the て that links two verbs are left out,
+// and so is the い of an adjective before its noun.
+// The first letters of the verbs that follow a verb's て form: ください, いる, しまう, おく, ある, みる.
+constexpr std::u32string_view kHelpingVerbs = U"くいしおあみ";
+
+constexpr std::u32string_view kStemEnds = U"きぎしじちぢひびぴみりけげせぜねべぺめれえ";
+
 // Japanese words are told apart by their letters: a run of kanji is one word, the kana after a kanji or a katakana word
 // inflect it or are its particle, and a line breaks best where a new run of kanji or katakana begins, or after the
-// particle を, which always ends a phrase.
-bool partsJapaneseWord(char32_t before, char32_t after) {
+// particle を, which always ends a phrase. `before2` is the letter before `before`.
+bool partsJapaneseWord(char32_t before2, char32_t before, char32_t after) {
   if (isIdeograph(before) && isIdeograph(after)) return true;
+  // The verb that ends in て and the one that helps it are two words: "おっしゃって|ください", "使って|しまう".
+  if (before == U'て' && among(kHelpingVerbs, after) && (isHiragana(before2) || isIdeograph(before2))) return false;
+  if (isIdeograph(before2) && among(kStemEnds, before) && isIdeograph(after)) return true;
   return isHiragana(after) && before != U'を' &&
          (isIdeograph(before) || isKatakana(before) || isHiragana(before) || isLatin(before) || isDigit(before) ||
           before == U'%' || before == U'％');
@@ -139,7 +155,8 @@ void TextLayout::findBreaks(Language face, const WholeWords* whole) {
       letter.inWord = japanese && ((isIdeograph(before) && (isIdeograph(after) || isHiragana(after))) ||
                                    (isKatakana(before) && isKatakana(after)));
     } else {
-      letter.inWord = letter.breakAfter && japanese && partsJapaneseWord(letter.code, after);
+      letter.inWord =
+          letter.breakAfter && japanese && partsJapaneseWord(n > 0 ? letters_[n - 1].code : U' ', letter.code, after);
     }
   }
   if (whole) {
