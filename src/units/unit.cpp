@@ -50,24 +50,26 @@ void Unit::bindParts(Object& holder, std::string_view anchorsName) {
   marks.bind(canvas()["Status_Mark"]);
   for (size_t n = 0; n < footPlates_.size(); ++n) footPlates_[n] = scene().locate(kFootPlates[n]);
   damageCanvas_ = scene().locate("CanvasDamage");
-}
-
-void Unit::onLateUpdate() {
-  std::vector<Object*> parts;
-  std::optional<Rect> drawn;
-  const auto take = [&](Object& part) {
-    if (part.position.y >= 0) return;
-    parts.push_back(&part);
-    if (!part.shown()) return;
-    const Rect seen = part.screenTransform().bounds(part.rect());
-    drawn = around(drawn.value_or(seen), seen);
+  const Object* eye = scene().locate("MainCamera");
+  camera_ = eye ? eye->get<Camera_Cntr>() : nullptr;
+  // What hangs under its feet.
+  const auto take = [this](Object& part) {
+    if (part.position.y < 0) barParts_.push_back(&part);
   };
   for (Object* part : canvas().children()) take(*part);
   for (Object* mark : canvas()["Status_Mark"].children()) take(*mark);
+}
+
+void Unit::onLateUpdate() {
   // At rest, and as the camera shakes, they stand where they are drawn to stand.
-  const Object* eye = scene().find("MainCamera");
-  const auto* camera = eye ? eye->get<Camera_Cntr>() : nullptr;
-  const bool closeUp = camera && camera->camera().size < camera->restingView().size().y / 2 * kCloseUp;
+  const bool closeUp = camera_ && camera_->camera().size < camera_->restingView().size().y / 2 * kCloseUp;
+  if (!closeUp && barsAlpha_ == 1) return;
+  std::optional<Rect> drawn;
+  for (const Object* part : barParts_) {
+    if (!part->shown()) continue;
+    const Rect seen = part->screenTransform().bounds(part->rect());
+    drawn = around(drawn.value_or(seen), seen);
+  }
   bool whole = true;
   if (drawn && closeUp) {
     const Rect inside{kScreen.min + kBarsRoom, kScreen.max - kBarsRoom};
@@ -82,7 +84,7 @@ void Unit::onLateUpdate() {
     }
   }
   barsAlpha_ = whole ? std::min(1.0f, barsAlpha_ + scene().clock().realDelta / kBarsComing) : 0;
-  for (Object* part : parts) part->alpha = barsAlpha_;
+  for (Object* part : barParts_) part->alpha = barsAlpha_;
 }
 
 void Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {

@@ -10,6 +10,7 @@
 namespace qv {
 
 class Battle_Manager_Cntr;
+class Camera_Cntr;
 
 enum class UnitStatus { Idle, Stun, Die };
 inline constexpr NameRow kUnitStatuses[] = {{"Idle"}, {"Stun"}, {"Die"}};
@@ -177,8 +178,10 @@ class Unit : public Component {
   Object* confusion_ = nullptr;
   Handle<Object> bleedingEffect_, poisonEffect_, stunBurst_;
   float barsAlpha_ = 1;
+  std::vector<Object*> barParts_;
   std::array<Object*, 3> footPlates_{};
   Object* damageCanvas_ = nullptr;
+  const Camera_Cntr* camera_ = nullptr;
 };
 
 }  // namespace qv

@@ -147,8 +147,7 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
   };
   const Transform toScreen = number.parent()->screenTransform() * number.parent()->worldTransform().inverse();
   const Vec2 risen = toScreen(point + Vec2{0, rise}) - toScreen(point);
-  const System_Manager_Cntr& system = System_Manager_Cntr::in(scene());
-  const std::optional<Rect> band = system.waveCountRead() ? std::nullopt : system.waveBand();
+  const std::optional<Rect> band = !system_ || system_->waveCountRead() ? std::nullopt : system_->waveBand();
   const auto fits = [&](size_t spot) {
     number.pivot = 0.5f - spotAt(spot) / (number.size * number.scale);
     const std::optional<Rect> drawn = drawnOf(number);
@@ -199,11 +198,11 @@ void DamageValue_Manager_Cntr::onUpdate() {
 // wave's count until that has been read, and then the count gives way to it: pushed further down, it would stand over
 // the faces of a close-up.
 void DamageValue_Manager_Cntr::onLateUpdate() {
-  System_Manager_Cntr& system = System_Manager_Cntr::in(scene());
-  const std::optional<Rect> band = system.waveBand();
+  if (showing_.empty()) return;
+  const std::optional<Rect> band = system_ ? system_->waveBand() : std::nullopt;
   // Once read, it gives way to a number that would stand there, which keeps under it until it has begun to go.
-  const bool mayGiveWay = band && system.waveCountRead() && !system.waveGivingWay();
-  const std::optional<Rect> held = band && (mayGiveWay || !system.waveCountRead()) ? band : std::nullopt;
+  const bool mayGiveWay = band && system_->waveCountRead() && !system_->waveGivingWay();
+  const std::optional<Rect> held = band && (mayGiveWay || !system_->waveCountRead()) ? band : std::nullopt;
   bool givesWay = false;
   for (const Showing& each : showing_) {
     Object* number = each.number.get();
@@ -225,17 +224,23 @@ void DamageValue_Manager_Cntr::onLateUpdate() {
     const Transform screen = number->screenTransform();
     number->pivot -= screen.inverse().direction(shift) / number->size;
   }
-  if (givesWay) system.waveMessageGivesWay();
+  if (givesWay) system_->waveMessageGivesWay();
 }
 
 // A close-up would blow the numbers up with the field, over the faces it comes close to: they keep the size that
 // they have at rest.
 float DamageValue_Manager_Cntr::shareOfTheZoom(const Object& number) const {
-  const Object* eye = number.parent() == CanvasDamage_Transform ? scene().find("MainCamera") : nullptr;
-  const auto* camera = eye ? eye->get<Camera_Cntr>() : nullptr;
-  if (!camera) return 1;
-  const float rest = camera->restingView().size().y / 2;
-  return rest > 0 ? std::min(1.0f, camera->camera().size / rest) : 1;
+  if (!camera_ || number.parent() != CanvasDamage_Transform) return 1;
+  const float rest = camera_->restingView().size().y / 2;
+  return rest > 0 ? std::min(1.0f, camera_->camera().size / rest) : 1;
+}
+
+void DamageValue_Manager_Cntr::onCreate() {
+  CanvasDamage_Transform = &scene()["CanvasDamage"];
+  const Object* eye = scene().locate("MainCamera");
+  camera_ = eye ? eye->get<Camera_Cntr>() : nullptr;
+  const Object* system = scene().locate("System_Manager");
+  system_ = system ? system->get<System_Manager_Cntr>() : nullptr;
 }
 
 bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {

@@ -11,6 +11,9 @@
 
 namespace qv {
 
+class Camera_Cntr;
+class System_Manager_Cntr;
+
 enum class NumberKind {
   Normal,
   Normal_Support,
@@ -98,7 +101,7 @@ class DamageValue_Manager_Cntr : public Component {
     int size = 3;
   };
 
-  void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
+  void onCreate() override;
   void onUpdate() override;
   // Keeps every number whole inside the screen, under its top row and, until it has been read, under the wave's
   // count, also when the camera zooms or pans while it shows.
@@ -112,6 +115,8 @@ class DamageValue_Manager_Cntr : public Component {
   void UncallDamageValue(NumberKind kind, Object* number);
 
   Object* CanvasDamage_Transform = nullptr;
+  const Camera_Cntr* camera_ = nullptr;
+  System_Manager_Cntr* system_ = nullptr;
   EnumArray<NumberKind, Pool> StackDamageValue;
   std::vector<Showing> showing_;
   bool fullSpeed_ = false;
