@@ -14,6 +14,9 @@ constexpr float kToastPadding = 12;
 // Over the dialogue, which fills the bottom of the screen.
 constexpr Vec2 kStoryToastAt{0, 216};
 constexpr float kGivingWay = 0.15f;
+constexpr const char* kGivingWayId = "WaveGivesWay";
+// In real seconds: how long the wave's count holds its place over what comes there.
+constexpr double kWaveCountRead = 1;
 
 }  // namespace
 
@@ -74,16 +77,31 @@ void System_Manager_Cntr::BattleMessage(std::string_view Message, float Duration
 }
 
 void System_Manager_Cntr::WaveMessage(std::string_view Message, float Duration) {
+  scene().tweens().kill(kGivingWayId);
   showFor(canvas()["Message_Wave"], Message, Duration);
+  waveShownAt_ = scene().clock().realNow;
 }
 
 void System_Manager_Cntr::waveMessageGivesWay() {
   Object* banner = canvas().child("Message_Wave");
-  if (!banner || !banner->active()) return;
-  play(tween::fade(*banner, 0, kGivingWay).onComplete([held = Handle<Object>(banner)] {
-    if (held) held->hide();
-  }));
+  if (!banner || !banner->active() || scene().tweens().running(kGivingWayId)) return;
+  play(tween::fade(*banner, 0, kGivingWay)
+           .onComplete([held = Handle<Object>(banner)] {
+             if (held) held->hide();
+           })
+           .id(kGivingWayId));
 }
+
+std::optional<Rect> System_Manager_Cntr::waveBand() const {
+  const Object* banner = canvas().child("Message_Wave");
+  if (!banner || !banner->shown() || banner->alpha <= 0) return std::nullopt;
+  const Object& band = (*banner)["Band"];
+  return band.screenTransform().bounds(band.rect());
+}
+
+bool System_Manager_Cntr::waveGivingWay() const { return scene().tweens().running(kGivingWayId); }
+
+bool System_Manager_Cntr::waveCountRead() const { return scene().clock().realNow - waveShownAt_ >= kWaveCountRead; }
 
 void System_Manager_Cntr::showFor(Object& panel, std::string_view message, float duration) {
   panel["Txt_Message"].text().set(message);

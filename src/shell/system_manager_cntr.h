@@ -28,6 +28,11 @@ class System_Manager_Cntr : public Component {
   void WaveMessage(std::string_view Message, float Duration);
   // The wave's count, read by now, leaves the top of the field to what sweeps across it, such as a skill's portrait.
   void waveMessageGivesWay();
+  // On the screen, the band of the wave's count while it shows. What rises at the top of the field keeps under it
+  // until it has been read; then it gives way.
+  std::optional<Rect> waveBand() const;
+  bool waveCountRead() const;
+  bool waveGivingWay() const;
   void CloseMessage();
 
   // A question of no known type keeps the last text, and its answer only closes it.
@@ -53,6 +58,7 @@ class System_Manager_Cntr : public Component {
   // The scene's line for the toast's text, and its plate's height.
   Vec2 toastLine_{0};
   float toastHeight_ = 0;
+  double waveShownAt_ = 0;  // in real seconds
 };
 
 }  // namespace qv

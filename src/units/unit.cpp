@@ -1,6 +1,7 @@
 #include "units/unit.h"
 
 #include "battle/battle_manager_cntr.h"
+#include "shell/camera_cntr.h"
 #include "shell/shell.h"
 
 namespace qv {
@@ -14,6 +15,23 @@ void gatherSprites(const Object& part, std::vector<Sprite*>& found) {
   if (part.tag == kEffectTag) return;
   if (auto* sprite = part.get<Sprite>()) found.push_back(sprite);
   for (const Object* child : part.children()) gatherSprites(*child, found);
+}
+
+// In real seconds: how slowly the bars come back after a close-up. They go at once, before any of them is cut.
+constexpr float kBarsComing = 0.15f;
+// Of the camera's resting size: under it, the camera is in a close-up.
+constexpr float kCloseUp = 0.98f;
+// In screen pixels, what they keep from a plate and from the screen's edge.
+constexpr float kBarsRoom = 4;
+// What stands across the foot of the field: the pad's two panels, the plate of a skill's name, and on the canvas of
+// the numbers, where it comes with its boss, the plate of a boss's name.
+constexpr std::string_view kFootPlates[] = {"CanvasPad/Support", "CanvasPad/Tager",
+                                            "CanvasSkillPortrait/SkillLow/Band"};
+constexpr std::string_view kBossPlate = "BossBanner/Low/Face/Band";
+
+bool crosses(const Rect& a, const Rect& b) {
+  const Rect both = overlap(a, b);
+  return both.size().x > 0 && both.size().y > 0;
 }
 
 }  // namespace
@@ -30,6 +48,43 @@ void Unit::bindParts(Object& holder, std::string_view anchorsName) {
   anchors_ = &holder[anchorsName];
   confusion_ = &canvas()["Status_Mark/Ani_Confusion"];
   marks.bind(canvas()["Status_Mark"]);
+  for (size_t n = 0; n < footPlates_.size(); ++n) footPlates_[n] = scene().locate(kFootPlates[n]);
+  damageCanvas_ = scene().locate("CanvasDamage");
+  const Object* eye = scene().locate("MainCamera");
+  camera_ = eye ? eye->get<Camera_Cntr>() : nullptr;
+  // What hangs under its feet.
+  const auto take = [this](Object& part) {
+    if (part.position.y < 0) barParts_.push_back(&part);
+  };
+  for (Object* part : canvas().children()) take(*part);
+  for (Object* mark : canvas()["Status_Mark"].children()) take(*mark);
+}
+
+void Unit::onLateUpdate() {
+  // At rest, and as the camera shakes, they stand where they are drawn to stand.
+  const bool closeUp = camera_ && camera_->camera().size < camera_->restingView().size().y / 2 * kCloseUp;
+  if (!closeUp && barsAlpha_ == 1) return;
+  std::optional<Rect> drawn;
+  for (const Object* part : barParts_) {
+    if (!part->shown()) continue;
+    const Rect seen = part->screenTransform().bounds(part->rect());
+    drawn = around(drawn.value_or(seen), seen);
+  }
+  bool whole = true;
+  if (drawn && closeUp) {
+    const Rect inside{kScreen.min + kBarsRoom, kScreen.max - kBarsRoom};
+    whole = inside.contains(drawn->min) && inside.contains(drawn->max);
+    std::array<const Object*, std::size(kFootPlates) + 1> plates{};
+    std::ranges::copy(footPlates_, plates.begin());
+    plates.back() = damageCanvas_ ? damageCanvas_->child(kBossPlate) : nullptr;
+    for (const Object* plate : plates) {
+      if (!whole || !plate || !plate->shown()) continue;
+      const Rect seen = plate->screenTransform().bounds(plate->rect());
+      whole = !crosses(*drawn, {seen.min - kBarsRoom, seen.max + kBarsRoom});
+    }
+  }
+  barsAlpha_ = whole ? std::min(1.0f, barsAlpha_ + scene().clock().realDelta / kBarsComing) : 0;
+  for (Object* part : barParts_) part->alpha = barsAlpha_;
 }
 
 Object* Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {

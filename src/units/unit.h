@@ -10,6 +10,7 @@
 namespace qv {
 
 class Battle_Manager_Cntr;
+class Camera_Cntr;
 
 enum class UnitStatus { Idle, Stun, Die };
 inline constexpr NameRow kUnitStatuses[] = {{"Idle"}, {"Stun"}, {"Die"}};
@@ -117,6 +118,11 @@ class Unit : public Component {
   // Where its numbers and words rise from; over a princess they never stand down over her face.
   virtual Vec2 numberPoint() const { return anchor(Anchor::DamageValue); }
   virtual bool numbersOverHead() const { return false; }
+  void onUpdate() override {}
+  // What hangs under its feet on its canvas (its bars, its badge and the first rows of its marks) shows whole or not
+  // at all: where a close-up takes it down onto the pad or a plate at the foot of the field, or past the screen's
+  // edge, it goes, and it fades back in as the camera goes back. Lifted, it would lie over the legs above it.
+  void onLateUpdate() override;
 
   // Steps of the tick.
   void takeStats(const Stats& record);
@@ -171,6 +177,11 @@ class Unit : public Component {
   Object* anchors_ = nullptr;
   Object* confusion_ = nullptr;
   Handle<Object> bleedingEffect_, poisonEffect_, stunBurst_;
+  float barsAlpha_ = 1;
+  std::vector<Object*> barParts_;
+  std::array<Object*, 3> footPlates_{};
+  Object* damageCanvas_ = nullptr;
+  const Camera_Cntr* camera_ = nullptr;
 };
 
 }  // namespace qv

@@ -1,6 +1,8 @@
 #include "battle/effects/ani_manager_cntr.h"
 #include "battle/effects/damage_value_manager_cntr.h"
 #include "engine/gfx/particles.h"
+#include "shell/camera_cntr.h"
+#include "shell/system_manager_cntr.h"
 #include "support/battle.h"
 
 namespace qv {
@@ -322,7 +324,8 @@ TEST_F(Effects, NumbersAndWordsOverAPrincessNeverStandBelowHerHead) {
 }
 
 // A level won by the whole team at once reads whole over each princess, however near they stand, and no number leaves
-// the screen, even when the camera zooms in under it; only one over somebody out of the picture stays out with her.
+// the screen, even when the camera zooms in under it, where they keep their size; only one over somebody out of the
+// picture stays out with her.
 TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
   const auto seen = [](Object& shown) {
     Rect drawn = shown.text().lineRects().front();
@@ -343,9 +346,11 @@ TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
   const auto inside = [](const Rect& rect) { return kScreen.contains(rect.min) && kScreen.contains(rect.max); };
   EXPECT_TRUE(inside(seen(corner)));
   EXPECT_LT(seen(away).max.x, kScreen.min.x) << "one who is out of the picture stays out with her number";
+  const Vec2 atRest = seen(*levels.front()).size();
   scene().camera()->size /= 2;
   driver_.wait(0.05f);
   for (Object* level : levels) EXPECT_TRUE(inside(seen(*level)));
+  EXPECT_NEAR(seen(*levels.front()).size().x, atRest.x, 1) << "a close-up does not blow them up over the faces";
 }
 
 // The stage, the potions and the pause button lie across the top of the screen, over the numbers: a number that rises
@@ -372,12 +377,71 @@ TEST_F(Effects, ANumberStaysUnderThePlatesAcrossTheTop) {
   }
 }
 
+// A number written near the top of the screen is whole in every frame as it is drawn, through its rise, also while a
+// critical one swings and while the camera zooms in. No number or word stands under the wave's count: it keeps under it
+// for the count's first second, and after that the count, read, gives way to it.
+TEST_F(Effects, ANumberNearTheTopIsWholeInEveryFrameAndClearOfTheWavesCount) {
+  const auto seen = [](Object& shown) { return shown.screenTransform().bounds(shown.text().lineRects().front()); };
+  const Rect top{kScreen.max - Vec2{kScreen.max.x * 2, 88}, kScreen.max};
+  System_Manager_Cntr& system = System_Manager_Cntr::in(scene());
+  struct Case {
+    const char* name;
+    NumberKind kind;
+    int size;
+    const char* text;
+    bool overHead;
+    bool zoom;
+    float count;          // how long the wave's count has shown, if it does
+    float above = -0.6f;  // the view's top, at its point
+  };
+  const Case cases[] = {
+      {"a critical blow", NumberKind::Normal, 6, "", false, false, -1},
+      {"a critical blow over her head", NumberKind::Normal, 6, "", true, true, -1},
+      {"a level over a head that a close-up takes past the top", NumberKind::Exp, 3, "LV Up", true, false, -1, 0.8f},
+      {"a level", NumberKind::Exp, 3, "LV Up", true, false, 0.4f},
+      {"a stun", NumberKind::Stun, 3, "Stun", false, true, 0.4f},
+      {"a blow", NumberKind::Normal, 3, "", false, false, 0.4f},
+      {"a blow after the count was read", NumberKind::Normal, 3, "", false, false, 1.2f}};
+  for (const auto& [name, kind, size, text, overHead, zoom, count, above] : cases) {
+    SCOPED_TRACE(name);
+    if (count >= 0) system.WaveMessage("BATTLE 2 / 3", 2);
+    driver_.wait(std::max(count, 0.4f));
+    const Rect view = Camera_Cntr::in(scene()).restingView();
+    const Vec2 point{view.center().x - 0.5f, view.max.y + above};
+    Object& shown = number({kind, 1234, point, size, nullptr, text, false, overHead});
+    if (zoom) Camera_Cntr::in(scene()).ShortZoom_Support({view.center(), 3, 0.1f, 0.3f});
+    float highest = kScreen.min.y;
+    for (int frame = 0; frame < 24; ++frame) {
+      SCOPED_TRACE(frame);
+      driver_.wait(1 / 60.0f);
+      if (!shown.active()) break;
+      const Rect drawn = seen(shown);
+      EXPECT_LE(drawn.max.y, kScreen.max.y) << "cut by the top";
+      highest = std::max(highest, drawn.max.y);
+      const Rect under = overlap(drawn, top);
+      EXPECT_TRUE(under.size().x <= 0 || under.size().y < 0.01f) << "under the row across the top";
+      EXPECT_GE(drawn.min.y, kScreen.min.y);
+      const std::optional<Rect> band = system.waveBand();
+      if (band && object("Message_Wave").alpha == 1) {
+        const Rect both = overlap(drawn, *band);
+        EXPECT_TRUE(both.size().x <= 0 || both.size().y < 0.01f) << "under the wave's count";
+      }
+    }
+    if (count > 1) {
+      EXPECT_FALSE(system.waveBand()) << "the count, read, gives way";
+      EXPECT_GT(highest, top.min.y - 16) << "and the number stands as high as the row across the top leaves it";
+    }
+    system.CloseMessage();
+    driver_.wait(0.5f);
+  }
+}
+
 TEST_F(Effects, ANumberMovesByItsKindWaitsOutAPauseAndGoesBackToItsOwnPool) {
   Object& bleeding = number({NumberKind::Bleeding, 1, {1, 2}, 2});
   Object& exp = number({onPanel(NumberKind::Exp), 1, {-500, -300}, 3, &scene()["CanvasPad"]});
   driver_.wait(0.3f);
   EXPECT_NEAR(bleeding.worldPosition().y, 1, 0.001);
-  EXPECT_NEAR(exp.worldPosition().y, -270, 0.001);
+  EXPECT_NEAR(exp.worldPosition().y, -292, 0.001);
 
   scene().setTimeScale(0);
   driver_.wait(1);

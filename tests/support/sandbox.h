@@ -18,14 +18,24 @@ class Probe : public Component {
   void note(std::string_view what) { prefs().setString("notes", prefs().getString("notes") + std::string(what) + " "); }
 
  private:
-  void configure(Attributes& attributes) override { loud_ = attributes.flag("loud"); }
+  void configure(Attributes& attributes) override {
+    loud_ = attributes.flag("loud");
+    watches_ = attributes.flag("watch");
+  }
   void onCreate() override { announce("create:"); }
+  // Where its object stands across the frame, with `watch`.
+  void onUpdate() override {
+    if (!watches_) return Component::onUpdate();
+    note("update:" + floatText(object().position.x));
+  }
+  void onLateUpdate() override { note("late:" + floatText(object().position.x)); }
   void onStart() override { announce("start:"); }
   void announce(const char* step) {
     if (loud_) note(step + object().name);
   }
 
   bool loud_ = false;
+  bool watches_ = false;
 };
 
 class Sandbox : public GameTest {

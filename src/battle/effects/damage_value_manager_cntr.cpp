@@ -1,5 +1,8 @@
 #include "battle/effects/damage_value_manager_cntr.h"
 
+#include "shell/camera_cntr.h"
+#include "shell/system_manager_cntr.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
@@ -45,8 +48,31 @@ std::optional<Rect> drawnOf(Object& number) {
 
 Rect around(Vec2 middle, Vec2 extent) { return {middle - extent / 2.0f, middle + extent / 2.0f}; }
 
-// Where a number may stand on the screen.
-Rect room() { return {kScreen.min + kEdge, kScreen.max - Vec2{kEdge, kTopRow + kEdge}}; }
+bool crosses(const Rect& a, const Rect& b) {
+  const Rect both = overlap(a, b);
+  return both.size().x > 0 && both.size().y > 0;
+}
+
+// What moves a rectangle on the screen into that room, or as far into it as it goes.
+Vec2 shiftInto(const Rect& drawn, const Rect& room) {
+  Vec2 shift{0};
+  for (const int axis : {0, 1}) {
+    if (drawn.min[axis] < room.min[axis])
+      shift[axis] = room.min[axis] - drawn.min[axis];
+    else if (drawn.max[axis] > room.max[axis])
+      shift[axis] = room.max[axis] - drawn.max[axis];
+  }
+  return shift;
+}
+
+// Where a number may stand on the screen: under the row across its top, and under the wave's count where it lies
+// across the number's way.
+Rect roomFor(const Rect& way, const std::optional<Rect>& band) {
+  Rect room{kScreen.min + kEdge, kScreen.max - Vec2{kEdge, kTopRow + kEdge}};
+  if (band && band->min.x < way.max.x && way.min.x < band->max.x)
+    room.max.y = std::min(room.max.y, band->min.y - kEdge);
+  return room;
+}
 
 }  // namespace
 
@@ -58,7 +84,7 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
   const NumberRow& row = rowOf(request.kind);
   Object& number = StackDamageValue[request.kind].take(scene(), row.look);
   number.attachTo(request.parent ? request.parent : CanvasDamage_Transform);
-  number.scale = Vec2(static_cast<float>(request.size));
+  number.scale = Vec2(static_cast<float>(request.size) * shareOfTheZoom(number));
   number.text().set(request.text.empty() ? std::to_string(toInt(std::ceil(request.amount))) : request.text);
   number.setWorldPosition(request.position);
   const auto& spots = wonByTheTeam(request.kind) ? kSpotsOfTheTeam : request.great ? kSpotsOverAGreatBody : kSpots;
@@ -121,11 +147,14 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
   };
   const Transform toScreen = number.parent()->screenTransform() * number.parent()->worldTransform().inverse();
   const Vec2 risen = toScreen(point + Vec2{0, rise}) - toScreen(point);
+  const std::optional<Rect> band = !system_ || system_->waveCountRead() ? std::nullopt : system_->waveBand();
   const auto fits = [&](size_t spot) {
     number.pivot = 0.5f - spotAt(spot) / (number.size * number.scale);
     const std::optional<Rect> drawn = drawnOf(number);
     number.pivot = Vec2(0.5f);
-    return !drawn || (drawn->min.y + risen.y >= room().min.y && drawn->max.y + risen.y <= room().max.y);
+    if (!drawn) return true;
+    const Rect room = roomFor(around(*drawn, {drawn->min + risen, drawn->max + risen}), band);
+    return drawn->min.y + risen.y >= room.min.y && drawn->max.y + risen.y <= room.max.y;
   };
   std::optional<size_t> chosen;
   for (size_t spot = 0; spot < count && !chosen; ++spot) {
@@ -157,30 +186,61 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
   return offset;
 }
 
-// Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for. It stays
-// under the row of plates across the top of the screen, which would hide it.
 void DamageValue_Manager_Cntr::onUpdate() {
-  const Rect inside = room();
+  if (!fullSpeed_) return;
+  for (const Showing& each : showing_) {
+    if (each.number && each.number->active()) each.number->animator().speed = lookSpeed();
+  }
+}
+
+// Its pivot moves it, so that its rise and its spot stay as they were. Its point is where it was asked for. After the
+// tweens, as it will be drawn: its rise and the camera move it in the frame, after the updates. It keeps under the
+// wave's count until that has been read, and then the count gives way to it: pushed further down, it would stand over
+// the faces of a close-up.
+void DamageValue_Manager_Cntr::onLateUpdate() {
+  if (showing_.empty()) return;
+  const std::optional<Rect> band = system_ ? system_->waveBand() : std::nullopt;
+  // Once read, it gives way to a number that would stand there, which keeps under it until it has begun to go.
+  const bool mayGiveWay = band && system_->waveCountRead() && !system_->waveGivingWay();
+  const std::optional<Rect> held = band && (mayGiveWay || !system_->waveCountRead()) ? band : std::nullopt;
+  bool givesWay = false;
   for (const Showing& each : showing_) {
     Object* number = each.number.get();
     if (!number || !number->active()) continue;
-    if (fullSpeed_) number->animator().speed = lookSpeed();
+    number->scale = Vec2(static_cast<float>(each.size) * shareOfTheZoom(*number));
     number->pivot = 0.5f - each.offset / (number->size * number->scale);
     const std::optional<Rect> drawn = drawnOf(*number);
-    // A number over one who is out of the picture, such as the reserve, stays out of it.
+    // A number over one who is out of the picture, such as the reserve, stays out of it. One over a head that a
+    // close-up takes up past the top of the screen comes down into it.
     const Transform parent = number->parent()->screenTransform() * number->parent()->worldTransform().inverse();
-    if (!drawn || !kScreen.contains(parent(each.point))) continue;
-    Vec2 shift{0};
-    for (const int axis : {0, 1}) {
-      if (drawn->min[axis] < inside.min[axis])
-        shift[axis] = inside.min[axis] - drawn->min[axis];
-      else if (drawn->max[axis] > inside.max[axis])
-        shift[axis] = inside.max[axis] - drawn->max[axis];
+    const Vec2 point = parent(each.point);
+    if (!drawn || point.x < kScreen.min.x || point.x > kScreen.max.x || point.y < kScreen.min.y) continue;
+    if (mayGiveWay) {
+      const Vec2 free = shiftInto(*drawn, roomFor(*drawn, std::nullopt));
+      givesWay = givesWay || crosses({drawn->min + free, drawn->max + free}, *band);
     }
+    const Vec2 shift = shiftInto(*drawn, roomFor(*drawn, held));
     if (shift == Vec2{0}) continue;
     const Transform screen = number->screenTransform();
     number->pivot -= screen.inverse().direction(shift) / number->size;
   }
+  if (givesWay) system_->waveMessageGivesWay();
+}
+
+// A close-up would blow the numbers up with the field, over the faces it comes close to: they keep the size that
+// they have at rest.
+float DamageValue_Manager_Cntr::shareOfTheZoom(const Object& number) const {
+  if (!camera_ || number.parent() != CanvasDamage_Transform) return 1;
+  const float rest = camera_->restingView().size().y / 2;
+  return rest > 0 ? std::min(1.0f, camera_->camera().size / rest) : 1;
+}
+
+void DamageValue_Manager_Cntr::onCreate() {
+  CanvasDamage_Transform = &scene()["CanvasDamage"];
+  const Object* eye = scene().locate("MainCamera");
+  camera_ = eye ? eye->get<Camera_Cntr>() : nullptr;
+  const Object* system = scene().locate("System_Manager");
+  system_ = system ? system->get<System_Manager_Cntr>() : nullptr;
 }
 
 bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {

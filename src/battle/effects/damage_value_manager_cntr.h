@@ -11,6 +11,9 @@
 
 namespace qv {
 
+class Camera_Cntr;
+class System_Manager_Cntr;
+
 enum class NumberKind {
   Normal,
   Normal_Support,
@@ -52,7 +55,7 @@ inline constexpr NumberRow kNumbers[] = {
     {"Invincible", "Number/Invincible_Damage_Value", 3},
     {"Invincible_Support", "Number/Invincible_Damage_Value", 2},
     {"Exp", "Number/Exp_Damage_Value", 4},
-    {"Exp_Support", "Number/Exp_Damage_Value", 30},
+    {"Exp_Support", "Number/Exp_Damage_Value", 8},
     {"Bleeding", "Number/Normal_Damage_Value", -1},
     {"Bleeding_Support", "Number/Normal_Damage_Value", -1},
     {"Poison", "Number/Poison_Damage_Value", -0.5f},
@@ -98,10 +101,13 @@ class DamageValue_Manager_Cntr : public Component {
     int size = 3;
   };
 
-  void onCreate() override { CanvasDamage_Transform = &scene()["CanvasDamage"]; }
-  // Keeps every number whole inside the screen and under its top row, also when the camera zooms or pans while it
-  // shows.
+  void onCreate() override;
   void onUpdate() override;
+  // Keeps every number whole inside the screen, under its top row and, until it has been read, under the wave's
+  // count, also when the camera zooms or pans while it shows.
+  void onLateUpdate() override;
+  // What of its size it keeps under the camera's zoom.
+  float shareOfTheZoom(const Object& number) const;
   // Of their flash and fade, against the game's time.
   float lookSpeed() const;
   // Gives its offset from its point.
@@ -109,6 +115,8 @@ class DamageValue_Manager_Cntr : public Component {
   void UncallDamageValue(NumberKind kind, Object* number);
 
   Object* CanvasDamage_Transform = nullptr;
+  const Camera_Cntr* camera_ = nullptr;
+  System_Manager_Cntr* system_ = nullptr;
   EnumArray<NumberKind, Pool> StackDamageValue;
   std::vector<Showing> showing_;
   bool fullSpeed_ = false;

@@ -58,6 +58,9 @@ class Component : public Tracked {
   virtual void onStart() {}
   // Every frame while shown, after onStart. Components that keep this one are not called again.
   virtual void onUpdate() { updates_ = false; }
+  // Every frame after the tweens, for a component that updates: what keeps clear of what they moved, such as the
+  // camera, as the frame will be drawn.
+  virtual void onLateUpdate() {}
   // The object has become shown (also when it is created so) or hidden.
   virtual void onShow() {}
   virtual void onHide() {}

@@ -25,6 +25,7 @@ void Scene::step(float realSeconds) {
   runUpdates();
   routines_.update();
   tweens_.update();
+  runLateUpdates();
   runStarts();
   removeDoomed();
 }
@@ -71,6 +72,15 @@ void Scene::runUpdates() {
     anyDone = anyDone || !component || !component->updates_;
   }
   if (anyDone) std::erase_if(updating_, [](const Handle<Component>& each) { return !each || !each->updates_; });
+}
+
+void Scene::runLateUpdates() {
+  for (const Handle<Component>& handle : updating_) {
+    Component* component = handle.get();
+    if (component && component->updates_ && component->object().shown()) {
+      trouble_.guard([&] { component->onLateUpdate(); });
+    }
+  }
 }
 
 void Scene::removeDoomed() {

@@ -65,6 +65,7 @@ class Scene {
   static void createAll(Object& top);
   void runStarts();
   void runUpdates();
+  void runLateUpdates();
   void removeDoomed();
   template <class Accept>
   Object* search(bool hiddenToo, Accept accept);

@@ -28,9 +28,6 @@ constexpr GemLook kFullGem{"Sprite/Item/Material/material_01_Full", {1, kPale, k
 constexpr float kAwayDrop = 130;
 constexpr float kSlideSeconds = 0.5f;
 
-// Screen pixels between her lowest bar or mark and the pad, as a close-up lifts them.
-constexpr float kOverThePad = 6;
-
 bool changes(std::optional<bool>& state, bool now) { return std::exchange(state, now) != now; }
 
 void blink(const Object& object, bool on) {
@@ -42,39 +39,7 @@ void blink(const Object& object, bool on) {
   }
 }
 
-// On the screen, what of her canvas hangs under her feet: her bars, her badge and the first rows of her marks.
-std::optional<Rect> underHerFeet(const Object& canvas) {
-  std::optional<Rect> all;
-  const auto take = [&all](const Object& part) {
-    if (!part.shown() || part.position.y >= 0) return;
-    const Rect drawn = part.screenTransform().bounds(part.rect());
-    all = around(all.value_or(drawn), drawn);
-  };
-  for (const char* name : {"Slider_HP", "Slider_ST", "Slider_EXP", "Img_Behavior_Ring"}) take(canvas[name]);
-  for (const Object* mark : canvas["Status_Mark"].children()) take(*mark);
-  return all;
-}
-
 }  // namespace
-
-// A close-up takes her feet down towards the foot of the screen, and what hangs under them would slide under the pad's
-// panels or off the screen: her canvas then rises just clear of them, and comes down again as the camera goes back.
-void Princess_Cntr::keepOverThePad() {
-  Object& hud = canvas();
-  hud.position = canvasRest_;
-  const std::optional<Rect> below = underHerFeet(hud);
-  if (!below || !hud.parent()) return;
-  float floor = kScreen.min.y;
-  for (const PadPanel* pad : {&team().Support, &team().Tager}) {
-    const Object& panel = pad->object();
-    if (!panel.shown()) continue;
-    const Rect seen = panel.screenTransform().bounds(panel.rect());
-    if (seen.max.x > below->min.x && seen.min.x < below->max.x) floor = std::max(floor, seen.max.y);
-  }
-  const float shortfall = floor + kOverThePad - below->min.y;
-  const float perUnit = hud.parent()->screenTransform().direction({0, 1}).y;
-  if (shortfall > 0 && perUnit > 0) hud.position.y += shortfall / perUnit;
-}
 
 void Gauges::bind(const Object& holder) {
   bars_.bind(holder);

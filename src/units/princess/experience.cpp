@@ -10,8 +10,9 @@
 namespace qv {
 namespace {
 
-// Over her portrait, so that her panel's words rise to its edge and not onto the bars of the princess above it.
-constexpr float kOnHerPanel = 20;
+// Over her portrait, so that her panel's words rise no further than its top edge, and not onto the bars and marks of
+// the princess above it.
+constexpr float kOnHerPanel = 16;
 
 }  // namespace
 

@@ -174,7 +174,6 @@ void Princess_Cntr::Skill(std::string_view No) {
 
 // An attack or a skill is over when she stands again. Shots and casts give the lock back themselves.
 void Princess_Cntr::onUpdate() {
-  keepOverThePad();
   const TeamControl_Manager_Cntr& queue = team();
   if (!queue.TeamAttack_Status || queue.TeamAttack_No != Princess_No || Princess_No == 0) return;
   if (queue.Selected_Princess_Action.value_or(Command::Attack) == Command::Attack && animator().isIn("Standing")) {

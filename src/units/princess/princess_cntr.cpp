@@ -81,7 +81,6 @@ void Princess_Cntr::onCreate() {
   AnimatorPrincess = &Body->animator();
   AnimatorPrincess->setController(skinFolder() + actorName(Princess_Type));
   gauges_.bind(canvas());
-  canvasRest_ = canvas().position;
   menu_.bind(canvas());
   menu_.label(Princess_Type);
   Image_Button_Tag = &menu_.object()["Button_Tag"].image();

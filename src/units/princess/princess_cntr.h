@@ -146,7 +146,6 @@ class Princess_Cntr : public Unit {
   void runLasting(Mark mark, NumberKind number, float& amount);
   void showButtons();
   void repeatOn(PadPanel& panel);
-  void keepOverThePad();
   void keepOffTheirHeads(const Rect& reach);
 
   void levelUp();
@@ -157,7 +156,6 @@ class Princess_Cntr : public Unit {
   Animator* AnimatorPrincess = nullptr;
   Image* Image_Button_Tag = nullptr;
   Vec2 Origin_Action_Menu_Position{0};
-  Vec2 canvasRest_{0};
   Gauges gauges_;
   ActionMenu menu_;
   Casting casting_{*this};

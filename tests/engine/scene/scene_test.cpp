@@ -44,6 +44,15 @@ TEST_F(Objects, DestructionWaitsForTheFramesEndAndStopsWhatWasRunning) {
   EXPECT_EQ(notes(), "");
 }
 
+// What keeps clear of what the tweens move sees them where the frame leaves them.
+TEST_F(Objects, LateUpdatesComeAfterTheTweensOfTheFrame) {
+  open("<object name='A' script='Probe' watch='true'/><object name='B' script='Probe'/>");
+  notes();
+  probe("A").play(tween::moveX(object("A"), 1, 0.01f));
+  frames(1);
+  EXPECT_EQ(notes(), "update:0 late:1");
+}
+
 TEST_F(Objects, SearchesSeeShownObjectsAndChildLookupsSeeAll) {
   open(R"(<object name='X' tag='T' active='false'><object name='Count '/></object>
           <object name='A' tag='T'><object name='X' tag='T'/></object><object name='B' tag='T'/>)");

@@ -23,36 +23,76 @@ class Hud : public Squad {
   }
 };
 
-// A cast's close-up takes the line's feet to the foot of the screen: the bars under them rise over the pad's panels
-// instead of sliding under them, and come back down with the camera.
-TEST_F(Hud, HerBarsRiseOverThePadInACloseUpAndComeBackAfter) {
+// A close-up takes both lines' feet to the foot of the screen, onto the pad and the plate of a skill's name beside it:
+// there the bars under them, on either side, show whole or not at all, neither lifted over the legs above them nor
+// slid under a plate or off the screen, and they come back with the camera.
+TEST_F(Hud, TheBarsShowWholeOrNotAtAllInACloseUpAndComeBackAfter) {
   muster("ABDC-");
-  std::vector<std::pair<Princess_Cntr*, Vec2>> line;
+  std::vector<Unit*> units;
   for (Princess_Cntr* each : team().princesses()) {
-    if (each->canvas().shown()) line.emplace_back(each, each->canvas().position);
+    if (each->canvas().shown()) units.push_back(each);
   }
-  ASSERT_GE(line.size(), 3u);
+  for (Enemy_Cntr* each : enemyTeam().enemies()) units.push_back(each);
+  ASSERT_GE(units.size(), 6u);
+  std::vector<std::pair<Object*, Vec2>> rest;
+  for (const Unit* each : units) rest.emplace_back(&each->canvas(), each->canvas().position);
+  Object& low = object("CanvasSkillPortrait/SkillLow");
+  low.show();
   const Princess_Cntr& back = *team().princessAt(BattlePosition::Back);
   camera().ShortZoom_Support({{back.object().worldPosition().x + 2.8f, -0.95f}, 3, 0.1f, 0.3f});
-  driver_.wait(0.15f);
 
-  int overThePad = 0;
-  for (const auto& [her, rest] : line) {
-    const Rect bars = around(onScreen(her->canvas()["Slider_HP"]), onScreen(her->canvas()["Slider_ST"]));
-    for (const PadPanel* pad : {&team().Support, &team().Tager}) {
-      const Rect panel = onScreen(pad->object());
-      if (!pad->object().shown() || panel.max.x < bars.min.x || panel.min.x > bars.max.x) continue;
-      ++overThePad;
-      const Transform placed = her->canvas().parent()->screenTransform();
-      const float risen = placed(her->canvas().position).y - placed(rest).y;
-      EXPECT_LT(bars.min.y - risen, panel.max.y) << "the close-up would take her bars under the pad";
-      EXPECT_GE(bars.min.y, panel.max.y) << nameOf(her->Princess_Type);
+  std::vector<const Object*> plates{&team().Support.object(), &team().Tager.object(), &low["Band"]};
+  const auto check = [&] {
+    int gone = 0;
+    for (const Unit* each : units) {
+      const Object& hp = each->canvas()["Slider_HP"];
+      SCOPED_TRACE(each->object().name);
+      if (hp.alpha == 0) {
+        ++gone;
+        continue;
+      }
+      const Rect bars = around(onScreen(hp), onScreen(each->canvas()["Slider_ST"]));
+      EXPECT_TRUE(kScreen.contains(bars.min) && kScreen.contains(bars.max)) << "cut by the screen's edge";
+      for (const Object* plate : plates) {
+        if (!plate->shown()) continue;
+        const Rect both = overlap(bars, onScreen(*plate));
+        EXPECT_TRUE(both.size().x <= 0 || both.size().y <= 0) << "under " << plate->name;
+      }
     }
+    return gone;
+  };
+  int gone = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    driver_.wait(1 / 60.0f);
+    gone = std::max(gone, check());
   }
-  EXPECT_GE(overThePad, 2) << "the back of the line stands over the pad";
+  EXPECT_GE(gone, 2) << "the close-up takes the back of the line onto the pad";
 
   driver_.wait(0.8f);
-  for (const auto& [her, rest] : line) EXPECT_EQ(her->canvas().position, rest) << nameOf(her->Princess_Type);
+  low.hide();
+  for (const Unit* each : units) EXPECT_EQ(each->canvas()["Slider_HP"].alpha, 1) << each->object().name;
+  for (const auto& [canvas, at] : rest) EXPECT_EQ(canvas->position, at) << "nothing was lifted over the legs";
+}
+
+// The words that a support's or a reserve's level and experience write on her panel rise over her portrait and end
+// under the panel's top edge, where the marks of the princess above it hang.
+TEST_F(Hud, APanelsLevelStaysOnThePanel) {
+  muster("ABDCE");
+  Object& pad = object("CanvasPad");
+  const size_t before = pad.children().size();
+  for (const int number : {kSupportNo, kSupportNo + 1}) princess(number).GetExp(1e9f);
+  std::vector<const Object*> words;
+  for (size_t n = before; n < pad.children().size(); ++n) words.push_back(pad.children()[n]);
+  ASSERT_GE(words.size(), 2u);
+  const Rect panel = onScreen(team().Support.object());
+  for (int frame = 0; frame < 20; ++frame) {
+    driver_.wait(1 / 60.0f);
+    for (const Object* word : words) {
+      if (!word->active()) continue;
+      const Rect drawn = word->screenTransform().bounds(word->text().lineRects().front());
+      EXPECT_LE(drawn.max.y, panel.max.y + 1) << word->text().get() << " at frame " << frame;
+    }
+  }
 }
 
 // A great foe stands close and as tall as the menu over the front of the line: the menu moves back along the line, off
