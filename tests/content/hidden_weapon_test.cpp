@@ -359,7 +359,6 @@ const std::set<std::string_view> kWaiting{
     "Enemy/Boss_PJ attack",
     "Enemy/Boss_PK heavy",
     "Enemy/N flurry",
-    "Enemy/O cast",
     "Princess/I Attack",
     "Princess/J skill_1",
     "Princess/K Attack",
