@@ -150,11 +150,7 @@ Enemy_Cntr* Forces::boss() const {
   return found == Enemies.end() ? nullptr : found->get();
 }
 
-void Forces::cheer() {
-  for (const Handle<Princess_Cntr>& princess : Princesses) {
-    if (princess) princess->animator().trigger("cheer");
-  }
-}
+void Forces::cheer() { TeamControl_Manager_Cntr::in(owner_.scene()).cheer(); }
 
 void Forces::CheckEnemyBabyCount() {
   battle_.EnemyBabyCount = 0;

@@ -32,8 +32,8 @@ void Unit::bindParts(Object& holder, std::string_view anchorsName) {
   marks.bind(canvas()["Status_Mark"]);
 }
 
-void Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {
-  Ani_Manager->CallAni({effect, position, scale, {0, 0, turn}, &object()});
+Object* Unit::showEffect(Effect effect, Vec2 position, Vec2 scale, float turn) {
+  return Ani_Manager->CallAni({effect, position, scale, {0, 0, turn}, &object()});
 }
 
 void Unit::showGlow(Effect effect, Vec2 position, Vec2 scale) {

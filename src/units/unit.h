@@ -82,7 +82,7 @@ class Unit : public Component {
   Vec2 anchor(Anchor point) const { return (*anchors_)[rowOf(point).name].worldPosition(); }
 
   // An effect of the attached kind follows this unit: as its own child, or, for the glow of a buff, on its anchors.
-  void showEffect(Effect effect, Vec2 position, Vec2 scale, float turn = 0);
+  Object* showEffect(Effect effect, Vec2 position, Vec2 scale, float turn = 0);
   void showGlow(Effect effect, Vec2 position, Vec2 scale);
   void showNumber(NumberKind kind, float amount, int size = 3, std::string text = {});
   void AniSound(std::string_view type);

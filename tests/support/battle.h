@@ -2,6 +2,7 @@
 #pragma once
 
 #include "battle/battle_manager_cntr.h"
+#include "battle/effects/ani_manager_cntr.h"
 #include "data/item.h"
 #include "shell/scene_flow.h"
 #include "support/game.h"
@@ -53,6 +54,14 @@ class BattleTest : public GameTest {
   }
   void fellEnemies() {
     for (Enemy_Cntr* each : enemyTeam().enemies()) fell(*each);
+  }
+  // The stun's stars over a unit: their ring, and their burst if it still hangs on it.
+  int starsOver(Unit& unit) {
+    int shown = unit.canvas()["Status_Mark/Ani_Confusion"].shown() ? 1 : 0;
+    for (Object* effect : scene().tagged(kEffectTag)) {
+      if (effect->name == "Ani_Stun" && effect->shown() && effect->parent() == &unit.object()) ++shown;
+    }
+    return shown;
   }
 };
 

@@ -199,6 +199,17 @@ Vec2 Animator::travel() const {
   return lifted + unit_ * (share > 0 ? blend(current, rootOffset(before_, reach()), share) : current);
 }
 
+std::optional<Rect> Animator::drawnPart(std::string_view part) const {
+  if (!now_.state || !controller_ || !controller_->rig) return std::nullopt;
+  const RigArt& rig = *controller_->rig;
+  const auto found = std::ranges::find(rig.parts, part, &RigPart::name);
+  if (found == rig.parts.end()) return std::nullopt;
+  Poser poser;
+  const Transform posed = poser.place(rig, now_, reach(), static_cast<int>(found - rig.parts.begin()));
+  const Transform drawn = Transform::of({0, lift / object().scale.y}, 0, Vec2{unit_}) * controller_->placement * posed;
+  return (object().worldTransform() * drawn).bounds(found->bounds);
+}
+
 float Animator::lingering() const { return now_.state->blend > 0 ? 1 - clamp01(sinceSwitch_ / now_.state->blend) : 0; }
 
 }  // namespace qv

@@ -38,6 +38,9 @@ class Animator : public Component {
   bool isIn(std::string_view state) const;
   // How far the clip and the lift have carried the whole rig from its object, in the object's units.
   Vec2 travel() const;
+  // The upright rectangle that the named part of its rig covers at this moment, in world units, as the clip has posed
+  // it (without the blend from the state before); none if the rig has no such part.
+  std::optional<Rect> drawnPart(std::string_view part) const;
   std::string_view state() const { return now_.state ? std::string_view(now_.state->name) : ""; }
 
  protected:

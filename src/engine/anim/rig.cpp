@@ -94,6 +94,12 @@ const Poser::Solved& Poser::solve(const RigArt& rig, int part) {
   return solved;
 }
 
+Transform Poser::place(const RigArt& rig, Moment now, Reaching reach, int part) {
+  sample(rig, now, reach, poses_);
+  solved_.assign(poses_.size(), {});
+  return solve(rig, part).transform;
+}
+
 void Poser::draw(const Brush& brush, const Controller& controller, Moment now, Moment before, float lingering,
                  Reaching reach, float kept) {
   const RigArt& rig = *controller.rig;

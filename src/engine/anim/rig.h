@@ -35,6 +35,8 @@ class Poser {
   // `kept` is the share of the figure's own colours that a tint leaves.
   void draw(const Brush& brush, const Controller& controller, Moment now, Moment before = {}, float lingering = 0,
             Reaching reach = {}, float kept = kTintKeeps);
+  // Where the part with that index is posed at `now`, from its own drawing units to the rig's.
+  Transform place(const RigArt& rig, Moment now, Reaching reach, int part);
 
  private:
   struct Pose {

@@ -88,8 +88,8 @@ class Enemy_Cntr : public Unit {
   void Pull();
   void RemoveBehavior(int SkillLevel);
   void Concentration(int SkillLevel);
-  // A sight that marks it for the team's blows: at `usual` on a body of a princess's size, and where it reads without
-  // covering a great one.
+  // A sight that marks it for the team's blows: at `usual` on a common enemy; on a boss smaller, over its head wherever
+  // its clip carries it.
   void showSight(Effect sight, Vec2 usual);
   void CancelAttack();
   void Angry();
@@ -103,6 +103,10 @@ class Enemy_Cntr : public Unit {
   void configure(Attributes& attributes) override;
   void onCreate() override;
   void onStart() override { SliderSetting(); }
+  void onUpdate() override;
+  // Over the head of a boss as its clip has posed it, or beside the head, on its back, where the picture has no room
+  // above; never on its face.
+  void keepOverHead(Object& sight, float half) const;
 
   bool holdsLock() const { return Enemy_No != 0 && ETCM->EnemyTeamAttack_No == Enemy_No; }
   void endAttack();
@@ -136,6 +140,7 @@ class Enemy_Cntr : public Unit {
   int TempOrder = 0;
   float angerBeat_ = 0;  // seconds into its anger
   Stacks HT_Bleeding_Princess{}, HT_Poison_Princess{};
+  Handle<Object> sight_;  // the last sight shown over its head, which may since have gone back to its pool
   std::optional<BattlePosition> braced_;  // its record's
   std::string apart_;                     // its record's
 };

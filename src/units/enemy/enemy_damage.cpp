@@ -18,6 +18,7 @@ constexpr float kFadeHalf = 0.25f;
 constexpr float kThrob = 1.0f / 30;  // how often an angry body's colour moves
 constexpr float kDeathFlush = 0.7f;  // how much of the hit's red gives way to its own colours
 constexpr float kFurySinks = 0.25f;  // of its height, where its flames go out as the body lands
+constexpr float kSightHalf = 0.85f;  // of a sight at a boss's size, in world units
 // What the blow left on the body, the picture of the skill that struck and whatever else shows for a moment, which the
 // last kill's slow motion would hold over the fall.
 constexpr std::span<const Effect> kMarksOfABlow = kPassingEffects;
@@ -149,15 +150,42 @@ void Enemy_Cntr::Concentration(int SkillLevel) {
   showSight(Effect::Concentration, anchor(Anchor::Head) + Vec2{0, -0.7f});
 }
 
-// On a great body it would lie on the body for a second, so there it stands smaller on the top of the figure, half over
-// its edge.
+// On a boss it would lie on the body for a second, and a wind-up would lift the face into it; so there it stands
+// smaller over the head, and rides with it.
 void Enemy_Cntr::showSight(Effect sight, Vec2 usual) {
-  constexpr float kSize = 2, kOnGreat = 1.25f;
-  constexpr float kHalf = 0.85f;  // of the sight at the smaller size, in world units
-  constexpr float kOverTop = 0.15f;
-  if (!great) return showEffect(sight, usual, Vec2{kSize});
-  const Vec2 top = anchor(Anchor::Foot) + Vec2{0, height() + kOverTop};
-  showEffect(sight, inPicture(top, Vec2{kHalf}), Vec2{kOnGreat});
+  constexpr float kSize = 2, kOnABoss = 1.25f;
+  if (!isBoss()) return (void)showEffect(sight, usual, Vec2{kSize});
+  sight_ = showEffect(sight, usual, Vec2{kOnABoss});
+  if (sight_) keepOverHead(*sight_, kSightHalf);
+}
+
+void Enemy_Cntr::onUpdate() {
+  if (!isBoss() || dead()) return;
+  if (Object* sight = sight_.get(); sight && sight->active() && sight->parent() == &object()) {
+    keepOverHead(*sight, kSightHalf);
+  }
+  if (Object& mark = marks.panel()["Target_Mark"]; mark.active()) {
+    constexpr float kMarkHalf = 55;  // of its sight, in the canvas's units
+    keepOverHead(mark, kMarkHalf * length(mark.worldTransform().x));
+  }
+}
+
+void Enemy_Cntr::keepOverHead(Object& sight, float half) const {
+  constexpr float kGap = 0.1f, kMargin = 0.1f;
+  const std::optional<Rect> drawn = AnimatorEnemy->drawnPart("head");
+  const Rect head = drawn ? *drawn : Rect{anchor(Anchor::Head) - Vec2{0.6f}, anchor(Anchor::Head) + Vec2{0.6f}};
+  // Under the row of the stage, the potions and the pause button across the top of the screen, which would hide it.
+  constexpr float kTopRow = 80.0f / 720;  // of the screen's height
+  const Rect view = Camera_Cntr::in(scene()).restingView();
+  const float highest = view.max.y - kTopRow * view.size().y - half - kMargin;
+  Vec2 at{head.center().x, head.max.y + kGap + half};
+  // Enemies face left: its back is to the right, away from the team. There it stands as high as the top allows, beside
+  // the upper half of the head.
+  if (at.y > highest) {
+    at = {std::min(head.max.x + kGap + half, view.max.x - half - kMargin),
+          std::max(head.center().y, std::min(highest, head.max.y))};
+  }
+  sight.setWorldPosition(at);
 }
 
 void Enemy_Cntr::CancelAttack() {

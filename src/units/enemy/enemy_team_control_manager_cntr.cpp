@@ -106,8 +106,11 @@ void EnemyTeamControl_Manager_Cntr::regroup() {
   }
 }
 
+// Without the slides of a regroup: one started from the stand point a body came in at would carry it back there from
+// where it rests, over its neighbour, while the wave comes in.
 void EnemyTeamControl_Manager_Cntr::settle() {
-  regroup();
+  LineUp::regroup();
+  frame();
   for (Enemy_Cntr* member : enemies()) {
     if (!inLine(member->Enemy_Position)) continue;
     Vec2 at = member->object().worldPosition();

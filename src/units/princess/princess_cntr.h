@@ -114,6 +114,9 @@ class Princess_Cntr : public Unit {
   // Over her head where she is drawn: a blow, a level or a word that comes while she lunges rises about her, not over
   // the place she left.
   Vec2 numberPoint() const override;
+  // Smaller than on a foe of her size, and low on her front (her anchor "Blood_1"), so that her face shows through a
+  // blow, also in a close-up.
+  float sparkScale() const override { return 0.75f; }
   bool numbersOverHead() const override { return true; }
   // How far from her place she is drawn, as a lunge or a step carries her.
   Vec2 drawnAway() const;
@@ -134,6 +137,9 @@ class Princess_Cntr : public Unit {
 
   float evasion() const;
   float damageFrom(float incoming);
+  // The red of a blow on her: in full at the first, a lighter flush for a sweep over the whole line and for each blow
+  // that follows close on the last, so that a flurry or a run of bolts does not blink her red over and over.
+  void flashHurt(bool sweeping);
   void sufferSideEffects(const AttackList& list);
 
   void layOutMarks();
@@ -155,7 +161,8 @@ class Princess_Cntr : public Unit {
   Gauges gauges_;
   ActionMenu menu_;
   Casting casting_{*this};
-  int skillInUse_ = 0;  // the slot whose name her cut-in shows
+  int skillInUse_ = 0;         // the slot whose name her cut-in shows
+  double lastHurtFlash_ = -1;  // on the scene's clock
 };
 
 }  // namespace qv

@@ -74,11 +74,11 @@ void TeamControl_Manager_Cntr::regroup() {
 
 namespace {
 
-// As long as the slide from one place to the next. Going behind, she steps up the field at once, shrinking with the
-// distance, her shadow with her, and stays there until the slide is nearly over, so that whenever the other crosses
-// her, however early her clip carries her past, she is seen well behind; coming forward, she hops, up at once and down
-// on her feet at her new place.
-constexpr float kPassSeconds = 0.5f, kBehindRise = 0.95f, kBehindShrink = 0.2f, kHop = 0.45f;
+// As long as the slide from one place to the next. Going behind, she steps well up the field at once, shrinking with
+// the distance, her shadow with her, and stays there until the slide is nearly over, so that whenever the other
+// crosses her, however early her clip carries her past, her head still shows over the other's; coming forward, she
+// steps a little down the field, nearer and so a little larger. Each unit up the field shrinks a picture by a fifth.
+constexpr float kPassSeconds = 0.5f, kBehindRise = 1.45f, kForwardDrop = 0.12f, kShrinking = 0.2f;
 constexpr float kRising = 0.16f, kSettling = 0.3f;  // shares of the pass
 
 // Up at once, flat while they cross, and home over the last of the pass: exactly home at its end.
@@ -97,21 +97,39 @@ void TeamControl_Manager_Cntr::pass(Princess_Cntr& princess, bool behind) {
                         .try_emplace(&princess, Rest{body.position, body.scale, shadow ? shadow->position : Vec2{0},
                                                      shadow ? shadow->scale : Vec2{1}})
                         .first->second;
-  const auto apply = [&body, shadow, rest, behind](float share) {
-    const float bump = heldUp(share);
-    if (!behind) {
-      body.position = rest.body + Vec2{0, kHop * bump};
-      return;
-    }
-    const float shrink = 1 - kBehindShrink * bump;
-    body.position = rest.body + Vec2{0, kBehindRise * bump};
-    body.scale = rest.bodyScale * shrink;
+  const float along = behind ? kBehindRise : -kForwardDrop;
+  const auto apply = [&body, shadow, rest, along](float share) {
+    const float step = along * heldUp(share), size = 1 - kShrinking * step;
+    body.position = rest.body + Vec2{0, step};
+    body.scale = rest.bodyScale * size;
     if (shadow) {
-      shadow->position = rest.shadow + Vec2{0, kBehindRise * bump};
-      shadow->scale = rest.shadowScale * shrink;
+      shadow->position = rest.shadow + Vec2{0, step};
+      shadow->scale = rest.shadowScale * size;
     }
   };
   play(Tween(&body, Tween::Y | Tween::Scale, kPassSeconds, [apply] { return Tween::Apply(apply); }).ease(Ease::Linear));
+}
+
+// They cheer as one team, each in her own time but on one beat: nobody starts while another still finishes her blow
+// (unless that runs long), and then from the front each joins a moment after the one before her.
+Routine TeamControl_Manager_Cntr::IE_Cheer() {
+  constexpr float kLook = 0.02f, kWaitingForAll = 0.8f, kBeat = 0.07f;
+  std::vector<int> order;
+  for (const BattlePosition place : allOf<BattlePosition>()) {
+    if (const Princess_Cntr* each = princessAt(place); each && !each->dead()) order.push_back(each->Princess_No);
+  }
+  const auto busy = [this](int number) {
+    const Princess_Cntr* each = princess(number);
+    const std::string_view state = each ? each->animator().state() : "Standing";
+    return state != "Standing" && state != "defensive" && state != "fallen";
+  };
+  for (float waited = 0; waited < kWaitingForAll && std::ranges::any_of(order, busy); waited += kLook) {
+    co_await seconds(kLook);
+  }
+  for (size_t n = 0; n < order.size(); ++n) {
+    if (n > 0) co_await seconds(kBeat);
+    if (Princess_Cntr* each = princess(order[n])) each->animator().trigger("cheer");
+  }
 }
 
 bool TeamControl_Manager_Cntr::reserveReady() const {

@@ -85,6 +85,8 @@ class TeamControl_Manager_Cntr : public LineUp {
   // fallen.
   void CallTagPrincess(bool live);
   void TagTimeUpdate() { TagTime = std::max(TagTime - 0.1f, 0.0f); }
+  // A won battle: once those in the line are done with their blows, they cheer one after another from the front.
+  void cheer() { start("IE_Cheer", IE_Cheer()); }
 
  private:
   void onCreate() override;
@@ -94,6 +96,7 @@ class TeamControl_Manager_Cntr : public LineUp {
   bool awaitsTarget(CommandRow::Target target) const;
   void castChosenAction();
   Routine IE_Attack(int PrincessNo);
+  Routine IE_Cheer();
   void showEnemyTargetMarks(bool shown);
   void showPrincessTargetMarks(bool shown);
 

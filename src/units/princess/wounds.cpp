@@ -48,10 +48,19 @@ void Princess_Cntr::Hurt(const AttackList& DamageArr) {
   voice(HP > 0 ? "Princess_Hurt_" : "Princess_Die_");
   AniSound("Sword_Hurt");
   credit(&SlotStatistics::HurtAmount, damage);
-  flash(kHurtTint);
+  flashHurt(DamageArr.sweeping);
   if (animator().isIn("Standing")) animator().trigger("hit");
   if (HP <= 0) Die();
   SliderUpdate();
+}
+
+void Princess_Cntr::flashHurt(bool sweeping) {
+  constexpr double kFlashesApart = 0.4;  // seconds
+  constexpr float kFlush = 0.45f;        // of the red, for a sweep or a blow close on another
+  const double now = scene().clock().now;
+  const bool close = lastHurtFlash_ >= 0 && now - lastHurtFlash_ < kFlashesApart;
+  lastHurtFlash_ = now;
+  flash(sweeping || close ? blend(kWhite, kHurtTint, kFlush) : kHurtTint);
 }
 
 float Princess_Cntr::evasion() const { return floored(Stat::Avoid_Percent, stats[Stat::Avoid_Percent]); }
@@ -163,6 +172,7 @@ void Princess_Cntr::Die() {
   after("Freeze", kCollapseSeconds, [this] { animator().speed = 0; });
   cancelFlash();
   endEveryLasting();
+  dropStunStars();
 
   Sprite& figure = body().sprite();
   // She goes dark at once, so her dark keeps more of her own colours: her collapse and where she lies stay readable.

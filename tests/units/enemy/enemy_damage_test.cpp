@@ -153,13 +153,6 @@ TEST_F(EnemyDamage, AStunCancelsTheAttackAndHoldsFiftyTicks) {
 // burst nor their ring hangs over the fall. One stunned and left alive keeps both.
 TEST_F(EnemyDamage, AStunningKillTakesItsStarsWithTheBody) {
   wave({"A", "B"});
-  const auto starsOver = [&](Enemy_Cntr& body) {
-    int shown = body.canvas()["Status_Mark/Ani_Confusion"].shown() ? 1 : 0;
-    for (Object* effect : scene().tagged(kEffectTag)) {
-      if (effect->name == "Ani_Stun" && effect->shown() && effect->parent() == &body.object()) ++shown;
-    }
-    return shown;
-  };
   for (const int number : {1, 2}) {
     enemy(number).stats[Stat::Stun_Reg] = 0;
     enemy(number).HP = 50;
@@ -217,6 +210,41 @@ TEST_F(EnemyDamage, TheLineClosesAndTheLastOneTurnsAngry) {
   EXPECT_EQ(enemy(3).stats[Stat::ST_Regen], 20);
   driver_.wait(0.3f);
   EXPECT_NE(enemy(3).object().sprite().color, kWhite);
+}
+
+// On a boss, the mark that asks for a target and a sight that marks it for the team's blows stand over its head as its
+// clip carries it, or beside the head where the picture has no room above; a wind-up never lifts the face into them.
+TEST_F(EnemyDamage, ABosssSightsKeepOffItsHeadThroughItsSkills) {
+  struct Case {
+    std::string_view boss, skill;
+  };
+  for (const auto& [boss, skill] : {Case{"Boss_G", "2"}, Case{"Boss_C", "1"}, Case{"Boss_PA", "Attack"}}) {
+    wave({"A", boss});
+    Enemy_Cntr& body = enemy(2);
+    Object& mark = body.marks.panel()["Target_Mark"];
+    mark.show();
+    body.Concentration(1);
+    body.Skill(skill);
+    int seen = 0;
+    for (int frame = 0; frame < 24; ++frame) {
+      driver_.wait(0.05f);
+      const std::optional<Rect> head = body.object().animator().drawnPart("head");
+      ASSERT_TRUE(head) << boss;
+      const auto clear = [&](const Object& sight, float half) {
+        const Vec2 at = sight.worldPosition();
+        const Rect covered = overlap(*head, {at - Vec2{half}, at + Vec2{half}});
+        return covered.size().x <= 0 || covered.size().y <= 0;
+      };
+      EXPECT_TRUE(clear(mark, 55 * length(mark.worldTransform().x))) << boss << " at frame " << frame;
+      for (Object* effect : scene().tagged(kEffectTag)) {
+        if (effect->name != "Ani_Concentration" || !effect->shown() || effect->parent() != &body.object()) continue;
+        ++seen;
+        EXPECT_TRUE(clear(*effect, 0.85f)) << boss << " at frame " << frame;
+      }
+    }
+    EXPECT_GT(seen, 10) << boss;
+    mark.hide();
+  }
 }
 
 TEST_F(EnemyDamage, AHitFlashesLighterOnAGreatBodyAndDiesAway) {

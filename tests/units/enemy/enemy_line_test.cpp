@@ -40,6 +40,8 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
   for (const auto& codes : waves) {
     const std::string name = fmt::format("{}", fmt::join(codes, ","));
     placeEnemies(codes, {});
+    // From the wave's first frame: nothing carries a body back from the place it came in at.
+    driver_.frame();
     std::vector<Enemy_Cntr*> line = enemyTeam().enemies();
     std::ranges::sort(line, {}, [](const Enemy_Cntr* each) { return each->object().position.x; });
     float farthest = 0;

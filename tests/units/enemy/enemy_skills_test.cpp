@@ -288,8 +288,9 @@ TEST_F(EnemySkills, ABlowOnTheWholeLineSparksSmallAndLowOnEach) {
 }
 
 // A sight that marks an enemy for the team stands over a small body's head and at its chest. On a great body it would
-// lie on the body, so there the sights and the mark that asks for a target stand on the top of its figure, whole in the
-// picture.
+// lie on the body, so there the sights and the mark that asks for a target stand high on its figure, whole in the
+// picture and under the row of plates across the top of the screen, over its head or, where that row leaves no room,
+// beside it.
 TEST_F(EnemySkills, ASightStandsOnTheTopOfAGreatBody) {
   wave({"A", "Boss_A"});
   const Rect view = Camera_Cntr::in(scene()).restingView();
@@ -311,8 +312,8 @@ TEST_F(EnemySkills, ASightStandsOnTheTopOfAGreatBody) {
     const Vec2 small = sightOn(enemy(1), sight);
     EXPECT_LT(heightOn(enemy(1), small), 1) << "on a small body, as before";
     const Vec2 great = sightOn(enemy(2), sight);
-    EXPECT_GT(heightOn(enemy(2), great), 0.95f) << "on the top of the figure";
-    EXPECT_LT(great.y + 0.8f, view.max.y);
+    EXPECT_GT(heightOn(enemy(2), great), 0.8f) << "high on the figure";
+    EXPECT_LT(great.y + 0.8f, view.max.y - view.size().y * 80 / 720) << "under the row of plates";
   }
   const auto markOn = [&](Enemy_Cntr& body) {
     return heightOn(body, body.marks.panel()["Target_Mark"].worldPosition());

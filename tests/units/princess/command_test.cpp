@@ -116,8 +116,9 @@ TEST_F(Commands, ACastWhoseTargetIsGoneStillEnds) {
 
 // Each is drawn behind the one ahead of her, the support too, so that a rifle held out from the back lies behind the
 // line. As two trade places, the one going back passes behind, higher up the field and smaller with her shadow, while
-// the other hops past her; both are back where they rest when the slide is over, however the trades overlap. She is
-// well up the field at once, since the other's clip may carry her past early in the slide.
+// the other comes past her a little down the field and larger; both are back where they rest when the slide is over,
+// however the trades overlap. She is well up the field at once, since the other's clip may carry her past early in the
+// slide.
 TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
   muster("AKDC-");
   const auto order = [&](int number) { return princess(number).object().order.value_or(0); };
@@ -142,8 +143,8 @@ TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
     EXPECT_GT(back.object()["Shadow"].position.y, rests[number].shadow.y + 0.6f) << number;
     EXPECT_GT(order(3), order(number));
   }
-  EXPECT_GT(princess(3).body().position.y, rests[3].body.y + 0.1f) << "she hops";
-  EXPECT_EQ(princess(3).body().scale, rests[3].scale);
+  EXPECT_LT(princess(3).body().position.y, rests[3].body.y - 0.05f) << "she comes down the field";
+  EXPECT_GT(princess(3).body().scale.x, rests[3].scale.x);
 
   ASSERT_TRUE(driver_.until(2, [&] { return !locked(); }));
   team().SetSelectedPrincessNo(3);
@@ -160,6 +161,33 @@ TEST_F(Commands, WhoGoesBackPassesBehindTheOneWhoComesForward) {
     EXPECT_EQ(each.body().scale, rests[number].scale) << number;
     EXPECT_EQ(each.object()["Shadow"].position, rests[number].shadow) << number;
   }
+}
+
+// A won battle's cheer is one team's: nobody starts while another still finishes her blow, and then they join one after
+// another from the front, close enough to read as one.
+TEST_F(Commands, TheTeamCheersTogetherOnceTheLastBlowIsDone) {
+  muster("AKDC-");
+  pressButton(3, 0);
+  ASSERT_EQ(line(), "DAKC-");
+  team().cheer();
+  std::map<int, float> began;
+  float attackEnded = -1;
+  for (float time = 0; time < 2; time += 1 / 60.0f) {
+    driver_.frame();
+    if (attackEnded < 0 && princess(3).animator().state() != "Attack") attackEnded = time;
+    for (const int number : {1, 2, 3, 4}) {
+      if (!began.contains(number) && princess(number).animator().state() == "cheer") began[number] = time;
+    }
+  }
+  ASSERT_EQ(began.size(), 4u);
+  for (const auto& [number, time] : began)
+    EXPECT_GE(time + 0.02f, attackEnded) << number << " cheers while D still strikes";
+  float last = -1;
+  for (const int number : {3, 1, 2, 4}) {
+    EXPECT_GT(began[number], last) << number << " joins after the one before her";
+    last = began[number];
+  }
+  EXPECT_LT(began[4] - began[3], 0.3f) << "and all within a moment";
 }
 
 // Her lunge carries her body into an ordinary foe's drawing with her blow; a great one she strikes from its edge, so

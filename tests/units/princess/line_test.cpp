@@ -10,11 +10,13 @@
 #include "engine/gfx/art.h"
 #include "engine/gfx/bitmap.h"
 #include "support/battle.h"
+#include "units/princess/squad.h"
 
 namespace qv {
 namespace {
 
 using Line = test::BattleTest;
+using Passing = test::Squad;
 
 // Drawing units to a cell of the masks, and how far a breath may carry an edge at rest.
 constexpr int kCell = 2;
@@ -151,6 +153,10 @@ TEST_F(Line, AFallenPrincessLiesInAShadeOfHerselfLighterThanADyingEnemy) {
 std::set<std::pair<int, int>> coverOf(Object& figure, std::map<std::filesystem::path, Bitmap>& pictures) {
   constexpr int kSteps = 64;
   constexpr float kCells = 25;
+  // At least two looks into every cell that a piece spans, a whole casting picture too.
+  const auto stepsOver = [&](Vec2 from, Vec2 to) {
+    return std::max(kSteps, static_cast<int>(std::ceil(length(to - from) * kCells * 2)));
+  };
   DrawList list;
   Sprite& rig = figure.sprite();
   rig.draw({list, figure.worldTransform(), rig.color});
@@ -163,9 +169,10 @@ std::set<std::pair<int, int>> coverOf(Object& figure, std::map<std::filesystem::
     const Bitmap& picture = found->second;
     const auto& [a, b, c, d] = item.corners;
     const auto& [ua, ub, uc, ud] = item.uv;
-    for (int i = 0; i < kSteps; ++i) {
-      for (int j = 0; j < kSteps; ++j) {
-        const float s = (i + 0.5f) / kSteps, t = (j + 0.5f) / kSteps;
+    const int across = stepsOver(a, b), up = stepsOver(a, d);
+    for (int i = 0; i < across; ++i) {
+      for (int j = 0; j < up; ++j) {
+        const float s = (i + 0.5f) / static_cast<float>(across), t = (j + 0.5f) / static_cast<float>(up);
         const Vec2 uv = (ua * (1 - s) + ub * s) * (1 - t) + (ud * (1 - s) + uc * s) * t;
         const int px = static_cast<int>(uv.x * picture.width), py = static_cast<int>(uv.y * picture.height);
         if (px < 0 || py < 0 || px >= picture.width || py >= picture.height || (picture.row(py)[px] >> 24) <= 100)
@@ -251,6 +258,67 @@ TEST_F(Line, CastingOrCheeringSheCoversNobodyAhead) {
     }
   }
   EXPECT_EQ(found, "") << "over the head of the princess ahead";
+}
+
+// A casting picture without the glowing ring on the floor about her feet, which may pass under a neighbour's.
+std::set<std::pair<int, int>> offTheRing(const std::set<std::pair<int, int>>& figure, const Object& body) {
+  constexpr float kCells = 25, kWide = 1.3f, kHigh = 0.32f;
+  const Vec2 feet = body.worldPosition();
+  std::set<std::pair<int, int>> off;
+  for (const auto& cell : figure) {
+    const float x = ((cell.first + 0.5f) / kCells - feet.x) / (kWide * body.scale.x);
+    const float y = ((cell.second + 0.5f) / kCells - feet.y) / (kHigh * body.scale.y);
+    if (x * x + y * y > 1) off.insert(cell);
+  }
+  return off;
+}
+
+// Ivelle calls up each of her floors with a gesture of her own, and keeps it within her place: what she strikes down,
+// sweeps out or holds up lies over no part of the princess before her, who stands closest as Ivelle supports the line.
+TEST_F(Line, IvelleCastsEachFloorWithinHerOwnPlace) {
+  std::map<std::filesystem::path, Bitmap> pictures;
+  std::string found;
+  for (const std::string_view floor : {"BloodFloor", "SmokeFloor", "EnergyFloor", "YellowSmokeFloor", "HealFloor"}) {
+    seat(1, PrincessType::A);
+    seat(2, PrincessType::B);
+    seat(3, PrincessType::D);
+    seat(4, PrincessType::I);
+    startBattle();
+    run("wait 1");
+    Object &mine = princess(4).body(), &theirs = princess(3).body();
+    princess(4).object().call("IE_Buff", floor);
+    run("wait 0.05");
+    ASSERT_EQ(mine.sprite().spritePath(), fmt::format("Sprite/Princess/Motion/Princess_I/Skin_0/Buff_{}", floor));
+    const size_t covered = shared(offTheRing(coverOf(mine, pictures), mine), coverOf(theirs, pictures));
+    // A few cells are where two outlines' anti-aliased edges meet, and her staff's foot by the other's heel.
+    if (covered > 6) found += fmt::format(" {} ({} cells)", floor, covered);
+  }
+  EXPECT_EQ(found, "") << "over the princess ahead";
+}
+
+// As a princess walks up to the front for her blow, those she passes go behind her, up the field and smaller, and
+// enough of each still shows over her or beside her at every moment that nobody seems to vanish or be walked through.
+TEST_F(Passing, WhoGoesBackShowsAsTheOtherPassesBeforeHer) {
+  std::map<std::filesystem::path, Bitmap> pictures;
+  std::string found;
+  // The walker comes from the back, past the two widest: a plumed hat over curls, and a crescent over long hair.
+  for (const std::string_view letters : {"ADBC-", "BDAC-", "DBEC-"}) {
+    muster(letters);
+    pressButton(3, 0);
+    ASSERT_EQ(line().substr(0, 1), letters.substr(2, 1)) << letters;
+    float least = 1;
+    for (int frame = 0; frame < 36; ++frame) {
+      driver_.wait(1 / 60.0f);
+      const auto walker = coverOf(princess(3).body(), pictures);
+      for (const int number : {1, 2}) {
+        const auto passed = coverOf(princess(number).body(), pictures);
+        if (passed.empty()) continue;
+        least = std::min(least, 1 - static_cast<float>(shared(passed, walker)) / static_cast<float>(passed.size()));
+      }
+    }
+    if (least < 0.2f) found += fmt::format(" {} ({:.0f} % shows)", letters, least * 100);
+  }
+  EXPECT_EQ(found, "") << "hidden behind the one walking past";
 }
 
 }  // namespace

@@ -128,6 +128,42 @@ TEST_F(PrincessRules, InvincibilityCountsItsHitsAndTheStunnedCannotEvade) {
   EXPECT_EQ(galdra.Status, UnitStatus::Idle) << "the hit was one of the 51 runs";
 }
 
+// A blow flashes her red; one close on the last, or a sweep over the whole line, only flushes her, so that a run of
+// bolts does not blink her red over and over. After a pause a blow is red again.
+TEST_F(PrincessRules, ARunOfBlowsFlashesHerRedOnceAndThenOnlyFlushesHer) {
+  muster("AB---");
+  const auto struck = [&](int number, bool sweeping = false) {
+    princess(number).Hurt({.physical = 1, .sweeping = sweeping});
+    return princess(number).body().sprite().color;
+  };
+  const Color red{1, 0, 0, 1};
+  EXPECT_EQ(struck(1), red);
+  driver_.wait(0.2f);
+  const Color again = struck(1), swept = struck(2, true);
+  for (const Color& flush : {again, swept}) {
+    EXPECT_EQ(flush.r, 1);
+    EXPECT_GT(flush.g, 0.4f);
+    EXPECT_LT(flush.g, 0.8f) << "it still reads as a blow";
+  }
+  driver_.wait(0.6f);
+  EXPECT_EQ(struck(1), red);
+}
+
+// Stunned, she falls with her stars: neither their ring nor their burst circles over her collapse. One stunned and
+// left standing keeps hers.
+TEST_F(PrincessRules, SheFallsStunnedAndTakesHerStarsWithHer) {
+  muster("AB---");
+  princess(1).Stun();
+  princess(2).Stun();
+  ASSERT_EQ(starsOver(princess(1)), 2) << "the burst and the ring";
+  princess(1).Hurt({.physical = 2 * kHealth});
+  ASSERT_TRUE(princess(1).dead());
+  EXPECT_EQ(starsOver(princess(1)), 0);
+  driver_.wait(0.3f);
+  EXPECT_EQ(starsOver(princess(1)), 0);
+  EXPECT_EQ(starsOver(princess(2)), 2);
+}
+
 TEST_F(PrincessRules, StaminaBecomesPointsAndFillsTheButtons) {
   muster("G----");
   Princess_Cntr& galdra = princess(1);
