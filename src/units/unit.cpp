@@ -29,11 +29,6 @@ constexpr std::string_view kFootPlates[] = {"CanvasPad/Support", "CanvasPad/Tage
                                             "CanvasSkillPortrait/SkillLow/Band"};
 constexpr std::string_view kBossPlate = "BossBanner/Low/Face/Band";
 
-bool crosses(const Rect& a, const Rect& b) {
-  const Rect both = overlap(a, b);
-  return both.size().x > 0 && both.size().y > 0;
-}
-
 }  // namespace
 
 Vec2 standPoint(Scene& scene, std::string_view name) {
@@ -238,7 +233,7 @@ void Unit::beStunned(int level, Vec2 effectOffset) {
   marks.inflict(Mark::Stun, level);
   confusion_->show();
   showNumber(NumberKind::Stun, 0, 3, "Stun");
-  stunBurst_ = Ani_Manager->CallAni({Effect::Stun, anchor(Anchor::Head) + effectOffset, {2, 2}, {}, &object()});
+  stunBurst_ = showEffect(Effect::Stun, anchor(Anchor::Head) + effectOffset, {2, 2});
   AniSound("Stun");
 }
 

@@ -24,7 +24,6 @@ constexpr float kGreatRise = 0.35f;  // of a number's rise: there is little room
 constexpr Vec2 kSpotsOfTheTeam[std::size(kSpots)] = {{0, 0}, {0, -56}, {0, -112}, {0, -168}, {0, -224}};
 constexpr float kTeamGap = 12;  // in pixels, between the words of two princesses side by side
 constexpr float kEdge = 8;      // in pixels, between a number and the screen's edge
-constexpr float kTopRow = 80;   // in pixels: the stage, the potions and the pause button across the top, over numbers
 // In real seconds: how quickly a word fades under a number, how long it waits once the number has passed, and how
 // slowly it comes back.
 constexpr float kGivingWay = 0.05f, kStayingAway = 0.25f, kComingBack = 0.15f;
@@ -47,11 +46,6 @@ std::optional<Rect> drawnOf(Object& number) {
 }
 
 Rect around(Vec2 middle, Vec2 extent) { return {middle - extent / 2.0f, middle + extent / 2.0f}; }
-
-bool crosses(const Rect& a, const Rect& b) {
-  const Rect both = overlap(a, b);
-  return both.size().x > 0 && both.size().y > 0;
-}
 
 // What moves a rectangle on the screen into that room, or as far into it as it goes.
 Vec2 shiftInto(const Rect& drawn, const Rect& room) {
@@ -141,8 +135,7 @@ Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& req
     const Rect box = around(spotAt(spot), extent);
     return std::ranges::none_of(showing_, [&](const Showing& each) {
       if (!isHere(each)) return false;
-      const Rect both = overlap(box, around(each.offset, each.extent));
-      return each.spot == spot || (atItsPoint(each) && both.size().x > 0 && both.size().y > 0);
+      return each.spot == spot || (atItsPoint(each) && crosses(box, around(each.offset, each.extent)));
     });
   };
   const Transform toScreen = number.parent()->screenTransform() * number.parent()->worldTransform().inverse();
@@ -248,8 +241,7 @@ bool DamageValue_Manager_Cntr::showsOver(const Rect& screen) const {
     Object* number = each.number.get();
     const std::optional<Rect> drawn = number && number->active() ? drawnOf(*number) : std::nullopt;
     if (!drawn) return false;
-    const Rect both = overlap(*drawn, screen);
-    return both.size().x > 0 && both.size().y > 0;
+    return crosses(*drawn, screen);
   });
 }
 

@@ -14,6 +14,10 @@ namespace qv {
 class Camera_Cntr;
 class System_Manager_Cntr;
 
+// In pixels: the row of the stage, the potions and the pause button across the top of the screen, which would hide a
+// number or a mark under it.
+inline constexpr float kTopRow = 80;
+
 enum class NumberKind {
   Normal,
   Normal_Support,

@@ -10,6 +10,11 @@ Rect overlap(const Rect& a, const Rect& b) {
   return {min, glm::max(min, glm::min(a.max, b.max))};
 }
 
+bool crosses(const Rect& a, const Rect& b) {
+  const Vec2 shared = overlap(a, b).size();
+  return shared.x > 0 && shared.y > 0;
+}
+
 Rect around(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
 
 Transform Transform::of(Vec2 position, float degrees, Vec2 scale) {

@@ -25,6 +25,8 @@ struct Rect {
 };
 
 Rect overlap(const Rect& a, const Rect& b);
+// Whether the two share some area, not only an edge.
+bool crosses(const Rect& a, const Rect& b);
 // The smallest rectangle that holds both.
 Rect around(const Rect& a, const Rect& b);
 

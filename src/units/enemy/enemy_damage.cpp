@@ -174,10 +174,9 @@ void Enemy_Cntr::keepOverHead(Object& sight, float half) const {
   constexpr float kGap = 0.1f, kMargin = 0.1f;
   const std::optional<Rect> drawn = AnimatorEnemy->drawnPart("head");
   const Rect head = drawn ? *drawn : Rect{anchor(Anchor::Head) - Vec2{0.6f}, anchor(Anchor::Head) + Vec2{0.6f}};
-  // Under the row of the stage, the potions and the pause button across the top of the screen, which would hide it.
-  constexpr float kTopRow = 80.0f / 720;  // of the screen's height
+  // Under the row of plates across the top of the screen.
   const Rect view = Camera_Cntr::in(scene()).restingView();
-  const float highest = view.max.y - kTopRow * view.size().y - half - kMargin;
+  const float highest = view.max.y - kTopRow / kScreen.size().y * view.size().y - half - kMargin;
   Vec2 at{head.center().x, head.max.y + kGap + half};
   // Enemies face left: its back is to the right, away from the team. There it stands as high as the top allows, beside
   // the upper half of the head.

@@ -313,7 +313,7 @@ TEST_F(EnemySkills, ASightStandsOnTheTopOfAGreatBody) {
     EXPECT_LT(heightOn(enemy(1), small), 1) << "on a small body, as before";
     const Vec2 great = sightOn(enemy(2), sight);
     EXPECT_GT(heightOn(enemy(2), great), 0.8f) << "high on the figure";
-    EXPECT_LT(great.y + 0.8f, view.max.y - view.size().y * 80 / 720) << "under the row of plates";
+    EXPECT_LT(great.y + 0.8f, view.max.y - view.size().y * kTopRow / kScreen.size().y) << "under the row of plates";
   }
   const auto markOn = [&](Enemy_Cntr& body) {
     return heightOn(body, body.marks.panel()["Target_Mark"].worldPosition());
