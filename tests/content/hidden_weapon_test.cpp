@@ -358,11 +358,6 @@ const std::set<std::string_view> kWaiting{
     "Enemy/Boss_G heavy",
     "Enemy/Boss_PJ attack",
     "Enemy/Boss_PK heavy",
-    "Princess/I Attack",
-    "Princess/J skill_1",
-    "Princess/K Attack",
-    "Princess/K skill_1",
-    "Princess/K skill_2",
 };
 // clang-format on
 

@@ -103,7 +103,7 @@ SkillScripts skillScripts(const Facing& facing) {
                       pause(0.1f), bolt(w, "Enemy_3", AttackBack)}},
       {"EarthQuake", quake(w, Effect::EarthQuake, "Enemy_Effect_1", w.hit({StunAll, 2, 1.5f, {}, 0.8f}))},
       {"Crash",      quake(w, Effect::Mine, "Enemy_2", w.hit(DEFDownAll, 3))},
-      {"PowerShot",  {w.effect(Effect::PowerShot, {"Princess_1", {2, -0.5f}, Anchor::Body}, {1, 1}), shake(Shake::Middle),
+      {"PowerShot",  {w.effect(Effect::PowerShot, {Anchor::Foot, {3.3f, 0.3f}}, {1, 1}), shake(Shake::Middle),
                       w.hit(StunTarget, 4), w.hit(AttackAll, 4)}},
       {"Shock",      shock(w, Effect::Shock)},
       {"Shock_Blue", shock(w, Effect::Shock_Blue)},
