@@ -356,8 +356,6 @@ TEST_F(HiddenWeapon, TheCheckSeesAHammerAcrossTheFace) {
 // clang-format off
 const std::set<std::string_view> kWaiting{
     "Enemy/Boss_G heavy",
-    "Enemy/Boss_PJ attack",
-    "Enemy/Boss_PK heavy",
 };
 // clang-format on
 

@@ -199,15 +199,39 @@ Vec2 Animator::travel() const {
   return lifted + unit_ * (share > 0 ? blend(current, rootOffset(before_, reach()), share) : current);
 }
 
-std::optional<Rect> Animator::drawnPart(std::string_view part) const {
+std::optional<Rect> Animator::drawnPart(std::string_view part) const { return drawn(part, false); }
+
+std::optional<Rect> Animator::drawnWithAllItCarries(std::string_view part) const { return drawn(part, true); }
+
+std::optional<Rect> Animator::drawn(std::string_view part, bool withCarried) const {
   if (!now_.state || !controller_ || !controller_->rig) return std::nullopt;
   const RigArt& rig = *controller_->rig;
   const auto found = std::ranges::find(rig.parts, part, &RigPart::name);
   if (found == rig.parts.end()) return std::nullopt;
+  const int carrier = static_cast<int>(found - rig.parts.begin());
+  const auto carries = [&](int each) {
+    // A chain of carriers is never longer than the rig, even if its file loops one.
+    for (size_t steps = 0; each >= 0 && steps <= rig.parts.size(); ++steps) {
+      if (each == carrier) return true;
+      each = rig.parts[static_cast<size_t>(each)].parent;
+    }
+    return false;
+  };
   Poser poser;
-  const Transform posed = poser.place(rig, now_, reach(), static_cast<int>(found - rig.parts.begin()));
-  const Transform drawn = Transform::of({0, lift / object().scale.y}, 0, Vec2{unit_}) * controller_->placement * posed;
-  return (object().worldTransform() * drawn).bounds(found->bounds);
+  const Transform toWorld =
+      object().worldTransform() * Transform::of({0, lift / object().scale.y}, 0, Vec2{unit_}) * controller_->placement;
+  if (!withCarried) return (toWorld * poser.place(rig, now_, reach(), carrier)).bounds(found->bounds);
+  poser.pose(rig, now_, reach());
+  std::optional<Rect> covered;
+  for (size_t n = 0; n < rig.parts.size(); ++n) {
+    const int each = static_cast<int>(n);
+    if (!rig.parts[n].region.texture || !carries(each)) continue;
+    const std::optional<Transform> posed = poser.placed(rig, each);
+    if (!posed) continue;
+    const Rect seen = (toWorld * *posed).bounds(rig.parts[n].bounds);
+    covered = around(covered.value_or(seen), seen);
+  }
+  return covered;
 }
 
 float Animator::lingering() const { return now_.state->blend > 0 ? 1 - clamp01(sinceSwitch_ / now_.state->blend) : 0; }

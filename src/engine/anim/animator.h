@@ -41,6 +41,8 @@ class Animator : public Component {
   // The upright rectangle that the named part of its rig covers at this moment, in world units, as the clip has posed
   // it (without the blend from the state before); none if the rig has no such part.
   std::optional<Rect> drawnPart(std::string_view part) const;
+  // The same around the part and everything it carries that shows, however deep: a head with its hat, ears and hair.
+  std::optional<Rect> drawnWithAllItCarries(std::string_view part) const;
   std::string_view state() const { return now_.state ? std::string_view(now_.state->name) : ""; }
 
  protected:
@@ -62,6 +64,7 @@ class Animator : public Component {
   void moveObjects();
   float lingering() const;
   Reaching reach() const;
+  std::optional<Rect> drawn(std::string_view part, bool withCarried) const;
 
   std::string path_;
   const Controller* controller_ = nullptr;

@@ -95,9 +95,20 @@ const Poser::Solved& Poser::solve(const RigArt& rig, int part) {
 }
 
 Transform Poser::place(const RigArt& rig, Moment now, Reaching reach, int part) {
+  pose(rig, now, reach);
+  return solve(rig, part).transform;
+}
+
+void Poser::pose(const RigArt& rig, Moment now, Reaching reach) {
   sample(rig, now, reach, poses_);
   solved_.assign(poses_.size(), {});
-  return solve(rig, part).transform;
+}
+
+// None where the part is hidden or faded out.
+std::optional<Transform> Poser::placed(const RigArt& rig, int part) {
+  const Solved& solved = solve(rig, part);
+  if (solved.alpha <= 0) return std::nullopt;
+  return solved.transform;
 }
 
 void Poser::draw(const Brush& brush, const Controller& controller, Moment now, Moment before, float lingering,

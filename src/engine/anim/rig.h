@@ -1,6 +1,7 @@
 // Cut-out figures: posing a rig from a clip, and drawing it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/anim/clip.h"
@@ -37,6 +38,9 @@ class Poser {
             Reaching reach = {}, float kept = kTintKeeps);
   // Where the part with that index is posed at `now`, from its own drawing units to the rig's.
   Transform place(const RigArt& rig, Moment now, Reaching reach, int part);
+  // Poses the rig at `now` for `placed`, which then says where each part is and whether it shows.
+  void pose(const RigArt& rig, Moment now, Reaching reach);
+  std::optional<Transform> placed(const RigArt& rig, int part);
 
  private:
   struct Pose {

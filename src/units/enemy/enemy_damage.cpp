@@ -172,12 +172,15 @@ void Enemy_Cntr::onUpdate() {
 
 void Enemy_Cntr::keepOverHead(Object& sight, float half) const {
   constexpr float kGap = 0.1f, kMargin = 0.1f;
-  const std::optional<Rect> drawn = AnimatorEnemy->drawnPart("head");
+  // Over the skull's middle, and clear of all it carries: a hat, a hood's ears, a crown of horns, a bun of hair.
+  const std::optional<Rect> skull = AnimatorEnemy->drawnPart("head");
+  const std::optional<Rect> drawn = AnimatorEnemy->drawnWithAllItCarries("head");
   const Rect head = drawn ? *drawn : Rect{anchor(Anchor::Head) - Vec2{0.6f}, anchor(Anchor::Head) + Vec2{0.6f}};
+  const float middle = skull ? skull->center().x : head.center().x;
   // Under the row of plates across the top of the screen.
   const Rect view = Camera_Cntr::in(scene()).restingView();
   const float highest = view.max.y - kTopRow / kScreen.size().y * view.size().y - half - kMargin;
-  Vec2 at{head.center().x, head.max.y + kGap + half};
+  Vec2 at{middle, head.max.y + kGap + half};
   // Enemies face left: its back is to the right, away from the team. There it stands as high as the top allows, beside
   // the upper half of the head.
   if (at.y > highest) {

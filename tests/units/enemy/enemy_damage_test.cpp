@@ -213,12 +213,14 @@ TEST_F(EnemyDamage, TheLineClosesAndTheLastOneTurnsAngry) {
 }
 
 // On a boss, the mark that asks for a target and a sight that marks it for the team's blows stand over its head as its
-// clip carries it, or beside the head where the picture has no room above; a wind-up never lifts the face into them.
+// clip carries it, or beside the head where the picture has no room above; a wind-up never lifts the face into them,
+// nor do they lie on what the head carries: Cressi's Reflection's hood and its ears, Delune's Reflection's hair.
 TEST_F(EnemyDamage, ABosssSightsKeepOffItsHeadThroughItsSkills) {
   struct Case {
     std::string_view boss, skill;
   };
-  for (const auto& [boss, skill] : {Case{"Boss_G", "2"}, Case{"Boss_C", "1"}, Case{"Boss_PA", "Attack"}}) {
+  for (const auto& [boss, skill] : {Case{"Boss_G", "2"}, Case{"Boss_C", "1"}, Case{"Boss_PA", "Attack"},
+                                    Case{"Boss_PC", "Attack"}, Case{"Boss_PD", "Attack"}}) {
     wave({"A", boss});
     Enemy_Cntr& body = enemy(2);
     Object& mark = body.marks.panel()["Target_Mark"];
@@ -228,7 +230,7 @@ TEST_F(EnemyDamage, ABosssSightsKeepOffItsHeadThroughItsSkills) {
     int seen = 0;
     for (int frame = 0; frame < 24; ++frame) {
       driver_.wait(0.05f);
-      const std::optional<Rect> head = body.object().animator().drawnPart("head");
+      const std::optional<Rect> head = body.object().animator().drawnWithAllItCarries("head");
       ASSERT_TRUE(head) << boss;
       const auto clear = [&](const Object& sight, float half) {
         const Vec2 at = sight.worldPosition();
