@@ -19,6 +19,10 @@ constexpr std::pair<std::string_view, std::string_view> kAcross[] = {
     {"Princess_Center_Down", "Enemy_Center_Down"},
 };
 
+// Over her feet, the heights at which her blows cross a line, and a Reflection's, turned about, cross hers: her chest,
+// and her hips, under the faces of foes smaller than she is.
+constexpr float kChest = 1.15f, kHips = 0.85f;
+
 std::string_view across(std::string_view point) {
   for (const auto& [ours, theirs] : kAcross) {
     if (point == ours) return theirs;
@@ -53,7 +57,7 @@ class Writer {
 };
 
 Timeline slash(const Writer& w, float turn) {
-  return {w.effect(Effect::Slash, {Anchor::Body, {10, 0}}, {3, 3}, {0, 0, turn}), sound("Weapon_Rotate_1"),
+  return {w.effect(Effect::Slash, {Anchor::Body, {10, 0}, kHips}, {3, 3}, {0, 0, turn}), sound("Weapon_Rotate_1"),
           w.hit(BleedingAll, 2, 0.5f)};
 }
 
@@ -96,14 +100,14 @@ Timeline hit(SkillType type, int slot, float power = 1) { return land({type, slo
 SkillScripts skillScripts(const Facing& facing) {
   const Writer w(facing);
   return {
-      {"Slash",      {slash(w, 0), pause(0.1f), slash(w, 15), pause(0.1f), slash(w, -15)}},
-      {"Slash_2",    {w.effect(Effect::Slash_2, {"Princess_Effect_1", {0, 0}, Anchor::Body}, {3, -6}, {0, 0, 100}),
+      {"Slash",      {slash(w, 0), pause(0.1f), slash(w, 6), pause(0.1f), slash(w, -6)}},
+      {"Slash_2",    {w.effect(Effect::Slash_2, {"Princess_Effect_1", {0, 0}, kChest}, {3, -6}, {0, 0, 100}),
                       sound("Weapon_Rotate_2"), w.hit(BleedingAll, 2)}},
       {"Thunder",    {sound("Thunder"), bolt(w, "Enemy_1", AttackFront), pause(0.1f), bolt(w, "Enemy_2", AttackMiddle),
                       pause(0.1f), bolt(w, "Enemy_3", AttackBack)}},
       {"EarthQuake", quake(w, Effect::EarthQuake, "Enemy_Effect_1", w.hit({StunAll, 2, 1.5f, {}, 0.8f}))},
       {"Crash",      quake(w, Effect::Mine, "Enemy_2", w.hit(DEFDownAll, 3))},
-      {"PowerShot",  {w.effect(Effect::PowerShot, {"Princess_1", {2, -0.5f}, Anchor::Body}, {1, 1}), shake(Shake::Middle),
+      {"PowerShot",  {w.effect(Effect::PowerShot, {"Princess_1", {2, -0.5f}, kChest}, {1, 1}), shake(Shake::Middle),
                       w.hit(StunTarget, 4), w.hit(AttackAll, 4)}},
       {"Shock",      shock(w, Effect::Shock)},
       {"Shock_Blue", shock(w, Effect::Shock_Blue)},
