@@ -6,8 +6,8 @@
 namespace qv {
 namespace {
 
-// How long the pieces of a skill's picture lie over a face, solid and in front of it: a blow may flash over one, but
-// what strikes a body sits on its front, under its face, and what sweeps the line passes it low or seen through.
+// How long the pieces of a skill's picture lie over a face, solid and in front of it: a blow may flash over one, no
+// more.
 class Faces : public test::EnemyField {
  protected:
   std::vector<DrawItem> drawn() {
@@ -48,8 +48,10 @@ class Faces : public test::EnemyField {
     return static_cast<float>(inside) / (kGrid * kGrid);
   }
 
-  // For each body, the seconds for which one solid piece of the effects lay in front of most of its face.
-  std::vector<float> hiddenWhile(const std::vector<Animator*>& bodies, float seconds) {
+  // For each body, the seconds for which one solid piece of the effects (but those named `skipped`) lay in front of
+  // most of its face.
+  std::vector<float> hiddenWhile(const std::vector<Animator*>& bodies, float seconds,
+                                 std::string_view skipped = "Ani_Blood_1") {
     constexpr float kFrame = 1.f / 60, kSolid = 0.5f, kMost = 0.5f;
     std::vector<float> hidden(bodies.size(), 0);
     const auto without = [&](const std::vector<Object*>& hiding) {
@@ -62,7 +64,7 @@ class Faces : public test::EnemyField {
       driver_.wait(kFrame);
       std::vector<Object*> effects;
       for (Object* effect : scene().tagged(kEffectTag)) {
-        if (effect->shown()) effects.push_back(effect);
+        if (effect->shown() && effect->name != skipped) effects.push_back(effect);
       }
       const std::vector<DrawItem> all = drawn(), plain = without(effects);
       for (size_t b = 0; b < bodies.size(); ++b) {
@@ -90,13 +92,14 @@ class Faces : public test::EnemyField {
   }
 };
 
-// A blow that knocks the front one of a line back bursts on its body under its face, and what flies on through the line
-// passes the others low: on a princess's line, turned about by a Reflection, and on a line of foes of her size or a
-// boss.
-TEST_F(Faces, AKnockBackLeavesEveryFaceOfTheLineInSight) {
+// What a skill sends through a line passes its faces low or seen through, and what bursts on a body bursts under its
+// face: on a line of foes of a princess's size and on a boss, and turned about by a Reflection, on the princesses. The
+// sparks of its blows have their own rules.
+TEST_F(Faces, ASkillAcrossTheLineLeavesEveryFaceInSight) {
   constexpr float kFlash = 0.1f;
   using enum BattlePosition;
-  for (const std::string_view skill : {"Shock", "Shock_Blue"}) {
+  for (const std::string_view skill :
+       {"Shock", "Shock_Blue", "Slash_2", "Cyclone", "WindAttack", "WindBlade", "EarthQuake"}) {
     SCOPED_TRACE(skill);
     const auto onFoes = [&](std::initializer_list<std::string_view> line) {
       wave(line);
@@ -107,7 +110,7 @@ TEST_F(Faces, AKnockBackLeavesEveryFaceOfTheLineInSight) {
       driver_.wait(1);
     };
     onFoes({"G", "X", "E"});
-    onFoes({"Boss_F"});
+    onFoes({"Boss_I"});
     wave({"Boss_PF"});
     enemyTeam().takeLock(1);
     enemy().AniEffect(std::string(skill));
