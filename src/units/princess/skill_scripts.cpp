@@ -81,7 +81,7 @@ Timeline barrage(const Timeline& look, std::string_view noise, float interval, c
 }
 
 void throwSpear(Princess_Cntr& self) {
-  const Vec2 from = standPoint(self.scene(), "Princess_Center") + Vec2{-10, self.random().between(-4, -1)};
+  const Vec2 from = standPoint(self.scene(), "Princess_Center") + Vec2{-10, self.random().between(-4.6f, -3.6f)};
   self.showEffect(Effect::IceSpear, from, {3, 3});
 }
 
@@ -135,7 +135,7 @@ const Timeline* castScript(std::string_view name) {
                                hit(AttackAll, 3, 0.3f))}},
       {"Orbital",     {effect(Effect::Orbital, {}, {1, 1}), pause(1.5f), shake(Shake::Long),
                        times(7, 0.1f, hit(AttackAll, 4, 0.6f)), pause(0.1f)}},
-      {"RedFlame",    barrage(effect(Effect::RedFlame, {Anchor::Magic, {1.5f, 0}}, {3, 3}, {0, 20, 0}), "FireStart", 0.2f,
+      {"RedFlame",    barrage(effect(Effect::RedFlame, {Anchor::Magic, {1.5f, -0.6f}}, {3, 3}, {0, 20, 0}), "FireStart", 0.2f,
                               {hit(AttackFront, 4, 0.8f), hit(AttackMiddle, 4, 0.4f)})},
       {"FlameBall",   barrage(effect(Effect::FlameBall, {"Enemy_Center"}, {4, 4}), "Fire", 0.2f, hit(AttackAll, 4, 0.6f))},
       {"PoisonSnake", barrage(effect(Effect::PoisonSnake, {"Enemy_3"}, {2, 2}), "PoisonSnake", 0.1f, hit(PoisonBack, 2, 0.2f))},

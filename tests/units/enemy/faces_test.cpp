@@ -48,6 +48,25 @@ class Faces : public test::EnemyField {
     return static_cast<float>(inside) / (kGrid * kGrid);
   }
 
+  // The items of `all` that `fewer` lacks, by their places in it.
+  static std::vector<size_t> added(const std::vector<DrawItem>& all, const std::vector<DrawItem>& fewer) {
+    std::vector<size_t> extra;
+    for (size_t n = 0, m = 0; n < all.size(); ++n) {
+      if (m < fewer.size() && all[n].corners == fewer[m].corners) {
+        ++m;
+      } else {
+        extra.push_back(n);
+      }
+    }
+    return extra;
+  }
+
+  static Rect boundsOf(const DrawItem& item) {
+    Rect box{item.corners[0], item.corners[0]};
+    for (const Vec2 corner : item.corners) box = around(box, {corner, corner});
+    return box;
+  }
+
   // For each body, the seconds for which one solid piece of the effects (but those named `skipped`) lay in front of
   // most of its face.
   std::vector<float> hiddenWhile(const std::vector<Animator*>& bodies, float seconds,
@@ -66,51 +85,64 @@ class Faces : public test::EnemyField {
       for (Object* effect : scene().tagged(kEffectTag)) {
         if (effect->shown() && effect->name != skipped) effects.push_back(effect);
       }
-      const std::vector<DrawItem> all = drawn(), plain = without(effects);
+      const std::vector<DrawItem> all = drawn();
+      const std::vector<size_t> pieces = added(all, without(effects));
       for (size_t b = 0; b < bodies.size(); ++b) {
-        Object& body = bodies[b]->object();
         const std::optional<Rect> face = faceOf(*bodies[b]);
         if (!face) continue;
-        // What is drawn before the body lies behind it.
-        const std::vector<DrawItem> bare = without({&body});
-        size_t front = 0;
-        while (front < bare.size() && bare[front].corners == all[front].corners) ++front;
-        bool hides = false;
-        for (size_t n = 0, m = 0; n < all.size(); ++n) {
-          if (m < plain.size() && all[n].corners == plain[m].corners) {
-            ++m;  // not an effect's
-            continue;
-          }
-          const DrawItem& item = all[n];
-          if (n < front || item.blend == Blend::Add || item.color.a < kSolid || item.glyph.code) continue;
-          hides = hides || shareUnder(item, *face) > kMost;
+        // The picture of its head is the item of the body that lies most nearly on the face; what is drawn before it
+        // lies behind it.
+        size_t head = 0;
+        float best = 0;
+        for (const size_t n : added(all, without({&bodies[b]->object()}))) {
+          const Rect box = boundsOf(all[n]), shared = overlap(box, *face);
+          if (shared.size().x <= 0 || shared.size().y <= 0) continue;
+          const float fit = shared.size().x * shared.size().y / (area(box) + area(*face) - area(shared));
+          if (fit > best) std::tie(best, head) = std::pair(fit, n);
         }
+        const bool hides = std::ranges::any_of(pieces, [&](size_t n) {
+          const DrawItem& item = all[n];
+          return n > head && item.blend != Blend::Add && item.color.a >= kSolid && !item.glyph.code &&
+                 shareUnder(item, *face) > kMost;
+        });
         if (hides) hidden[b] += kFrame;
       }
     }
     return hidden;
   }
+
+  std::vector<Animator*> foesFaces() {
+    std::vector<Animator*> foes;
+    for (Enemy_Cntr* foe : enemyTeam().enemies()) foes.push_back(&foe->object().animator());
+    return foes;
+  }
+
+  static constexpr float kFlash = 0.11f;  // a tenth of a second, to the frame
+  // Foes of a princess's size, whose faces are as low as hers, or a boss, whose face a fireball would cover.
+  std::string_view lineOf(bool great) {
+    great ? wave({"Boss_H"}) : wave({"G", "X", "E"});
+    return great ? "a boss" : "small foes";
+  }
+
+ private:
+  static float area(const Rect& box) { return box.size().x * box.size().y; }
 };
 
 // What a skill sends through a line passes its faces low or seen through, and what bursts on a body bursts under its
 // face: on a line of foes of a princess's size and on a boss, and turned about by a Reflection, on the princesses. The
 // sparks of its blows have their own rules.
 TEST_F(Faces, ASkillAcrossTheLineLeavesEveryFaceInSight) {
-  constexpr float kFlash = 0.1f;
   using enum BattlePosition;
   for (const std::string_view skill :
        {"Shock", "Shock_Blue", "Slash_2", "Cyclone", "WindAttack", "WindBlade", "EarthQuake"}) {
     SCOPED_TRACE(skill);
-    const auto onFoes = [&](std::initializer_list<std::string_view> line) {
-      wave(line);
-      std::vector<Animator*> foes;
-      for (Enemy_Cntr* foe : enemyTeam().enemies()) foes.push_back(&foe->object().animator());
+    for (const bool great : {false, true}) {
+      const std::string_view line = lineOf(great);
+      const std::vector<Animator*> foes = foesFaces();
       team().princessAt(Front)->AniEffect(skill);
-      for (const float hidden : hiddenWhile(foes, 1.2f)) EXPECT_LE(hidden, kFlash) << *line.begin();
+      for (const float hidden : hiddenWhile(foes, 1.2f)) EXPECT_LE(hidden, kFlash) << line;
       driver_.wait(1);
-    };
-    onFoes({"G", "X", "E"});
-    onFoes({"Boss_I"});
+    }
     wave({"Boss_PF"});
     enemyTeam().takeLock(1);
     enemy().AniEffect(std::string(skill));
@@ -119,6 +151,21 @@ TEST_F(Faces, ASkillAcrossTheLineLeavesEveryFaceInSight) {
     for (const float hidden : hiddenWhile(hers, 1.2f)) EXPECT_LE(hidden, kFlash) << "turned about";
     driver_.wait(1);
     enemyTeam().InitAction();
+  }
+}
+
+// A spell cast on the whole line burns, rises and strikes behind the bodies, or low and seen through, and only the
+// flash of its burst stands before a face; a boss is not lost in a fireball.
+TEST_F(Faces, ASpellOnTheLineLeavesEveryFaceInSight) {
+  for (const std::string_view spell : {"FlameBall", "PoisonSnake", "IceSpear", "ShockWave", "Orbital"}) {
+    SCOPED_TRACE(spell);
+    for (const bool great : {false, true}) {
+      const std::string_view line = lineOf(great);
+      const std::vector<Animator*> foes = foesFaces();
+      team().princessAt(BattlePosition::Back)->object().call("IE_Buff", spell);
+      for (const float hidden : hiddenWhile(foes, 4)) EXPECT_LE(hidden, kFlash) << line;
+      driver_.wait(2);
+    }
   }
 }
 
