@@ -6,7 +6,7 @@ Vec2 Spot::of(const Unit& unit) const {
   Vec2 point{0};
   if (const auto* name = std::get_if<std::string_view>(&from)) point = standPoint(unit.scene(), *name);
   if (const auto* anchor = std::get_if<Anchor>(&from)) point = unit.anchor(*anchor);
-  if (levelWith) point.y = unit.anchor(*levelWith).y;
+  if (overFeet) point.y = unit.anchor(Anchor::Foot).y + *overFeet;
   return point + offset;
 }
 

@@ -19,6 +19,10 @@ constexpr std::pair<std::string_view, std::string_view> kAcross[] = {
     {"Princess_Center_Down", "Enemy_Center_Down"},
 };
 
+// Over her feet, the heights at which her blows cross a line, and a Reflection's, turned about, cross hers: her chest,
+// and her hips, under the faces of foes smaller than she is.
+constexpr float kChest = 1.15f, kHips = 0.85f;
+
 std::string_view across(std::string_view point) {
   for (const auto& [ours, theirs] : kAcross) {
     if (point == ours) return theirs;
@@ -53,7 +57,7 @@ class Writer {
 };
 
 Timeline slash(const Writer& w, float turn) {
-  return {w.effect(Effect::Slash, {Anchor::Body, {10, 0}}, {3, 3}, {0, 0, turn}), sound("Weapon_Rotate_1"),
+  return {w.effect(Effect::Slash, {Anchor::Body, {10, 0}, kHips}, {3, 3}, {0, 0, turn}), sound("Weapon_Rotate_1"),
           w.hit(BleedingAll, 2, 0.5f)};
 }
 
@@ -77,7 +81,7 @@ Timeline barrage(const Timeline& look, std::string_view noise, float interval, c
 }
 
 void throwSpear(Princess_Cntr& self) {
-  const Vec2 from = standPoint(self.scene(), "Princess_Center") + Vec2{-10, self.random().between(-4, -1)};
+  const Vec2 from = standPoint(self.scene(), "Princess_Center") + Vec2{-10, self.random().between(-4.6f, -3.6f)};
   self.showEffect(Effect::IceSpear, from, {3, 3});
 }
 
@@ -96,8 +100,8 @@ Timeline hit(SkillType type, int slot, float power = 1) { return land({type, slo
 SkillScripts skillScripts(const Facing& facing) {
   const Writer w(facing);
   return {
-      {"Slash",      {slash(w, 0), pause(0.1f), slash(w, 15), pause(0.1f), slash(w, -15)}},
-      {"Slash_2",    {w.effect(Effect::Slash_2, {"Princess_Effect_1", {0, 0}, Anchor::Body}, {3, -6}, {0, 0, 100}),
+      {"Slash",      {slash(w, 0), pause(0.1f), slash(w, 6), pause(0.1f), slash(w, -6)}},
+      {"Slash_2",    {w.effect(Effect::Slash_2, {"Princess_Effect_1", {0, 0}, kChest}, {3, -6}, {0, 0, 100}),
                       sound("Weapon_Rotate_2"), w.hit(BleedingAll, 2)}},
       {"Thunder",    {sound("Thunder"), bolt(w, "Enemy_1", AttackFront), pause(0.1f), bolt(w, "Enemy_2", AttackMiddle),
                       pause(0.1f), bolt(w, "Enemy_3", AttackBack)}},
@@ -131,7 +135,7 @@ const Timeline* castScript(std::string_view name) {
                                hit(AttackAll, 3, 0.3f))}},
       {"Orbital",     {effect(Effect::Orbital, {}, {1, 1}), pause(1.5f), shake(Shake::Long),
                        times(7, 0.1f, hit(AttackAll, 4, 0.6f)), pause(0.1f)}},
-      {"RedFlame",    barrage(effect(Effect::RedFlame, {Anchor::Magic, {1.5f, 0}}, {3, 3}, {0, 20, 0}), "FireStart", 0.2f,
+      {"RedFlame",    barrage(effect(Effect::RedFlame, {Anchor::Magic, {1.5f, -0.6f}}, {3, 3}, {0, 20, 0}), "FireStart", 0.2f,
                               {hit(AttackFront, 4, 0.8f), hit(AttackMiddle, 4, 0.4f)})},
       {"FlameBall",   barrage(effect(Effect::FlameBall, {"Enemy_Center"}, {4, 4}), "Fire", 0.2f, hit(AttackAll, 4, 0.6f))},
       {"PoisonSnake", barrage(effect(Effect::PoisonSnake, {"Enemy_3"}, {2, 2}), "PoisonSnake", 0.1f, hit(PoisonBack, 2, 0.2f))},
