@@ -104,6 +104,7 @@ class DamageValue_Manager_Cntr : public Component {
     Vec2 extent{0};  // of its letters, in pixels
     int size = 3;
   };
+  class SpotSearch;
 
   void onCreate() override;
   void onUpdate() override;
