@@ -22,6 +22,9 @@ constexpr float kGreatRise = 0.35f;  // of a number's rise: there is little room
 // A level or experience is won by the whole team at once, and its words are wider than the room between two
 // princesses: they stand one under the other, down from the top of the screen, never up into its bar.
 constexpr Vec2 kSpotsOfTheTeam[std::size(kSpots)] = {{0, 0}, {0, -56}, {0, -112}, {0, -168}, {0, -224}};
+// On her panel of the pad they stand side by side from her portrait across the panel, never up over its top edge onto
+// the marks of the princess who stands above it.
+constexpr Vec2 kSpotsOnAPanel[std::size(kSpots)] = {{0, 0}, {66, 0}, {132, 0}, {198, 0}, {33, -26}};
 constexpr float kTeamGap = 12;  // in pixels, between the words of two princesses side by side
 constexpr float kEdge = 8;      // in pixels, between a number and the screen's edge
 // In real seconds: how quickly a word fades under a number, how long it waits once the number has passed, and how
@@ -81,7 +84,10 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
   number.scale = Vec2(static_cast<float>(request.size) * shareOfTheZoom(number));
   number.text().set(request.text.empty() ? std::to_string(toInt(std::ceil(request.amount))) : request.text);
   number.setWorldPosition(request.position);
-  const auto& spots = wonByTheTeam(request.kind) ? kSpotsOfTheTeam : request.great ? kSpotsOverAGreatBody : kSpots;
+  const auto& spots = wonByTheTeam(request.kind) ? kSpotsOfTheTeam
+                      : request.parent           ? kSpotsOnAPanel
+                      : request.great            ? kSpotsOverAGreatBody
+                                                 : kSpots;
   const float rise = request.great ? row.rise * kGreatRise : row.rise;
   const Vec2 offset = takeSpot(number, request, spots, rise);
   number.pivot = 0.5f - offset / (number.size * number.scale);
@@ -105,9 +111,10 @@ class DamageValue_Manager_Cntr::SpotSearch {
   // The first free one that keeps it under the top of the screen and over its foot where it will have risen to. Under
   // the top of the screen the spots below it come first: each spot also stands mirrored, after them all. Over a
   // princess none stands below her point, where her face is: they all rise over it, and the top of the screen at most
-  // pushes them down onto it.
+  // pushes them down onto it. On a panel of the pad they stand only as drawn, beside one another.
   std::optional<size_t> firstThatFits() const {
-    return firstFree(request_.overHead ? spots_.size() : 2 * spots_.size(), [&](size_t spot) { return fits(spot); });
+    const bool mirrored = !request_.overHead && !request_.parent;
+    return firstFree(mirrored ? 2 * spots_.size() : spots_.size(), [&](size_t spot) { return fits(spot); });
   }
   // With no room over her head, the top of the screen would push them all down onto one another: a number then stands
   // beside the first, as over a great body.
