@@ -7,6 +7,7 @@
 #include "battle/effects/damage_value_manager_cntr.h"
 #include "battle/effects/loops.h"
 #include "battle/effects/orbital_beam_laser.h"
+#include "battle/effects/whole_in_close_ups.h"
 #include "data/data_manager_cntr.h"
 #include "items/drag_state.h"
 #include "items/item_cntr.h"
@@ -96,6 +97,7 @@ Registry listComponents() {
   registry.add<Ani_Manager_Cntr>("Ani_Manager_Cntr");
   registry.add<DamageValue_Manager_Cntr>("DamageValue_Manager_Cntr");
   registry.add<GivesWayToNumbers>("GivesWayToNumbers");
+  registry.add<WholeInCloseUps>("WholeInCloseUps");
   registry.add<OrbitalBeamLaser>("OrbitalBeamLaser");
   registry.add<BossBanner>("BossBanner");
   registry.add<Twinkle_Cntr>("Twinkle_Cntr");

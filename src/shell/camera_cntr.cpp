@@ -58,6 +58,12 @@ Rect Camera_Cntr::restingView() const {
   return {Camera_Origin_Position - half, Camera_Origin_Position + half};
 }
 
+bool Camera_Cntr::inCloseUp() const {
+  // Under this share of the resting size; a shake leaves the size as it is.
+  constexpr float kCloseUp = 0.98f;
+  return camera().size < restingView().size().y / 2 * kCloseUp;
+}
+
 float Camera_Cntr::frameRight(float right) {
   const float left = home_.x - homeSize_ * kAspect;
   const float half = std::max(homeSize_ * kAspect, (right - left) / 2);

@@ -37,6 +37,8 @@ class Camera_Cntr : public Component {
   float frameRight(float right);
   // What it sees once it has come to rest, in world units.
   Rect restingView() const;
+  // Whether it has come in closer than it rests, as on a boss or a strike.
+  bool inCloseUp() const;
   // How high the tallest figure on the field may reach as it winds up, in world units: a close-up that would cut it
   // off keeps its lower edge and its time, and sees that far up, never over the resting view's top.
   void keepInView(float top) { keptTop_ = top; }

@@ -15,6 +15,14 @@ void Marks::bind(Object& Status_Mark) {
   }
 }
 
+std::vector<Object*> Marks::icons() const {
+  std::vector<Object*> found;
+  for (const Mark mark : allOf<Mark>()) {
+    if (images_[mark]) found.push_back(&images_[mark]->object());
+  }
+  return found;
+}
+
 float Marks::fill(Mark mark) const { return images_[mark] ? images_[mark]->fill() : 0; }
 
 void Marks::setFill(Mark mark, float fill) {

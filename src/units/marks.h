@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "data/enums.h"
 #include "engine/core/geometry.h"
@@ -54,6 +55,8 @@ class Marks {
   // Takes the panel's "<Mark>_Mark" images, whose places become the slots. A mark that it lacks is never on.
   void bind(Object& Status_Mark);
   Object& panel() const { return *panel_; }
+  // Those that it took, shown or not.
+  std::vector<Object*> icons() const;
 
   float fill(Mark mark) const;
   void setFill(Mark mark, float fill);

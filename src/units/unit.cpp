@@ -19,8 +19,6 @@ void gatherSprites(const Object& part, std::vector<Sprite*>& found) {
 
 // In real seconds: how slowly the bars come back after a close-up. They go at once, before any of them is cut.
 constexpr float kBarsComing = 0.15f;
-// Of the camera's resting size: under it, the camera is in a close-up.
-constexpr float kCloseUp = 0.98f;
 // In screen pixels, what they keep from a plate and from the screen's edge.
 constexpr float kBarsRoom = 4;
 // What stands across the foot of the field: the pad's two panels, the plate of a skill's name, and on the canvas of
@@ -28,6 +26,9 @@ constexpr float kBarsRoom = 4;
 constexpr std::string_view kFootPlates[] = {"CanvasPad/Support", "CanvasPad/Tager",
                                             "CanvasSkillPortrait/SkillLow/Band"};
 constexpr std::string_view kBossPlate = "BossBanner/Low/Face/Band";
+// Its bars and its badge of behaviour points, which with its marks go as one where they would be cut.
+constexpr std::string_view kBarParts[] = {"Slider_HP",         "Slider_ST",         "Slider_EXP",  "Img_Behavior",
+                                          "Img_Behavior_Edge", "Img_Behavior_Ring", "Txt_Behavior"};
 
 }  // namespace
 
@@ -47,17 +48,15 @@ void Unit::bindParts(Object& holder, std::string_view anchorsName) {
   damageCanvas_ = scene().locate("CanvasDamage");
   const Object* eye = scene().locate("MainCamera");
   camera_ = eye ? eye->get<Camera_Cntr>() : nullptr;
-  // What hangs under its feet.
-  const auto take = [this](Object& part) {
-    if (part.position.y < 0) barParts_.push_back(&part);
-  };
-  for (Object* part : canvas().children()) take(*part);
-  for (Object* mark : canvas()["Status_Mark"].children()) take(*mark);
+  for (const std::string_view name : kBarParts) {
+    if (Object* part = canvas().child(name)) barParts_.push_back(part);
+  }
+  for (Object* mark : marks.icons()) barParts_.push_back(mark);
 }
 
 void Unit::onLateUpdate() {
   // At rest, and as the camera shakes, they stand where they are drawn to stand.
-  const bool closeUp = camera_ && camera_->camera().size < camera_->restingView().size().y / 2 * kCloseUp;
+  const bool closeUp = camera_ && camera_->inCloseUp();
   if (!closeUp && barsAlpha_ == 1) return;
   std::optional<Rect> drawn;
   for (const Object* part : barParts_) {

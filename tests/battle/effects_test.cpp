@@ -1,5 +1,6 @@
 #include "battle/effects/ani_manager_cntr.h"
 #include "battle/effects/damage_value_manager_cntr.h"
+#include "battle/effects/whole_in_close_ups.h"
 #include "engine/gfx/particles.h"
 #include "shell/camera_cntr.h"
 #include "shell/system_manager_cntr.h"
@@ -351,6 +352,53 @@ TEST_F(Effects, TheTeamsLevelsStandApartAndEveryNumberStaysOnTheScreen) {
   driver_.wait(0.05f);
   for (Object* level : levels) EXPECT_TRUE(inside(seen(*level)));
   EXPECT_NEAR(seen(*levels.front()).size().x, atRest.x, 1) << "a close-up does not blow them up over the faces";
+}
+
+// Her panel's numbers rise from her portrait to its top edge, over which the marks of the princess above it hang: those
+// that come together stand side by side across the panel, none higher than the first.
+TEST_F(Effects, NumbersOnAPanelStandSideBySideUnderItsTop) {
+  const auto seen = [](Object& shown) { return shown.screenTransform().bounds(shown.text().lineRects().front()); };
+  Object& pad = scene()["CanvasPad"];
+  std::vector<Rect> drawn;
+  for (const char* text : {"+ 20 Exp", "LV Up", "123"})
+    drawn.push_back(seen(number({onPanel(NumberKind::Exp), 0, {-590, -265}, 2, &pad, text})));
+  for (size_t n = 0; n < drawn.size(); ++n) {
+    EXPECT_LE(drawn[n].max.y, drawn.front().max.y + 0.5f) << n;
+    for (size_t m = 0; m < n; ++m) {
+      const Rect both = overlap(drawn[n], drawn[m]);
+      EXPECT_TRUE(both.size().x <= 0 || both.size().y <= 0) << n << " " << m;
+    }
+  }
+}
+
+// A level's crown rises over her head: a close-up that would cut it at the top of the screen takes it away, and it
+// comes back as the camera goes back; one that the close-up leaves whole stays.
+TEST_F(Effects, ALevelsCrownShowsWholeOrNotAtAllInACloseUp) {
+  Camera& camera = *scene().camera();
+  const auto crownOf = [&](Vec2 at) {
+    Object* glow = effects().CallAni({Effect::Level_Up, at, {1.2f, 1.2f}, {}, nullptr});
+    Object* crown = nullptr;
+    const std::function<void(Object&)> find = [&](Object& part) {
+      if (part.get<WholeInCloseUps>()) crown = &part;
+      for (Object* child : part.children()) find(*child);
+    };
+    if (glow) find(*glow);
+    return crown;
+  };
+  const Vec2 middle = camera.object().worldPosition();
+  Object* high = crownOf(middle + Vec2{0, -1});
+  Object* low = crownOf(middle + Vec2{0, -4.2f});
+  ASSERT_TRUE(high && low);
+  driver_.wait(0.2f);
+  EXPECT_EQ(high->alpha, 1);
+  const float rest = camera.size;
+  camera.size = rest / 2;
+  driver_.wait(0.05f);
+  EXPECT_EQ(high->alpha, 0) << "the close-up would cut it";
+  EXPECT_EQ(low->alpha, 1);
+  camera.size = rest;
+  driver_.wait(0.2f);
+  EXPECT_EQ(high->alpha, 1);
 }
 
 // The stage, the potions and the pause button lie across the top of the screen, over the numbers: a number that rises

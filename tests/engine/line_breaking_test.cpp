@@ -42,7 +42,7 @@ TEST_F(LineBreaking, LinesAreFilledAndWordsNumbersAndMarksKeptWhole) {
       {"JP", "center", 5, "カーテンコール", "カーテン|コール"},
       // A short last line is better than one that starts with a particle.
       {"JP", "center", 5, "夜明けの号令", "夜明けの|号令"},
-      {"JP", "left", 7, "攻撃力+1、会心ダメージとボス特効+0.1%。", "攻撃力+1、会心|ダメージとボス|特効+0.1%。"},
+      {"JP", "left", 7, "攻撃力+1、会心ダメージとボス特効+0.1%。", "攻撃力+1、|会心ダメージと|ボス特効|+0.1%。"},
       // A number keeps its per cent, even across a blank, and the word that counts it.
       {"CH1", "left", 9, "对前排敌人造成 100 % 的伤害。", "对前排敌人造成|100 % 的伤害。"},
       {"CH1", "left", 10, "在有人倒下之前，每5秒可换人一次。", "在有人倒下之前，|每5秒可换人一次。"},
@@ -92,6 +92,12 @@ TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
       // A verb's て form and the verb that helps it are two words, where a last line of two letters is best mended.
       {"JP", 28, "ですが、肩の上の方には降りるようおっしゃってくださいまし！",
        "ですが、肩の上の方には降りるようおっしゃって|くださいまし！"},
+      // A word of katakana and kanji is one word: it keeps whole where a break between words lies near, and over a
+      // short last line; out of reach of one, it parts where they meet rather than inside its kanji.
+      {"JP", 8, "スキルブックはスキル画面で使う。", "スキルブックは|スキル画面で|使う。"},
+      {"JP", 6, "姫はスキル画面を開く。", "姫はスキル|画面を開く。"},
+      {"JP", 20, "スキルブックは姫ごとに専用です。スキル画面で使ってスキルを強化しましょう。",
+       "スキルブックは姫ごとに専用です。スキル|画面で使ってスキルを強化しましょう。"},
       // Listed words stay whole, and the longest listed wins; the unlisted break anywhere.
       {"CH1", 13, "最大生命+3，防御力+1，生命恢复+0.1，眩晕抗性+0.1%。",
        "最大生命+3，防御力+1，|生命恢复+0.1，眩晕抗性|+0.1%。"},
@@ -108,6 +114,34 @@ TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
     Text& text = object("T").text();
     text.set(each.text);
     EXPECT_EQ(linesOf(text.layout()), each.lines) << each.text;
+  }
+}
+
+// A description is joined from its words and figures with blanks, where Japanese writes none about a number: there
+// they take no room. Chinese and English keep theirs, and so does a Latin word before a number.
+TEST_F(LineBreaking, JapaneseWritesNoBlanksAboutNumbers) {
+  struct Case {
+    const char* face;
+    const char* joined;
+    const char* unspaced;
+    bool asWide;
+  };
+  const Case cases[] = {
+      {"JP", "30秒間、攻撃力が 20% 上昇。", "30秒間、攻撃力が20%上昇。", true},
+      {"JP", "前衛の敵に 150% のダメージ。", "前衛の敵に150%のダメージ。", true},
+      {"JP", "LV 10", "LV10", false},
+      {"CH1", "对前排敌人造成 100 % 的伤害。", "对前排敌人造成100%的伤害。", false},
+      {"EN", "rises by 20% for", "rises by20%for", false},
+  };
+  for (const Case& each : cases) {
+    open(fmt::format("<canvas><text name='T' size='2000 200' font='20' face='{}' align='left'/></canvas>", each.face));
+    Text& text = object("T").text();
+    const auto widthOf = [&](const char* written) {
+      text.set(written);
+      return text.layout().widest();
+    };
+    const float joined = widthOf(each.joined), unspaced = widthOf(each.unspaced);
+    EXPECT_EQ(std::abs(joined - unspaced) < 0.01f, each.asWide) << each.joined;
   }
 }
 

@@ -78,10 +78,15 @@ std::string badBreakOf(Text& text) {
                          textOf(next.begin, next.end));
     }
     // A line that parts a word is measured against the rest of that word, one that ends between words against the
-    // whole next word.
-    const bool parts = letters[next.begin - 1].inWord;
+    // whole next word, and one that parts a word where its katakana and kanji meet against the whole of its kanji.
+    const bool parts = letters[next.begin - 1].inWord, atSeam = letters[next.begin - 1].seam;
+    const auto endsHere = [&](size_t at) {
+      if (!letters[at].breakAfter) return false;
+      if (atSeam && at + 1 < letters.size() && layout.partsACompound(at + 1)) return false;
+      return parts || !letters[at].inWord;
+    };
     size_t word = next.begin;
-    while (word < next.end && !(letters[word].breakAfter && (parts || !letters[word].inWord))) ++word;
+    while (word < next.end && !endsHere(word)) ++word;
     word = std::min(word + 1, next.end);
     const auto left = std::ranges::count_if(between(word, next.end),
                                             [](auto& l) { return l.code > U' ' && !TextLayout::startsNoLine(l.code); });
@@ -89,7 +94,8 @@ std::string badBreakOf(Text& text) {
     // A centred text may end a line after a sentence near its end.
     const bool sentence = text.alignment().x == 0.5f && layout.endsSentence(line.end) &&
                           room - widthOf(line.begin, next.begin) <= TextLayout::wordReach(room) + 0.01f;
-    if (!sentence && line.width + widthOf(line.end, word) <= room + 0.01f)
+    // Only the rounding of floats is forgiven: a word that misses by a hundredth of an em did not fit.
+    if (!sentence && line.width + widthOf(line.end, word) <= room + 0.001f)
       return fmt::format(R"(breaks early after "{}", before "{}")", textOf(line.begin, line.end),
                          textOf(next.begin, word));
     if (!parts) continue;

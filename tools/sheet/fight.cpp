@@ -99,10 +99,12 @@ void enter(playtest::Driver& driver, const Take& take, const Filming& filming) {
   Battle_Manager_Cntr& battle = Battle_Manager_Cntr::in(scene);
   const int last = battle.TotalWaveCount - 1;
   const int wave = std::clamp(take.wave ? *take.wave - 1 : last - 1, battle.Wave, last);
+  // The wave comes in as the game brings in every wave after the first: through the turn, behind the dark cover and
+  // its crossed swords, not in the open as the battle's first cover lifts.
   if (wave != battle.Wave) {
     scene["EnemyTeam"].destroyChildren();
-    battle.Wave = wave;
-    battle.object().call("SetBattleEnemy");
+    battle.Wave = wave - 1;
+    battle.object().call("NextWave");
   }
   for (Princess_Cntr* princess : TeamControl_Manager_Cntr::in(scene).princesses()) toughen(*princess);
 }

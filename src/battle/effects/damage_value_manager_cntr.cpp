@@ -22,6 +22,9 @@ constexpr float kGreatRise = 0.35f;  // of a number's rise: there is little room
 // A level or experience is won by the whole team at once, and its words are wider than the room between two
 // princesses: they stand one under the other, down from the top of the screen, never up into its bar.
 constexpr Vec2 kSpotsOfTheTeam[std::size(kSpots)] = {{0, 0}, {0, -56}, {0, -112}, {0, -168}, {0, -224}};
+// On her panel of the pad they stand side by side from her portrait across the panel, never up over its top edge onto
+// the marks of the princess who stands above it.
+constexpr Vec2 kSpotsOnAPanel[std::size(kSpots)] = {{0, 0}, {66, 0}, {132, 0}, {198, 0}, {33, -26}};
 constexpr float kTeamGap = 12;  // in pixels, between the words of two princesses side by side
 constexpr float kEdge = 8;      // in pixels, between a number and the screen's edge
 // In real seconds: how quickly a word fades under a number, how long it waits once the number has passed, and how
@@ -81,7 +84,10 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
   number.scale = Vec2(static_cast<float>(request.size) * shareOfTheZoom(number));
   number.text().set(request.text.empty() ? std::to_string(toInt(std::ceil(request.amount))) : request.text);
   number.setWorldPosition(request.position);
-  const auto& spots = wonByTheTeam(request.kind) ? kSpotsOfTheTeam : request.great ? kSpotsOverAGreatBody : kSpots;
+  const auto& spots = wonByTheTeam(request.kind) ? kSpotsOfTheTeam
+                      : request.parent           ? kSpotsOnAPanel
+                      : request.great            ? kSpotsOverAGreatBody
+                                                 : kSpots;
   const float rise = request.great ? row.rise * kGreatRise : row.rise;
   const Vec2 offset = takeSpot(number, request, spots, rise);
   number.pivot = 0.5f - offset / (number.size * number.scale);
@@ -95,87 +101,129 @@ void DamageValue_Manager_Cntr::CallDamageValue(const NumberRequest& request) {
         [this, kind = request.kind, held = Handle<Object>(number)] { UncallDamageValue(kind, held.get()); });
 }
 
-// The first free one, clear of the others at its point, and one that keeps it under the top of the screen and over its
-// foot where it will have risen to, if there is one: they would push it onto its neighbours. The spots lie further
-// apart for a critical number, which is twice as large. In a hail of hits, that of the oldest number, which is then no
-// longer drawn. The team's words count those over her neighbours too.
+// Where a new number may be written among those that still show: which of them stand at its point (or, for the
+// team's words, beside it), which of the spots are free of them, and which keep it under the top of the screen.
+class DamageValue_Manager_Cntr::SpotSearch {
+ public:
+  SpotSearch(const DamageValue_Manager_Cntr& manager, Object& number, const NumberRequest& request,
+             std::span<const Vec2> spots, float rise);
+
+  // The first free one that keeps it under the top of the screen and over its foot where it will have risen to. Under
+  // the top of the screen the spots below it come first: each spot also stands mirrored, after them all. Over a
+  // princess none stands below her point, where her face is: they all rise over it, and the top of the screen at most
+  // pushes them down onto it. On a panel of the pad they stand only as drawn, beside one another.
+  std::optional<size_t> firstThatFits() const {
+    const bool mirrored = !request_.overHead && !request_.parent;
+    return firstFree(mirrored ? 2 * spots_.size() : spots_.size(), [&](size_t spot) { return fits(spot); });
+  }
+  // With no room over her head, the top of the screen would push them all down onto one another: a number then stands
+  // beside the first, as over a great body.
+  std::optional<size_t> besideTheFirst() {
+    if (!request_.overHead || wonByTheTeam(request_.kind) || spots_.data() != std::data(kSpots)) return std::nullopt;
+    spots_ = kSpotsOverAGreatBody;
+    const std::optional<size_t> chosen = firstFree(spots_.size(), [](size_t spot) { return spot > 0; });
+    if (!chosen) spots_ = kSpots;
+    return chosen;
+  }
+  // Any free one, wherever it takes the number.
+  std::optional<size_t> anyFree() const {
+    return firstFree(spots_.size(), [](size_t) { return true; });
+  }
+  // In a hail of hits, the oldest number here, which gives up its spot.
+  std::vector<Showing>::iterator oldest(std::vector<Showing>& showing) const {
+    return std::ranges::find_if(showing, [&](const Showing& each) { return isHere(each); });
+  }
+
+  Vec2 offsetOf(size_t spot) const {
+    const Vec2 drawnAt = spots_[spot % spots_.size()] * apart_;
+    if (request_.overHead) return Vec2{drawnAt.x, std::abs(drawnAt.y)};
+    return spot < spots_.size() ? drawnAt : Vec2{drawnAt.x, -drawnAt.y};
+  }
+  Vec2 extent() const { return extent_; }
+
+ private:
+  bool atItsPoint(const Showing& each) const { return glm::distance(each.point, request_.position) < 1; }
+  // At its point, or one of the team's words beside it, also of a neighbour.
+  bool isHere(const Showing& each) const {
+    if (atItsPoint(each)) return true;
+    if (!mine_ || each.kind != request_.kind || !each.number) return false;
+    const std::optional<Rect> theirs = drawnOf(*each.number);
+    return theirs && theirs->min.x < mine_->max.x + kTeamGap && mine_->min.x < theirs->max.x + kTeamGap;
+  }
+  bool isFree(size_t spot) const {
+    const Rect box = around(offsetOf(spot), extent_);
+    return std::ranges::none_of(showing_, [&](const Showing& each) {
+      if (!isHere(each)) return false;
+      return each.spot == spot || (atItsPoint(each) && crosses(box, around(each.offset, each.extent)));
+    });
+  }
+  bool fits(size_t spot) const {
+    number_.pivot = 0.5f - offsetOf(spot) / (number_.size * number_.scale);
+    const std::optional<Rect> drawn = drawnOf(number_);
+    number_.pivot = Vec2(0.5f);
+    if (!drawn) return true;
+    const Rect room = roomFor(around(*drawn, {drawn->min + risen_, drawn->max + risen_}), band_);
+    return drawn->min.y + risen_.y >= room.min.y && drawn->max.y + risen_.y <= room.max.y;
+  }
+  template <class Wanted>
+  std::optional<size_t> firstFree(size_t count, Wanted wanted) const {
+    for (size_t spot = 0; spot < count; ++spot) {
+      if (isFree(spot) && wanted(spot)) return spot;
+    }
+    return std::nullopt;
+  }
+
+  const std::vector<Showing>& showing_;
+  Object& number_;
+  const NumberRequest& request_;
+  std::span<const Vec2> spots_;
+  Vec2 extent_{0};
+  std::optional<Rect> mine_;  // the team's words, on the screen
+  float apart_ = 1;
+  Vec2 risen_{0};  // on the screen
+  std::optional<Rect> band_;
+};
+
+// The spots lie further apart for a critical number, which is twice as large.
+DamageValue_Manager_Cntr::SpotSearch::SpotSearch(const DamageValue_Manager_Cntr& manager, Object& number,
+                                                 const NumberRequest& request, std::span<const Vec2> spots, float rise)
+    : showing_(manager.showing_), number_(number), request_(request), spots_(spots) {
+  const std::optional<Rect> letters = lettersOf(number);
+  extent_ = letters ? letters->size() * number.scale + kNumberGap : Vec2{0};
+  if (wonByTheTeam(request.kind) && !request.parent) mine_ = drawnOf(number);
+  int largest = request.size;
+  for (const Showing& each : showing_) {
+    if (atItsPoint(each)) largest = std::max(largest, each.size);
+  }
+  apart_ = std::max(1.0f, static_cast<float>(request.size + largest) / (2 * kUsualSize));
+  const Transform toScreen = number.parent()->screenTransform() * number.parent()->worldTransform().inverse();
+  risen_ = toScreen(request.position + Vec2{0, rise}) - toScreen(request.position);
+  const System_Manager_Cntr* system = manager.system_;
+  if (system && !system->waveCountRead()) band_ = system->waveBand();
+}
+
+// Clear of the others at its point, as far as it goes. The team's words count those over her neighbours too.
 Vec2 DamageValue_Manager_Cntr::takeSpot(Object& number, const NumberRequest& request, std::span<const Vec2> spots,
                                         float rise) {
   std::erase_if(showing_, [&](const Showing& each) {
     return !each.number || !each.number->active() || each.number.get() == &number;
   });
-  const Vec2 point = request.position;
   number.pivot = Vec2(0.5f);
-  const std::optional<Rect> letters = lettersOf(number);
-  const Vec2 extent = letters ? letters->size() * number.scale + kNumberGap : Vec2{0};
-  const std::optional<Rect> mine =
-      wonByTheTeam(request.kind) && !request.parent ? drawnOf(number) : std::optional<Rect>();
-  const auto atItsPoint = [&](const Showing& each) { return glm::distance(each.point, point) < 1; };
-  const auto isHere = [&](const Showing& each) {
-    if (atItsPoint(each)) return true;
-    if (!mine || each.kind != request.kind || !each.number) return false;
-    const std::optional<Rect> theirs = drawnOf(*each.number);
-    return theirs && theirs->min.x < mine->max.x + kTeamGap && mine->min.x < theirs->max.x + kTeamGap;
-  };
-  int largest = request.size;
-  for (const Showing& each : showing_) {
-    if (atItsPoint(each)) largest = std::max(largest, each.size);
-  }
-  const float apart = std::max(1.0f, static_cast<float>(request.size + largest) / (2 * kUsualSize));
-  // Under the top of the screen the spots below it come first: each spot also stands mirrored, after them all. Over a
-  // princess none stands below her point, where her face is: they all rise over it, and the top of the screen at most
-  // pushes them down onto it.
-  const size_t count = request.overHead ? spots.size() : 2 * spots.size();
-  const auto spotAt = [&](size_t spot) {
-    const Vec2 drawnAt = spots[spot % spots.size()] * apart;
-    if (request.overHead) return Vec2{drawnAt.x, std::abs(drawnAt.y)};
-    return spot < spots.size() ? drawnAt : Vec2{drawnAt.x, -drawnAt.y};
-  };
-  const auto isFree = [&](size_t spot) {
-    const Rect box = around(spotAt(spot), extent);
-    return std::ranges::none_of(showing_, [&](const Showing& each) {
-      if (!isHere(each)) return false;
-      return each.spot == spot || (atItsPoint(each) && crosses(box, around(each.offset, each.extent)));
-    });
-  };
-  const Transform toScreen = number.parent()->screenTransform() * number.parent()->worldTransform().inverse();
-  const Vec2 risen = toScreen(point + Vec2{0, rise}) - toScreen(point);
-  const std::optional<Rect> band = !system_ || system_->waveCountRead() ? std::nullopt : system_->waveBand();
-  const auto fits = [&](size_t spot) {
-    number.pivot = 0.5f - spotAt(spot) / (number.size * number.scale);
-    const std::optional<Rect> drawn = drawnOf(number);
-    number.pivot = Vec2(0.5f);
-    if (!drawn) return true;
-    const Rect room = roomFor(around(*drawn, {drawn->min + risen, drawn->max + risen}), band);
-    return drawn->min.y + risen.y >= room.min.y && drawn->max.y + risen.y <= room.max.y;
-  };
-  std::optional<size_t> chosen;
-  for (size_t spot = 0; spot < count && !chosen; ++spot) {
-    if (isFree(spot) && fits(spot)) chosen = spot;
-  }
-  // With no room over her head, the top of the screen would push them all down onto one another: a number then stands
-  // beside the first, as over a great body.
-  if (!chosen && request.overHead && !wonByTheTeam(request.kind) && spots.data() == std::data(kSpots)) {
-    spots = kSpotsOverAGreatBody;
-    for (size_t spot = 1; spot < spots.size() && !chosen; ++spot) {
-      if (isFree(spot)) chosen = spot;
-    }
-    if (!chosen) spots = kSpots;
-  }
-  for (size_t spot = 0; spot < spots.size() && !chosen; ++spot) {
-    if (isFree(spot)) chosen = spot;
-  }
+  SpotSearch search(*this, number, request, spots, rise);
+  std::optional<size_t> chosen = search.firstThatFits();
+  if (!chosen) chosen = search.besideTheFirst();
+  if (!chosen) chosen = search.anyFree();
   size_t spot = chosen.value_or(0);
-  Vec2 offset = spotAt(spot);
+  Vec2 offset = search.offsetOf(spot);
   if (!chosen) {
-    const auto oldest = std::ranges::find_if(showing_, isHere);
+    const auto oldest = search.oldest(showing_);
     oldest->number->text().reveal(0);
     spot = oldest->spot;
     offset = oldest->offset;
     showing_.erase(oldest);
   }
   number.text().reveal(1);
-  showing_.push_back({&number, point, spot, request.kind, offset, extent, request.size});
+  showing_.push_back({&number, request.position, spot, request.kind, offset, search.extent(), request.size});
   return offset;
 }
 

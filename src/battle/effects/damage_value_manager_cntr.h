@@ -75,7 +75,7 @@ struct NumberRequest {
   float amount = 0;          // shown rounded up
   Vec2 position;             // as worldPosition() gives it: for a number on the pad, that of an object of the pad
   int size = 3;              // 2 is small, 6 a critical hit
-  Object* parent = nullptr;  // none is the damage canvas
+  Object* parent = nullptr;  // none is the damage canvas; any other is the pad's, where they stand side by side
   std::string text = {};     // shown instead of the amount
   bool great = false;        // over a great body: it rises less, and numbers at one point stand side by side
   bool overHead = false;     // every spot stands over its point, never under it, also under the top of the screen
@@ -104,6 +104,7 @@ class DamageValue_Manager_Cntr : public Component {
     Vec2 extent{0};  // of its letters, in pixels
     int size = 3;
   };
+  class SpotSearch;
 
   void onCreate() override;
   void onUpdate() override;

@@ -67,11 +67,13 @@ constexpr std::u32string_view kHelpingVerbs = U"くいしおあみ";
 
 constexpr std::u32string_view kStemEnds = U"きぎしじちぢひびぴみりけげせぜねべぺめれえ";
 
-// Japanese words are told apart by their letters: a run of kanji is one word, the kana after a kanji or a katakana word
-// inflect it or are its particle, and a line breaks best where a new run of kanji or katakana begins, or after the
-// particle を, which always ends a phrase. `before2` is the letter before `before`.
+// Japanese words are told apart by their letters: a run of kanji, or of kanji and katakana together, is one word, the
+// kana after a kanji or a katakana word inflect it or are its particle, and a line breaks best where such a run begins
+// after kana, or after the particle を, which always ends a phrase. `before2` is the letter before `before`.
 bool partsJapaneseWord(char32_t before2, char32_t before, char32_t after) {
   if (isIdeograph(before) && isIdeograph(after)) return true;
+  // A katakana word and the kanji beside it make one: "スキル画面", "会心ダメージ".
+  if ((isKatakana(before) && isIdeograph(after)) || (isIdeograph(before) && isKatakana(after))) return true;
   // The verb that ends in て and the one that helps it are two words: "おっしゃって|ください", "使って|しまう".
   if (before == U'て' && among(kHelpingVerbs, after) && (isHiragana(before2) || isIdeograph(before2))) return false;
   if (isIdeograph(before2) && among(kStemEnds, before) && isIdeograph(after)) return true;
@@ -112,9 +114,16 @@ void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool b
     letters_.push_back({code, colors_.empty() ? std::nullopt : std::optional(colors_.back()),
                         code < U' ' ? 0 : fonts.advance(code, face, bold) + widening});
   }
-  // Phrases are joined with a blank in every language, but Japanese and Chinese write none.
+  // Phrases are joined with a blank in every language, but Japanese and Chinese write none, and Japanese none about
+  // the numbers among its words either: "攻撃力が40%上昇".
+  const bool japanese = face == Language::Japanese;
+  const auto ofANumber = [](char32_t code) { return isDigit(code) || code == U'%' || code == U'％'; };
   for (size_t n = 1; n + 1 < letters_.size(); ++n) {
-    if (letters_[n].code == U' ' && isKanaOrIdeograph(letters_[n - 1].code) && isKanaOrIdeograph(letters_[n + 1].code))
+    const char32_t before = letters_[n - 1].code, after = letters_[n + 1].code;
+    if (letters_[n].code != U' ') continue;
+    if ((isKanaOrIdeograph(before) && isKanaOrIdeograph(after)) ||
+        (japanese &&
+         ((isKanaOrIdeograph(before) && ofANumber(after)) || (ofANumber(before) && isKanaOrIdeograph(after)))))
       letters_[n].advance = 0;
   }
   findBreaks(face, whole);
@@ -145,7 +154,7 @@ void TextLayout::findBreaks(Language face, const WholeWords* whole) {
       letters_[n + 1].breakAfter = false;
   }
   // A line break that the text itself makes is marked too, when it parts a word for certain: kanji from kanji or from
-  // the kana that inflect them, or a katakana word.
+  // the kana that inflect them, a katakana word, or one of kanji and katakana.
   const bool japanese = face == Language::Japanese;
   for (size_t n = 0; n + 1 < letters_.size(); ++n) {
     Letter& letter = letters_[n];
@@ -153,10 +162,12 @@ void TextLayout::findBreaks(Language face, const WholeWords* whole) {
     if (letter.code == U'\n' && n > 0) {
       const char32_t before = letters_[n - 1].code;
       letter.inWord = japanese && ((isIdeograph(before) && (isIdeograph(after) || isHiragana(after))) ||
-                                   (isKatakana(before) && isKatakana(after)));
+                                   ((isKatakana(before) || isIdeograph(before)) && isKatakana(after)) ||
+                                   (isKatakana(before) && isIdeograph(after)));
     } else {
       letter.inWord =
           letter.breakAfter && japanese && partsJapaneseWord(n > 0 ? letters_[n - 1].code : U' ', letter.code, after);
+      letter.seam = letter.inWord && partsACompound(n + 1) && !(isIdeograph(letter.code) && isIdeograph(after));
     }
   }
   if (whole) {
@@ -192,16 +203,23 @@ bool TextLayout::endsSentence(size_t end) const {
 bool TextLayout::wrap(float width, bool atSentences) {
   lines_.clear();
   bool wordsWhole = true;
-  // The last break between words, the last inside one, and the last after a sentence.
-  size_t begin = 0, lastBreak = 0, lastInWord = 0, lastSentence = 0;
-  float used = 0, usedAtBreak = 0, usedAtSentence = 0;
+  // The last break between words, the last inside one, the last where the katakana and the kanji of a word meet, and
+  // the last after a sentence.
+  size_t begin = 0, lastBreak = 0, lastInWord = 0, lastSeam = 0, lastSentence = 0;
+  float used = 0, usedAtBreak = 0, usedAtSeam = 0, usedAtSentence = 0;
   for (size_t n = 0; n < letters_.size(); ++n) {
     const Letter& letter = letters_[n];
     used += letter.advance;
     const bool tooLong = used > width && letter.code > U' ' && n > begin;
     if (letter.code == U'\n' || tooLong) {
       size_t at = lastBreak > begin ? lastBreak : begin;
-      if (lastInWord > at && (at == begin || width - usedAtBreak > wordReach(width))) at = lastInWord;
+      float usedAt = usedAtBreak;
+      // Out of reach of a break between words, a word of katakana and kanji parts where they meet, not in its kanji.
+      if (lastSeam > at && (at == begin || width - usedAt > wordReach(width))) {
+        at = lastSeam;
+        usedAt = usedAtSeam;
+      }
+      if (lastInWord > at && (at == begin || width - usedAt > wordReach(width))) at = lastInWord;
       if (atSentences && lastSentence > begin && width - usedAtSentence <= wordReach(width)) at = lastSentence;
       if (at == begin) at = breakInWord(begin, n);
       wordsWhole = wordsWhole && (!tooLong || at > begin);
@@ -213,6 +231,10 @@ bool TextLayout::wrap(float width, bool atSentences) {
       used = 0;
     } else if (letter.breakAfter && letter.inWord) {
       lastInWord = n + 1;
+      if (letter.seam) {
+        lastSeam = n + 1;
+        usedAtSeam = used;
+      }
     } else if (letter.breakAfter) {
       lastBreak = n + 1;
       usedAtBreak = used;
@@ -260,8 +282,9 @@ void TextLayout::leaveNoStub(float width) {
       const Letter& letter = letters_[cut - 1];
       if (!letter.breakAfter || letter.inWord != inWord || visible(cut, last.end) < kLeast) continue;
       // Nor may the kana that end a word, its inflection or its particle, begin the last line before another word:
-      // "夜明け|の号令" reads worse than the stub of "夜明けの|号令".
-      if (inWord && endsAWordBefore(cut, last.end)) continue;
+      // "夜明け|の号令" reads worse than the stub of "夜明けの|号令". A word of kanji, or of katakana and kanji, stays
+      // whole over a stub: "スキル画面で|使う。".
+      if (inWord && (endsAWordBefore(cut, last.end) || partsACompound(cut))) continue;
       if (visible(above.begin, cut) < 2) break;
       lines_.resize(lines_.size() - 2);
       addLine(above.begin, cut);
@@ -273,6 +296,12 @@ void TextLayout::leaveNoStub(float width) {
       break;
     }
   }
+}
+
+bool TextLayout::partsACompound(size_t at) const {
+  const auto ofACompound = [](char32_t code) { return isIdeograph(code) || isKatakana(code); };
+  const char32_t before = letters_[at - 1].code, after = letters_[at].code;
+  return ofACompound(before) && ofACompound(after) && (isIdeograph(before) || isIdeograph(after));
 }
 
 // Whether the kana from `at` on close the word before them, and another word follows within `end`.

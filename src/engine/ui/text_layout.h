@@ -22,6 +22,8 @@ class TextLayout {
     bool inWord = false;
     // Between two letters of a katakana word, where a line breaks only if the word cannot fit a line of its own.
     bool breakInWord = false;
+    // A break inside a word where its katakana and its kanji meet, which parts it less than one inside its kanji.
+    bool seam = false;
   };
   struct Line {
     size_t begin, end;
@@ -35,6 +37,8 @@ class TextLayout {
   bool wrap(float width, bool atSentences = false);
   // Whether the letters before `end` close a sentence.
   bool endsSentence(size_t end) const;
+  // Whether a break before `at` parts kanji from kanji, or katakana from kanji.
+  bool partsACompound(size_t at) const;
 
   const std::vector<Letter>& letters() const { return letters_; }
   const std::vector<Line>& lines() const { return lines_; }

@@ -1,0 +1,24 @@
+// A picture of an effect that stands high over a unit, such as a level's crown, which a close-up would cut at the top
+// of the screen or under its row of plates: it shows whole or not at all.
+#pragma once
+
+#include "engine/engine.h"
+
+namespace qv {
+
+class Camera_Cntr;
+
+// While the camera is in a close-up, the object and all it holds go wherever one of its sprites would be cut, and fade
+// back in as the camera goes back. At rest it stands as it is drawn.
+class WholeInCloseUps : public Component {
+ private:
+  void onCreate() override;
+  void onShow() override;
+  void onUpdate() override {}
+  void onLateUpdate() override;
+
+  const Camera_Cntr* camera_ = nullptr;
+  float alpha_ = 1;
+};
+
+}  // namespace qv
