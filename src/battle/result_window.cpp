@@ -10,6 +10,7 @@
 #include "engine/core/lookup.h"
 #include "engine/engine.h"
 #include "items/item_icons.h"
+#include "items/reward_slots.h"
 
 namespace qv {
 namespace {
@@ -187,8 +188,9 @@ void ResultWindow::showScore(int64_t score) {
 void ResultWindow::setGoldShown(bool shown) { (*window_)["GetItem/Reward_Gold"].setActive(shown); }
 
 void ResultWindow::showRewards(const Sortie& sortie) {
-  for (const int slot : {1, 2}) SetRewardItem(fmt::format("InvRewardItem_{}", slot));
-  for (const int slot : {1, 2, 3, 4}) SetRewardMaterial(fmt::format("InvRewardMeterial_{}", slot), sortie);
+  for (const auto& [name, prize] : kRewardSlots) {
+    prize == Prize::Item ? SetRewardItem(name) : SetRewardMaterial(name, sortie);
+  }
 }
 
 void ResultWindow::SetRewardItem(std::string_view SlotName) {
@@ -196,8 +198,10 @@ void ResultWindow::SetRewardItem(std::string_view SlotName) {
 }
 
 void ResultWindow::SetRewardMaterial(std::string_view SlotName, const Sortie& sortie) {
-  const bool books = SlotName.ends_with('1') || SlotName.ends_with('2');
-  showCountedReward((*window_)["GetItem"][SlotName], books ? booksEarned(sortie) : stonesEarned(sortie));
+  Object& slot = (*window_)["GetItem"][SlotName];
+  if (const RewardSlot* row = findRow(kRewardSlots, SlotName, &RewardSlot::name)) {
+    showCountedReward(slot, countEarned(row->prize, sortie));
+  }
 }
 
 }  // namespace qv
