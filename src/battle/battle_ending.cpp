@@ -98,11 +98,6 @@ void Battle_Manager_Cntr::NextTeam() {
   fightAgain();
 }
 
-void Battle_Manager_Cntr::ButtonClick_GoToLobby() {
-  clickOpen(scene());
-  GoToLobby();
-}
-
 void Battle_Manager_Cntr::GoToLobby() {
   AdMob_Manager_Cntr::in(scene()).ShowAdMob_Screen();
   scene().setTimeScale(1);

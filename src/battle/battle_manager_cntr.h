@@ -40,7 +40,6 @@ class Battle_Manager_Cntr : public Component, public BattleState, public BattleE
   void ReStart();
   void NextStage();
   void NextTeam();
-  void ButtonClick_GoToLobby();
   void GoToLobby();
 
  private:

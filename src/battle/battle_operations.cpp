@@ -63,7 +63,7 @@ void Battle_Manager_Cntr::expose(Operations<Battle_Manager_Cntr>& ops) {
   ops.add("NextStage", &Self::NextStage);
   ops.add("NextTeam", &Self::NextTeam);
   ops.add("IE_ReStart", &Self::IE_ReStart);
-  ops.add("ButtonClick_GoToLobby", &Self::ButtonClick_GoToLobby);
+  ops.add("ButtonClick_GoToLobby", clicking(clickOpen, &Self::GoToLobby));
   ops.add("GoToLobby", &Self::GoToLobby);
   ops.add("IE_GoToLobby", &Self::IE_GoToLobby);
 }

@@ -10,13 +10,28 @@
 #include "engine/core/lookup.h"
 #include "engine/engine.h"
 #include "items/item_icons.h"
+#include "items/reward_slots.h"
 
 namespace qv {
 namespace {
 
 std::string rowName(size_t index) { return fmt::format("PrincessStatus/Princess_{}", index + 1); }
 
-constexpr std::array<std::string_view, 3> kColumns = {"Damage", "Hurt", "Exp"};
+// What a row tells, column by column: the name its title and its values are found by, and the figure. The damage is
+// always told; the others only where someone has some.
+struct Column {
+  std::string_view name;
+  float SlotStatistics::*amount;
+};
+constexpr Column kColumns[] = {
+    {"Damage", &SlotStatistics::DealAmount},
+    {"Hurt", &SlotStatistics::HurtAmount},
+    {"Exp", &SlotStatistics::ExpAmount},
+};
+static_assert(std::size(kColumns) == ResultWindow::kColumnCount);
+
+std::string titleName(const Column& column) { return fmt::format("PrincessStatus/Txt_{}_Title", column.name); }
+std::string valueName(const Column& column) { return fmt::format("Txt_{}_Value", column.name); }
 
 }  // namespace
 
@@ -29,8 +44,8 @@ void showCard(Object& portrait, PrincessType type, bool fallen) {
 void ResultWindow::bind(Object& window) {
   window_ = &window;
   for (size_t n = 0; n < kTeamSize; ++n) HT_Princess_Result_Position[n] = window[rowName(n)].position;
-  for (size_t column = 0; column < kColumns.size(); ++column)
-    columnX_[column] = window[fmt::format("PrincessStatus/Txt_{}_Title", kColumns[column])].position.x;
+  for (size_t column = 0; column < kColumnCount; ++column)
+    columnX_[column] = window[titleName(kColumns[column])].position.x;
   const Object& name = window[rowName(0)]["Txt_Name"];
   const Object& row = window[rowName(0)];
   valuesFrom_ = name.position.x + name.size.x / 2;
@@ -57,10 +72,10 @@ void ResultWindow::open(const BattleState& battle) {
     row.position = HT_Princess_Result_Position[shownRows++];
   }
   // A column that is nothing but zeros, such as the experience of the endless dungeon, says nothing.
-  std::array<bool, kColumns.size()> shown{true};
-  for (size_t column = 1; column < kColumns.size(); ++column) {
+  std::array<bool, kColumnCount> shown{true};
+  for (size_t column = 1; column < kColumnCount; ++column) {
     for (const SlotStatistics& slot : battle.slots) {
-      shown[column] = shown[column] || (slot.Type && (column == 1 ? slot.HurtAmount : slot.ExpAmount) > 0);
+      shown[column] = shown[column] || (slot.Type && slot.*kColumns[column].amount > 0);
     }
   }
   bool rose = false;
@@ -89,19 +104,19 @@ void ResultWindow::fitTo(float spare) {
 
 // Where a level rose the columns stand as the scene has them, beside it; otherwise those shown share the row's room
 // after the name, so that no empty band is left at its end. Damage alone keeps its place, and the shares follow it.
-void ResultWindow::placeColumns(const std::array<bool, 3>& shown, bool rose) {
+void ResultWindow::placeColumns(const std::array<bool, kColumnCount>& shown, bool rose) {
   const auto count = static_cast<float>(std::ranges::count(shown, true));
   const bool spread = !rose && count > 1;
   const float pitch = (valuesTo_ - valuesFrom_) / count;
   float place = 0;
-  for (size_t column = 0; column < kColumns.size(); ++column) {
+  for (size_t column = 0; column < kColumnCount; ++column) {
     const float x = spread ? valuesFrom_ + pitch * (place + 0.5f) : columnX_[column];
     place += shown[column] ? 1 : 0;
-    Object& title = (*window_)[fmt::format("PrincessStatus/Txt_{}_Title", kColumns[column])];
+    Object& title = (*window_)[titleName(kColumns[column])];
     title.setActive(shown[column]);
     title.position.x = x;
     for (size_t n = 0; n < kTeamSize; ++n) {
-      Object& value = (*window_)[rowName(n)][fmt::format("Txt_{}_Value", kColumns[column])];
+      Object& value = (*window_)[rowName(n)][valueName(kColumns[column])];
       value.setActive(shown[column]);
       value.position.x = x;
     }
@@ -135,12 +150,9 @@ void ResultWindow::fillRow(Object& row, const SlotStatistics& slot) {
   const PrincessType type = slot.Type.value();
   showCard(row["Img_Portrait"], type, slot.Die_YN);
   row["Txt_Name"].text().setWord("PRINCESS_NAME_" + nameOf(type));
-  const auto showAmount = [&](const char* name, float amount) {
-    row[name].text().set(Common::ChangeToMoney(static_cast<double>(amount)));
-  };
-  showAmount("Txt_Damage_Value", slot.DealAmount);
-  showAmount("Txt_Hurt_Value", slot.HurtAmount);
-  showAmount("Txt_Exp_Value", slot.ExpAmount);
+  for (const Column& column : kColumns) {
+    row[valueName(column)].text().set(Common::ChangeToMoney(static_cast<double>(slot.*column.amount)));
+  }
   const bool rose = slot.LevelAmount > 0;
   row["Img_Arrow_4"].setActive(rose);
   row["Txt_Level_Value"].text().set(rose ? fmt::format("{} -> {}", slot.Level, slot.Level + toInt(slot.LevelAmount))
@@ -176,8 +188,9 @@ void ResultWindow::showScore(int64_t score) {
 void ResultWindow::setGoldShown(bool shown) { (*window_)["GetItem/Reward_Gold"].setActive(shown); }
 
 void ResultWindow::showRewards(const Sortie& sortie) {
-  for (const int slot : {1, 2}) SetRewardItem(fmt::format("InvRewardItem_{}", slot));
-  for (const int slot : {1, 2, 3, 4}) SetRewardMaterial(fmt::format("InvRewardMeterial_{}", slot), sortie);
+  for (const auto& [name, prize] : kRewardSlots) {
+    prize == Prize::Item ? SetRewardItem(name) : SetRewardMaterial(name, sortie);
+  }
 }
 
 void ResultWindow::SetRewardItem(std::string_view SlotName) {
@@ -185,8 +198,10 @@ void ResultWindow::SetRewardItem(std::string_view SlotName) {
 }
 
 void ResultWindow::SetRewardMaterial(std::string_view SlotName, const Sortie& sortie) {
-  const bool books = SlotName.ends_with('1') || SlotName.ends_with('2');
-  showCountedReward((*window_)["GetItem"][SlotName], books ? booksEarned(sortie) : stonesEarned(sortie));
+  Object& slot = (*window_)["GetItem"][SlotName];
+  if (const RewardSlot* row = findRow(kRewardSlots, SlotName, &RewardSlot::name)) {
+    showCountedReward(slot, countEarned(row->prize, sortie));
+  }
 }
 
 }  // namespace qv

@@ -14,6 +14,9 @@ void showCard(Object& portrait, PrincessType type, bool fallen);
 
 class ResultWindow {
  public:
+  // Damage, hurt and experience.
+  static constexpr size_t kColumnCount = 3;
+
   void bind(Object& window);
 
   void open(const BattleState& battle);
@@ -32,7 +35,7 @@ class ResultWindow {
 
  private:
   void showPlayTime(const BattleState& battle);
-  void placeColumns(const std::array<bool, 3>& shown, bool rose);
+  void placeColumns(const std::array<bool, kColumnCount>& shown, bool rose);
   // Each one's part of what the team dealt, where nothing else is told of them.
   void showShares(const BattleState& battle, bool shown);
   static void fillRow(Object& row, const SlotStatistics& slot);
@@ -44,7 +47,7 @@ class ResultWindow {
   float wellDepth_ = 0;
   // Where the damage, hurt and experience columns stand in the scene, and the room after a row's name.
   static constexpr float kRowMargin = 24;
-  std::array<float, 3> columnX_{};
+  std::array<float, kColumnCount> columnX_{};
   float valuesFrom_ = 0, valuesTo_ = 0;
   // The frame's depth and where its parts stand for a team of five, from which a smaller team's window is drawn in.
   float frameDepth_ = 0, shadowDepth_ = 0;

@@ -30,10 +30,7 @@ void ItemWindows::expose(Operations<ItemWindows>& ops) {
   ops.add("UnShowEquipSlot", &ItemWindows::UnShowEquipSlot);
   ops.add("CloseItemInfoWindow", &ItemWindows::CloseItemInfoWindow);
   ops.add("CloseItemInfoWindow_Princess", [](ItemWindows& self) { self.compare_.hide(); });
-  ops.add("ButtonClick_CloseItemInfoWindow", [](ItemWindows& self) {
-    clickClose(self.scene());
-    self.CloseItemInfoWindow();
-  });
+  ops.add("ButtonClick_CloseItemInfoWindow", clicking(clickClose, &ItemWindows::CloseItemInfoWindow));
   ops.add("ButtonClick_CloseItemInfoWindow_Princess", [](ItemWindows& self) {
     clickClose(self.scene());
     self.compare_.hide();

@@ -16,9 +16,9 @@ void Server_Manager_Cntr::expose(Operations<Server_Manager_Cntr>& ops) {
   ops.add("LoadGameFromMyServer_Step_1", &Self::LoadGameFromMyServer_Step_1);
   ops.add("LoadGameFromMyServer_Step_2", &Self::LoadGameFromMyServer_Step_2);
   ops.add("IE_LoadUserData", &Self::IE_LoadUserData);
-  ops.add("ButtonClick_OpenHelp", &Self::ButtonClick_OpenHelp);
+  ops.add("ButtonClick_OpenHelp", clicking(clickOpen, &Self::OpenHelp));
   ops.add("OpenHelp", &Self::OpenHelp);
-  ops.add("ButtonClick_CloseHelp", &Self::ButtonClick_CloseHelp);
+  ops.add("ButtonClick_CloseHelp", clicking(clickClose, &Self::CloseHelp));
   ops.add("CloseHelp", &Self::CloseHelp);
   ops.add("OpenCafe", &Self::OpenCafe);
 }
@@ -53,19 +53,9 @@ void Server_Manager_Cntr::IE_LoadUserData() {
   finishLoad(*this, Backend_Manager_Cntr::in(scene()).loadUserData().value_or(""), 0.5f);
 }
 
-void Server_Manager_Cntr::ButtonClick_OpenHelp() {
-  clickOpen(scene());
-  OpenHelp();
-}
-
 void Server_Manager_Cntr::OpenHelp() {
   help().show();
   showCode("");
-}
-
-void Server_Manager_Cntr::ButtonClick_CloseHelp() {
-  clickClose(scene());
-  CloseHelp();
 }
 
 void Server_Manager_Cntr::CloseHelp() { help().hide(); }

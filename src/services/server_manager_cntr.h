@@ -17,9 +17,7 @@ class Server_Manager_Cntr : public Component {
   // Fetches the backup of the account that is signed in, applies it and starts the game anew.
   void IE_LoadUserData();
 
-  void ButtonClick_OpenHelp();
   void OpenHelp();
-  void ButtonClick_CloseHelp();
   void CloseHelp();
   void OpenCafe();
 

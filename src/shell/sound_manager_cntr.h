@@ -17,6 +17,15 @@ void clickClose(Scene& scene);
 // Shows or hides a window with the click that goes with it.
 void switchWindow(Object& window, bool open);
 
+// A button's operation: the click (clickOpen or clickClose), then the call.
+template <class Self, class... Parameters>
+auto clicking(void (*click)(Scene&), void (Self::*call)(Parameters...)) {
+  return [click, call](Self& self, Parameters... parameters) {
+    click(self.scene());
+    (self.*call)(parameters...);
+  };
+}
+
 void changeMusic(Scene& scene, std::string_view name);
 SoundSource& musicSource(Scene& scene);
 

@@ -40,8 +40,8 @@ void System_Manager_Cntr::expose(Operations<System_Manager_Cntr>& ops) {
   ops.add("CloseConfirmCommon", &Self::CloseConfirmCommon);
   ops.add("OpenExitConfirmWindow", &Self::OpenExitConfirmWindow);
   ops.add("CloseExitConfirmWindow", &Self::CloseExitConfirmWindow);
-  ops.add("ButtonClick_ExitGame", &Self::ButtonClick_ExitGame);
-  ops.add("ButtonClick_CloseExitConfirmWindow", &Self::ButtonClick_CloseExitConfirmWindow);
+  ops.add("ButtonClick_ExitGame", clicking(clickOpen, &Self::ExitGame));
+  ops.add("ButtonClick_CloseExitConfirmWindow", clicking(clickClose, &Self::CloseExitConfirmWindow));
   ops.add("ExitGame", &Self::ExitGame);
 }
 
@@ -144,16 +144,6 @@ void System_Manager_Cntr::onBack() { showExitDialog(!canvas()["Confirm_Exit"].ac
 void System_Manager_Cntr::showExitDialog(bool open) {
   scene().setTimeScale(open ? 0 : 1);
   canvas()["Confirm_Exit"].setActive(open);
-}
-
-void System_Manager_Cntr::ButtonClick_ExitGame() {
-  clickOpen(scene());
-  ExitGame();
-}
-
-void System_Manager_Cntr::ButtonClick_CloseExitConfirmWindow() {
-  clickClose(scene());
-  CloseExitConfirmWindow();
 }
 
 void System_Manager_Cntr::ExitGame() { game().quit(); }

@@ -42,8 +42,6 @@ class System_Manager_Cntr : public Component {
 
   void OpenExitConfirmWindow() { showExitDialog(true); }
   void CloseExitConfirmWindow() { showExitDialog(false); }
-  void ButtonClick_ExitGame();
-  void ButtonClick_CloseExitConfirmWindow();
   void ExitGame();
 
  private:

@@ -65,6 +65,12 @@ TEST_F(Flow, AWinPaysTheRolledRewardsTimesTheMultiplierAndMovesOn) {
   ASSERT_NE(first, "");
   EXPECT_EQ(prefs().getString("Inv_1"), first);
   EXPECT_EQ(prefs().getString("Inv_3"), second);
+  // The window counts each slot as it was paid: books by the multiplier, stones by the difficulty too.
+  const auto count = [&](std::string_view slot) {
+    return driver_.iconOn(fmt::format("DungeonResultWindow/GetItem/{}", slot))["Txt_Count"].text().get();
+  };
+  EXPECT_EQ(count("InvRewardMeterial_2"), "2");
+  EXPECT_EQ(count("InvRewardMeterial_3"), "6");
   run(R"(expect pref SkillBook_Count_Sword = 4
     expect pref Material_Count_7 = 6
     expect pref Material_Count_0 = 6

@@ -26,10 +26,7 @@ void GoodsPanel::expose(Operations<GoodsPanel>& ops) {
   ops.add("ButtonClick_OpenItemInven", &GoodsPanel::ButtonClick_OpenItemInven);
   ops.add("OpenItemInven", &GoodsPanel::OpenItemInven);
   ops.add("CloseItemInven", &GoodsPanel::CloseItemInven);
-  ops.add("ButtonClick_CloseItemInven", [](GoodsPanel& self) {
-    clickClose(self.scene());
-    self.CloseItemInven();
-  });
+  ops.add("ButtonClick_CloseItemInven", clicking(clickClose, &GoodsPanel::CloseItemInven));
   ops.add("ShowSkillBookInfo", &GoodsPanel::ShowSkillBookInfo);
   ops.add("ShowMaterialInfo", &GoodsPanel::ShowMaterialInfo);
 }

@@ -35,10 +35,7 @@ void ItemUpgrade::expose(Operations<ItemUpgrade>& ops) {
     });
   }
   ops.add("CloseConfirmUpgrade", &ItemUpgrade::CloseConfirmUpgrade);
-  ops.add("ButtonClick_CloseConfirmUpgrade", [](ItemUpgrade& self) {
-    clickClose(self.scene());
-    self.CloseConfirmUpgrade();
-  });
+  ops.add("ButtonClick_CloseConfirmUpgrade", clicking(clickClose, &ItemUpgrade::CloseConfirmUpgrade));
   ops.add("Upgrade", &ItemUpgrade::Upgrade);
 }
 

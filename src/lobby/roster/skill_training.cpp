@@ -21,10 +21,7 @@ void SkillTraining::expose(Operations<SkillTraining>& ops) {
   ops.add("OpenConfirmSkillUp", &SkillTraining::OpenConfirmSkillUp);
   ops.add("CloseConfirmSkillUp", &SkillTraining::CloseConfirmSkillUp);
   ops.add("SkillUp", &SkillTraining::SkillUp);
-  ops.add("ButtonClick_OpenConfirmSkillUp", [](SkillTraining& self, int SkillNo) {
-    clickOpen(self.scene());
-    self.OpenConfirmSkillUp(SkillNo);
-  });
+  ops.add("ButtonClick_OpenConfirmSkillUp", clicking(clickOpen, &SkillTraining::OpenConfirmSkillUp));
 }
 
 void SkillTraining::OpenConfirmSkillUp(int SkillNo) {

@@ -12,10 +12,7 @@ void SkillWindow::expose(Operations<SkillWindow>& ops) {
           [](SkillWindow& self, std::string_view letter) { self.OpenSkillWindow(named<PrincessType>(letter)); });
   ops.add("CloseSkillWindow", &SkillWindow::CloseSkillWindow);
   ops.add("ButtonClick_OpenSkillWindow", &SkillWindow::ButtonClick_OpenSkillWindow);
-  ops.add("ButtonClick_CloseSkillWindow", [](SkillWindow& self) {
-    clickClose(self.scene());
-    self.CloseSkillWindow();
-  });
+  ops.add("ButtonClick_CloseSkillWindow", clicking(clickClose, &SkillWindow::CloseSkillWindow));
 }
 
 void SkillWindow::OpenSkillWindow(std::optional<PrincessType> type) {

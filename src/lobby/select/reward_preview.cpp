@@ -3,21 +3,9 @@
 #include "data/common.h"
 #include "engine/core/lookup.h"
 #include "items/item_icons.h"
+#include "items/reward_slots.h"
 
 namespace qv {
-namespace {
-
-enum class Prize { Item, Book, Stone };
-struct RewardSlot {
-  std::string_view name;
-  Prize prize;
-};
-constexpr RewardSlot kSlots[] = {
-    {"InvRewardItem_1", Prize::Item},     {"InvRewardItem_2", Prize::Item},      {"InvRewardMeterial_1", Prize::Book},
-    {"InvRewardMeterial_2", Prize::Book}, {"InvRewardMeterial_3", Prize::Stone}, {"InvRewardMeterial_4", Prize::Stone},
-};
-
-}  // namespace
 
 void RewardPreview::expose(Operations<RewardPreview>& ops) {
   ops.add("SetRewardItem", &RewardPreview::SetRewardItem);
@@ -42,19 +30,19 @@ void RewardPreview::showFrames(bool shown) const {
 
 void RewardPreview::rebuild() {
   showFrames(true);
-  for (const auto& [name, prize] : kSlots) prize == Prize::Item ? SetRewardItem(name) : SetRewardMaterial(name);
+  for (const auto& [name, prize] : kRewardSlots) prize == Prize::Item ? SetRewardItem(name) : SetRewardMaterial(name);
 }
 
 void RewardPreview::clear() {
   showFrames(false);
-  for (const auto& [name, prize] : kSlots) {
+  for (const auto& [name, prize] : kRewardSlots) {
     slot(name).require<Slot_Cntr>().removeIcon();
     slot(name)["Img_Slot"].image().color = Common::getItemClassColorTextAndBorder(Grade::Normal);
   }
 }
 
 void RewardPreview::multiply(int multiplier) {
-  for (const auto& [name, prize] : kSlots) {
+  for (const auto& [name, prize] : kRewardSlots) {
     if (prize != Prize::Item) showMaterial(name, multiplier);
   }
 }
@@ -62,11 +50,11 @@ void RewardPreview::multiply(int multiplier) {
 void RewardPreview::SetRewardItem(std::string_view SlotName) { showReward(slot(SlotName), RewardLook::Preview); }
 
 void RewardPreview::showMaterial(std::string_view name, int multiplier) {
-  const RewardSlot* row = findRow(kSlots, name, &RewardSlot::name);
+  const RewardSlot* row = findRow(kRewardSlots, name, &RewardSlot::name);
   if (!row) return;
   Sortie sortie = Sortie::stored(prefs());
   sortie.multiplier = multiplier;
-  showCountedReward(slot(name), row->prize == Prize::Stone ? stonesEarned(sortie) : booksEarned(sortie));
+  showCountedReward(slot(name), countEarned(row->prize, sortie));
 }
 
 }  // namespace qv

@@ -33,7 +33,7 @@ void Select_Manager_Cntr::expose(Operations<Select_Manager_Cntr>& ops) {
   using Self = Select_Manager_Cntr;
   ops.add("OpenDungeon", &Self::OpenDungeon);
   ops.add("CloseDungeon", &Self::CloseDungeon);
-  ops.add("ButtonClick_CloseDungeon", &Self::ButtonClick_CloseDungeon);
+  ops.add("ButtonClick_CloseDungeon", clicking(clickClose, &Self::CloseDungeon));
   ops.add("ShowChapterDungeon", &Self::ShowChapterDungeon);
   ops.add("NextChapter", &Self::NextChapter);
   ops.add("PrevChapter", &Self::PrevChapter);
@@ -47,9 +47,9 @@ void Select_Manager_Cntr::expose(Operations<Select_Manager_Cntr>& ops) {
   ops.add("RemoveReward", &Self::RemoveReward);
   ops.add("SelectDungeon", &Self::SelectDungeon);
   ops.add("OpenConfirmWindow", &Self::OpenConfirmWindow);
-  ops.add("ButtonClick_ConfirmYes", &Self::ButtonClick_ConfirmYes);
+  ops.add("ButtonClick_ConfirmYes", clicking(clickOpen, &Self::ConfirmYes));
   ops.add("ConfirmYes", &Self::ConfirmYes);
-  ops.add("ButtonClick_ConfirmNo", &Self::ButtonClick_ConfirmNo);
+  ops.add("ButtonClick_ConfirmNo", clicking(clickClose, &Self::ConfirmNo));
   ops.add("ConfirmNo", &Self::ConfirmNo);
   ops.add("ResetDungeon_Step_1", &Self::ResetDungeon_Step_1);
   ops.add("ResetDungeon_Step_2", &Self::ResetDungeon_Step_2);
@@ -74,11 +74,6 @@ void Select_Manager_Cntr::CloseDungeon() {
   scene().camera()->blur = false;
   map_.panel().hide();
   map_.selectButton().setEnabled(false);
-}
-
-void Select_Manager_Cntr::ButtonClick_CloseDungeon() {
-  clickClose(scene());
-  CloseDungeon();
 }
 
 void Select_Manager_Cntr::ShowChapterDungeon() {
@@ -205,18 +200,8 @@ void Select_Manager_Cntr::OpenConfirmWindow(std::string_view Type) {
   confirmWindow().show();
 }
 
-void Select_Manager_Cntr::ButtonClick_ConfirmYes() {
-  clickOpen(scene());
-  ConfirmYes();
-}
-
 void Select_Manager_Cntr::ConfirmYes() {
   if (askingToSetOut_) openFormation();
-}
-
-void Select_Manager_Cntr::ButtonClick_ConfirmNo() {
-  clickClose(scene());
-  ConfirmNo();
 }
 
 void Select_Manager_Cntr::ConfirmNo() {

@@ -13,7 +13,6 @@ class Select_Manager_Cntr : public Component {
   // Every opening starts with nothing chosen, unless the page has only one dungeon to offer.
   void OpenDungeon();
   void CloseDungeon();
-  void ButtonClick_CloseDungeon();
   void ShowChapterDungeon();
   void NextChapter() { turnPage(1); }
   void PrevChapter() { turnPage(-1); }
@@ -34,9 +33,7 @@ class Select_Manager_Cntr : public Component {
   void SelectDungeon();
   // "SelectDungeon" asks whether to set out; any other question only opens the window.
   void OpenConfirmWindow(std::string_view Type);
-  void ButtonClick_ConfirmYes();
   void ConfirmYes();
-  void ButtonClick_ConfirmNo();
   void ConfirmNo();
 
   void ResetDungeon_Step_1(std::string_view DungeonType);
