@@ -10,6 +10,8 @@
 #include "data/keys.h"
 #include "data/princess.h"
 #include "engine/core/strings.h"
+#include "units/princess/princess_cntr.h"
+#include "units/princess/team_control_manager_cntr.h"
 
 namespace qv::campaign {
 namespace {
@@ -116,6 +118,29 @@ TEST(Trials, AFreshTeamTriesEveryModeOnACopyAndLeavesTheSaveAlone) {
   for (const int mode : {2, 4}) EXPECT_THAT(trials[mode].seconds, AllOf(Ge(60), Le(70)));
 }
 
+// A last princess with a healer behind her, against a Doctor Rook who heals his side whenever he is hurt: both go on
+// acting, and neither can bring the other down. The endless run has no rest between waves, so such a wave once held
+// the team for the whole of the four hours that a run is given. Here nobody's health can fall.
+TEST(Trials, AnEndlessWaveThatNobodyCanWinIsLeftAsAStalemate) {
+  Driver driver;
+  Ledger ledger;
+  ASSERT_TRUE(play(driver, {.chapter = 1, .day = 2}, ledger));
+  driver.watcher = [&] {
+    if (!driver.running() || !driver.scene().find("Battle_Manager")) return;
+    const TeamControl_Manager_Cntr& team = TeamControl_Manager_Cntr::in(driver.scene());
+    for (Unit* unit : team.princesses()) unit->HP = unit->HP_MAX = 1e9f;
+    for (Unit* unit : team.enemies().everyone()) unit->HP = unit->HP_MAX = 1e9f;
+  };
+  const Trial trial = tryTheMode(driver, 1, 0, playtest::kReaction);
+  driver.watcher = {};
+
+  EXPECT_TRUE(trial.stalemate);
+  EXPECT_TRUE(trial.cutOff);
+  EXPECT_EQ(trial.result, 0);
+  EXPECT_THAT(trial.seconds, AllOf(Ge(900), Le(1200))) << "she should leave once the wave has outlasted any battle";
+  EXPECT_THAT(trial.line(), testing::HasSubstr("a stalemate"));
+}
+
 TEST(Trials, ASaveThatIsNotThereIsSaidAndNoneIsMade) {
   const TemporaryFolder folder;
   const std::filesystem::path home = folder.path() / "nothing";
@@ -192,7 +217,8 @@ TEST(Aims, EachRunHasItsColumnAndTheBossesTheirShare) {
   fast.battles = {battle(Dungeon::A, 1, true),          battle(Dungeon::J, 1, false, true),
                   battle(Dungeon::J, 2, false),         battle(Dungeon::J, 1, true, true),
                   battle(Dungeon::K, 199, false, true), battle(Dungeon::J, 1, false, true)};
-  fast.trials = {{.chapter = 1, .mode = 2, .result = 1000},
+  fast.trials = {{.chapter = 1, .mode = 0, .result = 1, .cutOff = true, .stalemate = true, .seconds = 960},
+                 {.chapter = 1, .mode = 2, .result = 1000},
                  {.chapter = 2, .mode = 0, .result = 480, .cutOff = true, .seconds = 4 * 3600},
                  {.chapter = 2, .mode = 2, .result = 2500}};
 
@@ -207,7 +233,7 @@ TEST(Aims, EachRunHasItsColumnAndTheBossesTheirShare) {
       {"chapter 2: losses at bosses", {"-", "3 of 4 (75 %)"}},
       {"chapter 2: tries at the bosses' floors", {"-", "J 1: 2, K 199: 1 lost, not cleared"}},
       {"who never equips or spends stops at", {"A 2, day 2", "nowhere"}},
-      {"after chapter 1: endless dungeon, waves won", {"20", "-"}},
+      {"after chapter 1: endless dungeon, waves won", {"20", "at least 1 (a stalemate at wave 2)"}},
       {"after chapter 2: endless dungeon, waves won", {"-", "at least 480 (stopped after 4 h)"}},
       {"after chapter 1: timed, one boss, 60 s", {"1000", "1000"}},
       {"after chapter 2: timed, one boss, 60 s", {"-", "2500 (x2.5)"}},

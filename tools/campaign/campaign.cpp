@@ -104,8 +104,9 @@ std::string describeField(Scene& scene, const BattleState& field) {
                                  team.TeamAttack_No, foes.attacking() ? "held by" : "free,", foes.EnemyTeamAttack_No,
                                  foes.EnemyTeamEffect_Status ? " with a script running" : "");
   for (const Princess_Cntr* princess : team.princesses()) {
-    text += fmt::format("\n  princess {}: {}", princess->Princess_No,
-                        describe(*princess, nameOf(princess->Princess_Type), princess->animator().state()));
+    text += fmt::format("\n  princess {}: {}, {}", princess->Princess_No,
+                        describe(*princess, nameOf(princess->Princess_Type), princess->animator().state()),
+                        princess->dead() ? "fallen" : "in the " + nameOf(princess->Princess_Position));
   }
   for (const Enemy_Cntr* enemy : foes.enemies()) {
     text += fmt::format("\n  enemy {}: {}", enemy->Enemy_No,
@@ -114,12 +115,13 @@ std::string describeField(Scene& scene, const BattleState& field) {
   return text;
 }
 
-// False for a stalemate, such as a last princess against a healer. A battle in which nobody acts is a Failure.
-bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
+}  // namespace
+
+bool fightToAResult(Driver& driver, const BattleState& field, float reaction, const std::function<bool()>& enough) {
   constexpr float kLastLook = 60;
   const auto endsWithin = [&](float seconds) {
     try {
-      fight(driver, seconds, reaction);
+      fight(driver, seconds, reaction, enough);
       return true;
     } catch (const Failure&) {
       return false;
@@ -131,6 +133,8 @@ bool fightToAResult(Driver& driver, const BattleState& field, float reaction) {
   if (!stir.seen()) throw Failure("the battle stands still: " + describeField(driver.scene(), field));
   return false;
 }
+
+namespace {
 
 class Campaign {
  public:

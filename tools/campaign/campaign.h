@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "battle/battle_state.h"
 #include "campaign/ledger.h"
 #include "campaign/lobby.h"
 
@@ -32,6 +33,11 @@ bool play(Driver& driver, const Plan& plan, Ledger& ledger);
 
 // How many chapters that save has finished: the last is over when all twelve have joined.
 int chaptersOver(const Prefs& prefs);
+
+// Fights on until the battle ends, or until `enough` holds: true. False for a stalemate, such as a last princess
+// against a healer: nobody wins within the longest battle, though somebody acts. A battle in which nobody acts is a
+// Failure.
+bool fightToAResult(Driver& driver, const BattleState& field, float reaction, const std::function<bool()>& enough = {});
 
 // Fights the battle that has just begun. A stalemate counts as lost, and leaves the pause menu open.
 Battle fightBattle(Driver& driver, float reaction = playtest::kReaction);

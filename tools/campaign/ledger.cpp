@@ -102,7 +102,11 @@ std::string trialCell(const Pace& run, int chapter, int mode) {
   const auto trial = found(chapter);
   if (trial == run.trials.end()) return "-";
   std::string cell = fmt::format("{}{}", trial->cutOff ? "at least " : "", trial->result);
-  if (trial->cutOff && mode == 0) cell += fmt::format(" (stopped after {:.0f} h)", trial->seconds / 3600);
+  if (trial->stalemate) {
+    cell += fmt::format(" (a stalemate at wave {})", trial->result + 1);
+  } else if (trial->cutOff && mode == 0) {
+    cell += fmt::format(" (stopped after {:.0f} h)", trial->seconds / 3600);
+  }
   const auto before = found(chapter - 1);
   if (mode > 0 && before != run.trials.end() && before->result > 0) {
     cell += fmt::format(" (x{:.1f})", static_cast<double>(trial->result) / static_cast<double>(before->result));
@@ -123,7 +127,10 @@ std::string Battle::line() const {
 
 std::string Trial::line() const {
   return fmt::format("after chapter {}  {}  {}{}  {:5.0f} s", chapter, kModeNames[mode], result,
-                     cutOff ? ", cut off" : "", seconds);
+                     stalemate ? ", a stalemate"
+                     : cutOff  ? ", cut off"
+                               : "",
+                     seconds);
 }
 
 int lossesOn(const Ledger& battles, Dungeon dungeon, int floor) {

@@ -44,10 +44,11 @@ using Ledger = std::vector<Battle>;
 
 // What a team did in the endless dungeon, or in one of its timed modes.
 struct Trial {
-  int chapter;          // at whose end, from 1
-  int mode;             // 0 for the endless run, else the timed mode
-  int64_t result = 0;   // the waves won, or the damage dealt
-  bool cutOff = false;  // left by the pause menu, the team still standing
+  int chapter;             // at whose end, from 1
+  int mode;                // 0 for the endless run, else the timed mode
+  int64_t result = 0;      // the waves won, or the damage dealt
+  bool cutOff = false;     // left by the pause menu, the team still standing
+  bool stalemate = false;  // for that: a wave that nobody won in the longest battle, though somebody acted
   float seconds = 0;
 
   std::string line() const;

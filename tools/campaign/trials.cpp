@@ -1,5 +1,6 @@
 #include "campaign/trials.h"
 
+#include "battle/battle_manager_cntr.h"
 #include "campaign/campaign.h"
 #include "data/constants.h"
 #include "data/keys.h"
@@ -23,15 +24,42 @@ int64_t shownRecord(Driver& driver, int mode) {
   return record;
 }
 
-Trial tryMode(Driver& driver, int chapter, int mode, float reaction) {
+// The endless run, one wave after another, until the team falls or a wave is a stalemate, or the run has lasted its
+// longest: false for the last two.
+bool climb(Driver& driver, float reaction, Trial& trial) {
+  const BattleState& field = Battle_Manager_Cntr::in(driver.scene());
+  const auto end = driver.device().elapsed + std::chrono::duration<float>(kLongestEndlessRun);
+  while (!showsResult(driver)) {
+    if (driver.device().elapsed >= end) return false;
+    const int wave = field.Wave;
+    if (!fightToAResult(driver, field, reaction, [&] { return field.Wave != wave; })) {
+      trial.stalemate = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Trial tryTheMode(Driver& driver, int chapter, int mode, float reaction) {
   Trial trial{.chapter = chapter, .mode = mode};
   // The team that fought the chapter's last battles: in chapter 2, team A.
   setOut(driver, Dungeon::UNLIMITED, false, mode, chapter - 1);
+  driver.frame();
   const auto began = driver.device().elapsed;
-  try {
-    fight(driver, mode == 0 ? kLongestEndlessRun : kLongestTimedBattle, reaction);
-  } catch (const Failure&) {
-    // Still standing, or a stalemate: she leaves by the pause menu.
+  bool ended = true;
+  if (mode == 0) {
+    ended = climb(driver, reaction, trial);
+  } else {
+    try {
+      fight(driver, kLongestTimedBattle, reaction);
+    } catch (const Failure&) {
+      ended = false;
+    }
+  }
+  if (!ended) {
+    // Still standing: she leaves by the pause menu.
     trial.cutOff = true;
     pressSoon(driver, "ButtonClick_OpenOptionWindow");
   }
@@ -42,8 +70,6 @@ Trial tryMode(Driver& driver, int chapter, int mode, float reaction) {
   return trial;
 }
 
-}  // namespace
-
 std::vector<Trial> tryTheModes(Driver& driver, uint64_t seed, int chapter, float reaction) {
   const TemporaryFolder home;
   std::filesystem::copy(driver.device().home(), home.path(), std::filesystem::copy_options::recursive);
@@ -51,7 +77,7 @@ std::vector<Trial> tryTheModes(Driver& driver, uint64_t seed, int chapter, float
   copy.start();
   arriveInLobby(copy);
   std::vector<Trial> trials;
-  for (int mode = 0; mode <= Max_Rank_Dungeon_Mode; ++mode) trials.push_back(tryMode(copy, chapter, mode, reaction));
+  for (int mode = 0; mode <= Max_Rank_Dungeon_Mode; ++mode) trials.push_back(tryTheMode(copy, chapter, mode, reaction));
   return trials;
 }
 
