@@ -200,6 +200,12 @@ Vec2 Animator::travel() const {
 }
 
 std::optional<Rect> Animator::drawnPart(std::string_view part) const {
+  const std::optional<Transform> posed = posedPart(part);
+  if (!posed) return std::nullopt;
+  return posed->bounds(std::ranges::find(controller_->rig->parts, part, &RigPart::name)->bounds);
+}
+
+std::optional<Transform> Animator::posedPart(std::string_view part) const {
   if (!now_.state || !controller_ || !controller_->rig) return std::nullopt;
   const RigArt& rig = *controller_->rig;
   const auto found = std::ranges::find(rig.parts, part, &RigPart::name);
@@ -207,7 +213,7 @@ std::optional<Rect> Animator::drawnPart(std::string_view part) const {
   Poser poser;
   const Transform posed = poser.place(rig, now_, reach(), static_cast<int>(found - rig.parts.begin()));
   const Transform drawn = Transform::of({0, lift / object().scale.y}, 0, Vec2{unit_}) * controller_->placement * posed;
-  return (object().worldTransform() * drawn).bounds(found->bounds);
+  return object().worldTransform() * drawn;
 }
 
 float Animator::lingering() const { return now_.state->blend > 0 ? 1 - clamp01(sinceSwitch_ / now_.state->blend) : 0; }

@@ -41,6 +41,8 @@ class Animator : public Component {
   // The upright rectangle that the named part of its rig covers at this moment, in world units, as the clip has posed
   // it (without the blend from the state before); none if the rig has no such part.
   std::optional<Rect> drawnPart(std::string_view part) const;
+  // The same part's map from its drawing (its bounds in the rig) to the world, turned and all.
+  std::optional<Transform> posedPart(std::string_view part) const;
   std::string_view state() const { return now_.state ? std::string_view(now_.state->name) : ""; }
 
  protected:
