@@ -33,7 +33,7 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
       {"AM", "A", "Boss_PK"}, {"U", "X", "Boss_G"}, {"K", "AB", "Boss_D"},
       {"Q", "P", "Boss_PF"},  {"AL", "M", "AI"},    {"A", "B", "Boss_Z"},
       {"Boss_Z", "A"},        {"Boss_A"},           {"Q", "P"},
-      {"Boss_G", "AA", "AB"},
+      {"Boss_G", "AA", "AB"}, {"M", "R", "Q"},      {"O", "M", "R"},
   };
   const Camera_Cntr& camera = Camera_Cntr::in(scene());
   const Rect home = camera.restingView();
@@ -56,8 +56,8 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
       EXPECT_NEAR(view.max.x, home.max.x, 0.001f) << name << ": the camera stepped back for no boss";
       EXPECT_LE(farthest, 11.201f) << name << ": the last is pushed off the field";
     }
-    // In a boss's wave, where the picture steps back, they stand a breath apart, so that a wag or a bob crosses nobody.
-    const float apart = std::ranges::any_of(line, &Enemy_Cntr::isBoss) ? -0.149f : 0.001f;
+    // They stand a breath apart, so that a wag or a bob crosses nobody.
+    const float apart = -0.149f;
     for (size_t n = 1; n < line.size(); ++n) {
       EXPECT_LE(overlap(*line[n - 1], *line[n]), apart)
           << name << ": " << line[n - 1]->Enemy_Type << " over " << line[n]->Enemy_Type;
@@ -77,7 +77,7 @@ TEST_F(EnemyLine, AGreatOneHasRoomToSwayWhereThePictureAllows) {
   for (const auto& codes : waves) {
     const std::string name = fmt::format("{}", fmt::join(codes, ","));
     placeEnemies(codes, {});
-    EXPECT_LE(overlap(enemy(2), enemy(3)), -0.35f) << name;
+    EXPECT_LE(overlap(enemy(2), enemy(3)), -0.55f) << name;
     float farthest = 0;
     for (const Rect& part : enemy(3).shape) farthest = std::max(farthest, enemy(3).object().position.x + part.max.x);
     EXPECT_LE(farthest, Camera_Cntr::in(scene()).restingView().max.x - 0.55f) << name;

@@ -209,7 +209,8 @@ TEST_F(EnemySkills, OneAttacksAtATimeAndStepsUpToDoIt) {
   driver_.wait(1.2f);
   EXPECT_FALSE(enemyTeam().attacking());
   EXPECT_FLOAT_EQ(enemy(3).object().position.x, enemyTeam().standX(Front));
-  EXPECT_FLOAT_EQ(enemy(2).object().position.x, enemyTeam().standX(Back));
+  // At its place, or a breath behind it where the two before it need the room.
+  EXPECT_NEAR(enemy(2).object().position.x, enemyTeam().standX(Back), 0.01f);
   EXPECT_LT(team().at(Front)->HP, kEndless);
 
   wave({"Boss_C", "A", "B"});
