@@ -27,10 +27,10 @@ std::vector<Unit*> LineUp::everyone() const {
   return units;
 }
 
-Unit* LineUp::atRandom() const {
+BattlePosition LineUp::randomPlace() const {
   const auto stands = [&](BattlePosition place) { return at(place) && at(place)->HP > 0 ? 1 : 0; };
   const int count = 1 + stands(BattlePosition::Middle) + stands(BattlePosition::Back);
-  return at(static_cast<BattlePosition>(random().draw(0, count)));
+  return static_cast<BattlePosition>(random().draw(0, count));
 }
 
 float LineUp::standX(BattlePosition place) const {

@@ -16,7 +16,8 @@ class LineUp : public Component {
   // Every unit of this side, wherever it stands.
   std::vector<Unit*> everyone() const;
   // Counts the living behind the front and draws among that many places, so it can come upon an empty or dead one.
-  Unit* atRandom() const;
+  BattlePosition randomPlace() const;
+  Unit* atRandom() const { return at(randomPlace()); }
   // Where a unit in one of the three fighting places stands.
   float standX(BattlePosition place) const;
 

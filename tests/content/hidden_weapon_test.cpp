@@ -355,7 +355,6 @@ TEST_F(HiddenWeapon, TheCheckSeesAHammerAcrossTheFace) {
 // list.
 // clang-format off
 const std::set<std::string_view> kWaiting{
-    "Enemy/Boss_G heavy",
 };
 // clang-format on
 

@@ -203,6 +203,20 @@ std::optional<Rect> Animator::drawnPart(std::string_view part) const { return dr
 
 std::optional<Rect> Animator::drawnWithAllItCarries(std::string_view part) const { return drawn(part, true); }
 
+std::optional<Transform> Animator::posedPart(std::string_view part) const {
+  if (!now_.state || !controller_ || !controller_->rig) return std::nullopt;
+  const RigArt& rig = *controller_->rig;
+  const auto found = std::ranges::find(rig.parts, part, &RigPart::name);
+  if (found == rig.parts.end()) return std::nullopt;
+  Poser poser;
+  return rigToWorld() * poser.place(rig, now_, reach(), static_cast<int>(found - rig.parts.begin()));
+}
+
+Transform Animator::rigToWorld() const {
+  return object().worldTransform() * Transform::of({0, lift / object().scale.y}, 0, Vec2{unit_}) *
+         controller_->placement;
+}
+
 std::optional<Rect> Animator::drawn(std::string_view part, bool withCarried) const {
   if (!now_.state || !controller_ || !controller_->rig) return std::nullopt;
   const RigArt& rig = *controller_->rig;
@@ -218,8 +232,7 @@ std::optional<Rect> Animator::drawn(std::string_view part, bool withCarried) con
     return false;
   };
   Poser poser;
-  const Transform toWorld =
-      object().worldTransform() * Transform::of({0, lift / object().scale.y}, 0, Vec2{unit_}) * controller_->placement;
+  const Transform toWorld = rigToWorld();
   if (!withCarried) return (toWorld * poser.place(rig, now_, reach(), carrier)).bounds(found->bounds);
   poser.pose(rig, now_, reach());
   std::optional<Rect> covered;

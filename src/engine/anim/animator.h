@@ -43,6 +43,8 @@ class Animator : public Component {
   std::optional<Rect> drawnPart(std::string_view part) const;
   // The same around the part and everything it carries that shows, however deep: a head with its hat, ears and hair.
   std::optional<Rect> drawnWithAllItCarries(std::string_view part) const;
+  // The same part's map from its drawing (its bounds in the rig) to the world, turned and all.
+  std::optional<Transform> posedPart(std::string_view part) const;
   std::string_view state() const { return now_.state ? std::string_view(now_.state->name) : ""; }
 
  protected:
@@ -65,6 +67,8 @@ class Animator : public Component {
   float lingering() const;
   Reaching reach() const;
   std::optional<Rect> drawn(std::string_view part, bool withCarried) const;
+  // From the rig's drawing to the world: its object's place, the lift, the world unit and the clip's placement.
+  Transform rigToWorld() const;
 
   std::string path_;
   const Controller* controller_ = nullptr;

@@ -11,6 +11,7 @@
 namespace qv {
 
 class TeamControl_Manager_Cntr;
+struct EnemyEvent;
 
 class Enemy_Cntr : public Unit {
  public:
@@ -114,7 +115,16 @@ class Enemy_Cntr : public Unit {
   void suffer(Mark mark);
   Stacks& stacksOf(Mark mark) { return mark == Mark::Bleeding ? HT_Bleeding_Princess : HT_Poison_Princess; }
 
+  // The blows still to come of the skill it plays, the next one last, each with the place it is meant for; where a
+  // blow lands by chance, its place is drawn as the skill starts.
+  struct Aimed {
+    const EnemyEvent* event;
+    float time;
+    BattlePosition place;
+  };
   void takeAim(std::string_view state);
+  // Where it would stand to strike that place.
+  float markFor(BattlePosition place) const;
   Routine IE_AniEffect(std::string type);
   void takeBuff(Mark mark, int level, std::string_view sound, Effect effect);
   // Anger beats in the body: a flush that swells and ebbs, with the body's own colours always showing through.
@@ -138,6 +148,7 @@ class Enemy_Cntr : public Unit {
   Animator* AnimatorEnemy = nullptr;
   Bars bars_;
   int TempOrder = 0;
+  std::vector<Aimed> aimed_;
   float angerBeat_ = 0;  // seconds into its anger
   Stacks HT_Bleeding_Princess{}, HT_Poison_Princess{};
   Handle<Object> sight_;  // the last sight shown over its head, which may since have gone back to its pool

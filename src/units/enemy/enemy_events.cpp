@@ -112,7 +112,7 @@ BattlePosition hindmost(const LineUp& team) {
 }
 
 // An empty place is a null entry.
-std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
+std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self, std::optional<BattlePosition> drawn) {
   using enum BattlePosition;
   const LineUp& team = self.foes();
   switch (reach) {
@@ -120,7 +120,7 @@ std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
     case Reach::Middle: return {team.at(Middle)};
     case Reach::Back: return {team.at(Back)};
     case Reach::Hindmost: return {team.at(hindmost(team))};
-    case Reach::AnyPlace: return {team.atRandom()};
+    case Reach::AnyPlace: return {drawn ? team.at(*drawn) : team.atRandom()};
     case Reach::InLine: {
       std::vector<Unit*> units = team.everyone();
       std::erase_if(units, [](Unit* unit) { return !inLine(unit->place()); });
@@ -137,8 +137,8 @@ std::vector<Unit*> reached(Reach reach, Enemy_Cntr& self) {
 
 }  // namespace
 
-void EnemyEvent::fire(Enemy_Cntr& self, float power, bool sweeping) const {
-  for (Unit* target : reached(reach, self)) {
+void EnemyEvent::fire(Enemy_Cntr& self, float power, bool sweeping, std::optional<BattlePosition> drawn) const {
+  for (Unit* target : reached(reach, self, drawn)) {
     if (target) deed(self, *target, power, sweeping);
   }
 }
@@ -146,7 +146,8 @@ void EnemyEvent::fire(Enemy_Cntr& self, float power, bool sweeping) const {
 std::optional<BattlePosition> EnemyEvent::aim(const LineUp& team) const {
   if (reach >= Reach::Self) return std::nullopt;
   if (reach == Reach::Back || reach == Reach::Hindmost) return hindmost(team);
-  if (reach == Reach::Middle || reach == Reach::AnyPlace) return std::min(BattlePosition::Middle, hindmost(team));
+  if (reach == Reach::AnyPlace) return team.randomPlace();
+  if (reach == Reach::Middle) return std::min(BattlePosition::Middle, hindmost(team));
   return BattlePosition::Front;
 }
 

@@ -20,8 +20,10 @@ struct EnemyEvent {
   // `sweeping` says that the blow is one of a skill that sweeps the line, whatever its key reaches.
   void (*deed)(Enemy_Cntr& self, Unit& target, float power, bool sweeping);
 
-  void fire(Enemy_Cntr& self, float power, bool sweeping = false) const;
-  // The place that a lunge or a shot should make for; none if it is meant for the enemy's own side.
+  // One that lands by chance lands on the place `drawn` for it, if it was drawn ahead.
+  void fire(Enemy_Cntr& self, float power, bool sweeping = false, std::optional<BattlePosition> drawn = {}) const;
+  // The place that a lunge or a shot should make for; none if it is meant for the enemy's own side. For one that lands
+  // by chance the place is drawn here, so that what the clip throws can fly to the one it will strike.
   std::optional<BattlePosition> aim(const LineUp& team) const;
 };
 

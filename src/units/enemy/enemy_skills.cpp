@@ -40,22 +40,36 @@ void Enemy_Cntr::Skill(std::string_view No) {
   takeAim(triggerOf(No));
 }
 
-// At whomever the skill's first blow is meant for.
+// At whomever the skill's first blow is meant for. Halfway from each blow to the next, when what it threw is gone and
+// the next has not left, the mark turns to the place the next is meant for, so that each shot flies to the one it
+// strikes.
 void Enemy_Cntr::takeAim(std::string_view state) {
+  aimed_.clear();
+  cancel("TakeAim");
   const AnimationState* skill = AnimatorEnemy->controller()->find(state);
   if (!skill) return;
-  BattlePosition place = BattlePosition::Front;
   for (const AnimationEvent& cue : skill->events | std::views::reverse) {
-    if (const EnemyEvent* event = enemyEvent(cue.text)) place = event->aim(foes()).value_or(place);
+    const EnemyEvent* event = enemyEvent(cue.text);
+    if (const auto place = event ? event->aim(foes()) : std::nullopt) aimed_.push_back({event, cue.time, *place});
   }
-  // Also one that rests closer than that, where a boss's wave gives way towards the princesses, strikes from there.
-  AnimatorEnemy->mark = foes().standX(place) + kStrikingDistance + bulk;
+  AnimatorEnemy->mark = markFor(aimed_.empty() ? BattlePosition::Front : aimed_.back().place);
   // From behind the others a lunge goes over their heads, as a thrown body does, and so does a stone thrown from there.
   AnimatorEnemy->vault = ETCM->vaultAhead(*this);
 }
 
+// Also one that rests closer than that, where a boss's wave gives way towards the princesses, strikes from there.
+float Enemy_Cntr::markFor(BattlePosition place) const { return foes().standX(place) + kStrikingDistance + bulk; }
+
 void Enemy_Cntr::AniEventPower(std::string_view type, float power) {
-  if (const EnemyEvent* event = enemyEvent(type)) event->fire(*this, power);
+  const EnemyEvent* event = enemyEvent(type);
+  if (!event) return;
+  if (aimed_.empty() || aimed_.back().event != event) return event->fire(*this, power);
+  const Aimed blow = aimed_.back();
+  aimed_.pop_back();
+  event->fire(*this, power, false, blow.place);
+  if (aimed_.empty() || aimed_.back().time <= blow.time) return;
+  const BattlePosition next = aimed_.back().place;
+  after("TakeAim", (aimed_.back().time - blow.time) / 2, [this, next] { AnimatorEnemy->mark = markFor(next); });
 }
 
 void Enemy_Cntr::AniEffect(std::string type) {

@@ -16,14 +16,14 @@ constexpr float kElbowRoom = 1.4f;
 // kWidestView) rather than let anyone cover another.
 constexpr float kShoulderRoom = 1.1f, kTightShoulderRoom = 0.75f, kFarEdge = 11.2f, kGivingWay = 0.6f;
 constexpr float kBossRoom = 0.25f, kWidestView = 13.1f;
-// Breathing, a tail's wag and a bob carry an edge a little past its drawing at rest: in a boss's wave neighbours keep
-// this far apart first, before a great one's spare, and before anyone stands closer.
+// Breathing, a tail's wag and a bob carry an edge a little past its drawing at rest: neighbours keep this far apart
+// first, before a great one's spare, and before anyone stands closer.
 constexpr float kBreathingRoom = 0.15f;
 // How far over its resting height a body reaches at the top of its tallest wind-up.
 constexpr float kWindUpReach = 1.5f;
 // A great body breathes, rears and flinches well past its drawing at rest: where the picture has room, its neighbours
 // keep this much further off, and it this much more from the edge, before anyone stands wider apart.
-constexpr float kGreatSpare = 0.4f, kBossSway = 0.35f;
+constexpr float kGreatSpare = 0.6f, kBossSway = 0.35f;
 // A knock-back throws its enemy up first and then back over the tallest of those it passes, who shy back from the blow
 // a moment before they step forward under it; it clears them by a little, and flies no higher than the picture allows.
 constexpr float kVaultSeconds = 0.55f, kLaunch = 0.08f, kMakingWay = 0.12f, kShying = 0.3f, kClosingUp = 0.4f;
@@ -254,8 +254,9 @@ float EnemyTeamControl_Manager_Cntr::restingX(const Enemy_Cntr& member) const {
   const bool boss = std::ranges::any_of(line, &Enemy_Cntr::isBoss);
   const float far = (boss ? bossEdge_ - kBossRoom : kFarEdge) - behindOf(*line.back());
   const float place = frontOf(line);
-  // An ordinary wave stands wider than that anyway where the field has room.
-  const float breaths = boss ? breathsOf(line) : 0;
+  // Every wave keeps its breaths first, so that a shell or a pot that sways does not touch its neighbour; an ordinary
+  // one stands wider than that anyway where the field has room.
+  const float breaths = breathsOf(line);
   const float front = place - std::clamp(widths + breaths - (far - place), 0.0f, kGivingWay);
   const float room = far - front;
   const float breathed = breaths > 0 ? std::clamp((room - widths) / breaths, 0.0f, 1.0f) : 0;

@@ -33,7 +33,7 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
       {"AM", "A", "Boss_PK"}, {"U", "X", "Boss_G"}, {"K", "AB", "Boss_D"},
       {"Q", "P", "Boss_PF"},  {"AL", "M", "AI"},    {"A", "B", "Boss_Z"},
       {"Boss_Z", "A"},        {"Boss_A"},           {"Q", "P"},
-      {"Boss_G", "AA", "AB"},
+      {"Boss_G", "AA", "AB"}, {"M", "R", "Q"},      {"O", "M", "R"},
   };
   const Camera_Cntr& camera = Camera_Cntr::in(scene());
   const Rect home = camera.restingView();
@@ -56,8 +56,8 @@ TEST_F(EnemyLine, NobodyCoversANeighbourWhereTheyRest) {
       EXPECT_NEAR(view.max.x, home.max.x, 0.001f) << name << ": the camera stepped back for no boss";
       EXPECT_LE(farthest, 11.201f) << name << ": the last is pushed off the field";
     }
-    // In a boss's wave, where the picture steps back, they stand a breath apart, so that a wag or a bob crosses nobody.
-    const float apart = std::ranges::any_of(line, &Enemy_Cntr::isBoss) ? -0.149f : 0.001f;
+    // They stand a breath apart, so that a wag or a bob crosses nobody.
+    const float apart = -0.149f;
     for (size_t n = 1; n < line.size(); ++n) {
       EXPECT_LE(overlap(*line[n - 1], *line[n]), apart)
           << name << ": " << line[n - 1]->Enemy_Type << " over " << line[n]->Enemy_Type;
@@ -77,7 +77,7 @@ TEST_F(EnemyLine, AGreatOneHasRoomToSwayWhereThePictureAllows) {
   for (const auto& codes : waves) {
     const std::string name = fmt::format("{}", fmt::join(codes, ","));
     placeEnemies(codes, {});
-    EXPECT_LE(overlap(enemy(2), enemy(3)), -0.35f) << name;
+    EXPECT_LE(overlap(enemy(2), enemy(3)), -0.55f) << name;
     float farthest = 0;
     for (const Rect& part : enemy(3).shape) farthest = std::max(farthest, enemy(3).object().position.x + part.max.x);
     EXPECT_LE(farthest, Camera_Cntr::in(scene()).restingView().max.x - 0.55f) << name;
@@ -203,6 +203,72 @@ TEST_F(EnemyLine, APlaceChangeHopsOverThoseItPassesInPictureOnly) {
     EXPECT_GT(highest, tallest) << name;
     EXPECT_EQ(mover.object().animator().lift, 0) << name << ": it lands";
     EXPECT_EQ(order(), each.order) << name;
+  }
+}
+
+// How deep a part, turned as it is posed, lies in an upright rectangle: the least overlap of their shadows on the four
+// axes of their sides, or 0 or less where one of them parts them.
+float depthIn(const Transform& posed, const Rect& drawing, const Rect& upright) {
+  using Corners = std::array<Vec2, 4>;
+  const auto cornersOf = [](const Rect& box) {
+    return Corners{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+  };
+  Corners mine = cornersOf(drawing);
+  for (Vec2& corner : mine) corner = posed(corner);
+  const Corners theirs = cornersOf(upright);
+  const auto shadow = [](const Corners& corners, Vec2 axis) {
+    std::array<float, 4> along{};
+    for (size_t n = 0; n < corners.size(); ++n) along[n] = corners[n].x * axis.x + corners[n].y * axis.y;
+    return std::ranges::minmax(along);
+  };
+  float least = 1e6f;
+  for (const Vec2 side : {Vec2{1, 0}, Vec2{0, 1}, posed.x, posed.y}) {
+    const Vec2 axis = side / std::hypot(side.x, side.y);
+    const auto [low, high] = shadow(mine, axis);
+    const auto [theirsLow, theirsHigh] = shadow(theirs, axis);
+    least = std::min(least, std::min(high, theirsHigh) - std::max(low, theirsLow));
+  }
+  return least;
+}
+
+// How deep the drawing of the one, as its clip poses it now, lies in the other's where it rests.
+float posedOver(const Enemy_Cntr& one, const Enemy_Cntr& other) {
+  const Animator& figure = one.object().animator();
+  const Vec2 theirsAt = other.object().worldPosition();
+  float most = -1e6f;
+  for (const RigPart& part : figure.controller()->rig->parts) {
+    if (part.hidden || part.additive || part.bounds.size().x <= 0) continue;
+    const std::optional<Transform> posed = figure.posedPart(part.name);
+    if (!posed) continue;
+    for (const Rect& rest : other.shape)
+      most = std::max(most, depthIn(*posed, part.bounds, {rest.min + theirsAt, rest.max + theirsAt}));
+  }
+  return most;
+}
+
+// A great body falls on the ground it stood on: its death crosses neither the one knocked back behind it nor the one
+// before it, through the fall and where it lies. Both drawings are taken by the boxes about their parts, which hold
+// more than is drawn (a goblin's box reaches out behind its ears), so a part may lie a little way into the other's.
+TEST_F(EnemyLine, AGreatOneFallsWhereItStood) {
+  constexpr float kLooseBoxes = 0.35f;
+  for (const std::string_view boss :
+       {"Boss_A", "Boss_B", "Boss_C", "Boss_D", "Boss_E", "Boss_F", "Boss_G", "Boss_H", "Boss_I"}) {
+    for (const bool behind : {true, false}) {
+      wave(behind ? std::initializer_list<std::string_view>{boss, "E"}
+                  : std::initializer_list<std::string_view>{"E", boss});
+      driver_.wait(0.6f);
+      Enemy_Cntr& great = enemy(behind ? 1 : 2);
+      const Enemy_Cntr& small = enemy(behind ? 2 : 1);
+      ASSERT_LE(posedOver(great, small), 0) << boss << ": at rest";
+      fell(great);
+      float most = -1e6f;
+      // Until it has faded, a little after it lands.
+      for (int frame = 0; frame < 24; ++frame) {
+        driver_.frame();
+        most = std::max(most, posedOver(great, small));
+      }
+      EXPECT_LE(most, kLooseBoxes) << boss << (behind ? " over the one behind it" : " over the one before it");
+    }
   }
 }
 

@@ -48,6 +48,38 @@ TEST_F(EnemySkills, ALungeFromTheBackOfTheLineArrivesWithItsBlowAndComesHome) {
   EXPECT_EQ(figure.travel().x, 0);
 }
 
+// A blow that picks its princess by chance is drawn before its shot leaves: each of the Prism Widow's three beams comes
+// down on the one it strikes, wherever she stands in the line, and not on the front or the middle whoever is struck.
+TEST_F(EnemySkills, AShotAtOneChosenByChanceFliesToTheOneItStrikes) {
+  wave({"Boss_C"});
+  const Animator& figure = enemy().object().animator();
+  std::set<BattlePosition> struck;
+  for (int cast = 0; cast < 15 && struck.size() < 3; ++cast) {
+    enemy().Skill("1");
+    for (int frame = 0; frame < 120 && enemyTeam().attacking(); ++frame) {
+      std::map<BattlePosition, float> health;
+      for (const BattlePosition place : {Front, Middle, Back}) health[place] = team().at(place)->HP;
+      driver_.frame();
+      for (const auto& [place, before] : health) {
+        if (team().at(place)->HP == before) continue;
+        struck.insert(place);
+        const std::optional<Rect> shot = figure.drawnPart("shot");
+        ASSERT_TRUE(shot);
+        // Its nose, the end towards the princesses.
+        const auto away = [&](BattlePosition from) {
+          return std::abs(shot->min.x - team().at(from)->object().worldPosition().x);
+        };
+        for (const BattlePosition other : {Front, Middle, Back}) {
+          if (other == place) continue;
+          EXPECT_LT(away(place), away(other)) << "a beam on the princess at " << static_cast<int>(place);
+        }
+      }
+    }
+    enemyTeam().InitAction();
+  }
+  EXPECT_EQ(struck.size(), 3u) << "the beams came down on each place of the line";
+}
+
 // In a boss's wave the front may rest closer to the princesses than its striking distance; its charge lands where it
 // would from its own place, not deeper in her.
 TEST_F(EnemySkills, OneThatRestsCloserStillStrikesFromItsStrikingDistance) {
@@ -177,7 +209,8 @@ TEST_F(EnemySkills, OneAttacksAtATimeAndStepsUpToDoIt) {
   driver_.wait(1.2f);
   EXPECT_FALSE(enemyTeam().attacking());
   EXPECT_FLOAT_EQ(enemy(3).object().position.x, enemyTeam().standX(Front));
-  EXPECT_FLOAT_EQ(enemy(2).object().position.x, enemyTeam().standX(Back));
+  // At its place, or a breath behind it where the two before it need the room.
+  EXPECT_NEAR(enemy(2).object().position.x, enemyTeam().standX(Back), 0.01f);
   EXPECT_LT(team().at(Front)->HP, kEndless);
 
   wave({"Boss_C", "A", "B"});
