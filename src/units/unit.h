@@ -55,6 +55,7 @@ class Unit : public Component {
   float bulk = 0;      // how much further than an ordinary figure it juts out toward its foes
   float jut = 0;       // how far its drawing at rest reaches before its feet toward its foes, up to a princess's height
   bool great = false;  // taller than the field leaves room for over its head
+  bool standsTall = false;  // a head taller than a princess, or more: her lunge stops at its edge
 
   // What both sides offer by name; call it from the unit's own expose().
   template <class Self>

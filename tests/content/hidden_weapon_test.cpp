@@ -130,13 +130,16 @@ class Looker {
  public:
   explicit Looker(Pictures& pictures) : pictures_(pictures) {}
 
-  // For each holder, whether each of its samples lies under a later part of the head.
-  std::vector<std::vector<bool>> hidden(const Controller& controller, std::vector<Holder>& holders, Moment moment) {
+  // For each holder, whether each of its samples lies under a later part of the head; none at all where the weapon is
+  // not drawn, or faded past half.
+  std::vector<std::optional<std::vector<bool>>> hidden(const Controller& controller, std::vector<Holder>& holders,
+                                                       Moment moment) {
     list_.clear();
     poser_.draw(Brush{list_, Transform{}, Color{}}, controller, moment);
     // Items come in the rig's order, one for each part drawn.
     const RigArt& rig = *controller.rig;
-    std::vector<const DrawItem*> byPart(rig.parts.size(), nullptr);
+    std::vector<const DrawItem*>& byPart = byPart_;
+    byPart.assign(rig.parts.size(), nullptr);
     size_t part = 0;
     for (const DrawItem& item : list_.items) {
       while (part < rig.parts.size() &&
@@ -146,11 +149,12 @@ class Looker {
       if (item.color.a >= 0.5f) byPart[part] = &item;
       ++part;
     }
-    std::vector<std::vector<bool>> all;
+    std::vector<std::optional<std::vector<bool>>> all;
     for (Holder& holder : holders) {
-      std::vector<bool>& hidden = all.emplace_back();
+      std::optional<std::vector<bool>>& seen = all.emplace_back();
       const DrawItem* item = byPart[static_cast<size_t>(holder.weapon)];
       if (!item) continue;
+      std::vector<bool>& hidden = seen.emplace();
       const Drawn weapon(*item, pictures_.of(*item->texture));
       if (holder.samples.empty()) sample(holder, rig.parts[static_cast<size_t>(holder.weapon)], weapon);
       // Only the head and what covers it: long locks that hang below the chin lie over the chest, and a weapon that
@@ -181,6 +185,12 @@ class Looker {
     return all;
   }
 
+  // Whether the pose last looked at drew the part of that name.
+  bool drew(const RigArt& rig, std::string_view name) const {
+    const auto found = std::ranges::find(rig.parts, name, &RigPart::name);
+    return found != rig.parts.end() && byPart_[static_cast<size_t>(found - rig.parts.begin())];
+  }
+
  private:
   static void sample(Holder& holder, const RigPart& part, const Drawn& weapon) {
     const Vec2 size = part.bounds.size();
@@ -198,10 +208,15 @@ class Looker {
   Pictures& pictures_;
   Poser poser_;
   DrawList list_;
+  std::vector<const DrawItem*> byPart_;
 };
 
-// The share of the weapon that the head hides now and did not hide at rest.
-float newlyHidden(const std::vector<bool>& now, const std::vector<bool>& atRest) {
+// The share of the weapon that the head hides now and did not hide at rest. A weapon drawn at rest and faded out now is
+// hidden whole, whatever lies over it.
+float newlyHidden(const std::optional<std::vector<bool>>& seen, const std::optional<std::vector<bool>>& wasSeen) {
+  if (!wasSeen) return 0;
+  if (!seen) return 1;
+  const std::vector<bool>&now = *seen, &atRest = *wasSeen;
   if (now.empty() || atRest.size() != now.size()) return 0;
   int newly = 0;
   for (size_t n = 0; n < now.size(); ++n) newly += now[n] && !atRest[n];
@@ -217,20 +232,33 @@ float lastBlow(const AnimationState& state) {
   return last;
 }
 
-// The share of each weapon newly hidden (or newly over the face) at each frame of a state's clip, sampled at kRate.
-std::vector<std::vector<float>> hiddenShares(Looker& looker, const Controller& controller, const AnimationState& state,
-                                             std::vector<Holder>& holders) {
+// How much of a weapon is newly hidden (or newly over the face) in one frame, and whether it is faded out.
+struct Seen {
+  float share = 0;
+  bool faded = false;
+};
+
+// Each weapon as seen at each frame of a state's clip, sampled at kRate.
+std::vector<std::vector<Seen>> hiddenShares(Looker& looker, const Controller& controller, const AnimationState& state,
+                                            std::vector<Holder>& holders) {
   static const Clip kRest{.name = "rest", .length = 1};
   AnimationState rest;
   rest.clip = &kRest;
-  const std::vector<std::vector<bool>> atRest = looker.hidden(controller, holders, {&rest, 0});
+  const auto atRest = looker.hidden(controller, holders, {&rest, 0});
   const int frames = static_cast<int>(std::ceil(state.clip->length * kRate));
-  std::vector<std::vector<float>> shares(holders.size());
+  std::vector<std::vector<Seen>> shares(holders.size());
+  // A figure that throws its weapon as its `shot` is without it from the throw on, until the clip gives it back.
+  bool thrown = false;
   for (int frame = 0; frame <= frames; ++frame) {
     const float time = std::min(state.clip->length, static_cast<float>(frame) / kRate);
-    const std::vector<std::vector<bool>> now = looker.hidden(controller, holders, {&state, time});
-    for (size_t n = 0; n < holders.size(); ++n)
-      shares[n].push_back(holders[n].inFront && time > lastBlow(state) ? 0 : newlyHidden(now[n], atRest[n]));
+    const auto now = looker.hidden(controller, holders, {&state, time});
+    thrown = thrown || looker.drew(*controller.rig, "shot");
+    for (size_t n = 0; n < holders.size(); ++n) {
+      // Faded out, it is hidden whichever side of the face it is drawn on, and at any time.
+      const bool gone = atRest[n] && !now[n], faded = gone && !thrown;
+      const bool free = gone ? thrown : holders[n].inFront && time > lastBlow(state);
+      shares[n].push_back({free ? 0 : newlyHidden(now[n], atRest[n]), faded});
+    }
   }
   return shares;
 }
@@ -241,26 +269,32 @@ std::vector<std::string> hiddenFaults(Looker& looker, const Controller& controll
                                       std::string_view named) {
   std::vector<Holder> holders = holdersOf(*controller.rig);
   if (holders.empty()) return {};
-  const std::vector<std::vector<float>> shares = hiddenShares(looker, controller, state, holders);
+  const std::vector<std::vector<Seen>> shares = hiddenShares(looker, controller, state, holders);
   const float speed = state.speed > 0 ? state.speed : 1;
   std::vector<std::string> faults;
   for (size_t n = 0; n < holders.size(); ++n) {
-    const std::vector<float>& share = shares[n];
+    const std::vector<Seen>& share = shares[n];
     size_t from = 0;
     while (from < share.size()) {
-      if (share[from] <= kHidden) {
+      if (share[from].share <= kHidden) {
         ++from;
         continue;
       }
       size_t to = from;
       float most = 0;
-      for (; to < share.size() && share[to] > kHidden; ++to) most = std::max(most, share[to]);
+      bool faded = false;
+      for (; to < share.size() && share[to].share > kHidden; ++to) {
+        most = std::max(most, share[to].share);
+        faded = faded || share[to].faded;
+      }
       const float start = static_cast<float>(from) / kRate, end = static_cast<float>(to - 1) / kRate;
       if ((end - start) / speed >= kMoment - 1e-4f) {
         faults.push_back(fmt::format("{}: the {} is {} from {:.2f} to {:.2f} s, {:.0f}% of it", named,
                                      controller.rig->parts[static_cast<size_t>(holders[n].weapon)].name,
-                                     holders[n].inFront ? "across the face" : "behind the head", start, end,
-                                     100 * most));
+                                     faded                ? "faded out"
+                                     : holders[n].inFront ? "across the face"
+                                                          : "behind the head",
+                                     start, end, 100 * most));
       }
       from = to;
     }
@@ -274,8 +308,8 @@ class HiddenWeapon : public test::ContentTest {
   Looker looker_{pictures_};
 };
 
-// Avren's sword tipped back across her head and held there is a fault; the same tip for a single frame, or the sword
-// tipped ahead, is not.
+// Avren's sword tipped back across her head and held there is a fault, and so is her arm faded out with the sword in
+// its hand, wherever it is; the same tip for a single frame, or the sword tipped ahead, is not.
 TEST_F(HiddenWeapon, TheCheckSeesABladeBehindTheHead) {
   pugi::xml_document fixture;
   ASSERT_TRUE(fixture.load_string(R"(<clips rig="Rig/Princess/A/Skin_0">
@@ -283,13 +317,14 @@ TEST_F(HiddenWeapon, TheCheckSeesABladeBehindTheHead) {
       <clip name="held" length="1"><track part="weapon" rotate="0:0 .3:40 .7:40 1:0"/></clip>
       <clip name="swept" length="1"><track part="weapon" rotate="0:0 .495:40:step .505:0:step"/></clip>
       <clip name="ahead" length="1"><track part="weapon" rotate="0:0 .3:-60 .7:-60 1:0"/></clip>
+      <clip name="faded" length="1"><track part="arm_far" alpha="0:1 .4:1 .45:0 .6:0 .65:1"/></clip>
     </clips>)"));
   const Controller* clips = Controller::inlined(resources(), fixture.document_element());
   ASSERT_TRUE(clips && clips->rig);
   const struct {
     std::string_view clip;
     bool faulty;
-  } kCases[] = {{"rest", false}, {"held", true}, {"swept", false}, {"ahead", false}};
+  } kCases[] = {{"rest", false}, {"held", true}, {"swept", false}, {"ahead", false}, {"faded", true}};
   for (const auto& [name, faulty] : kCases) {
     SCOPED_TRACE(name);
     const AnimationState* state = clips->find(name);

@@ -76,6 +76,7 @@ void Enemy_Cntr::configure(Attributes& attributes) {
   Enemy_Type = attributes.text("Enemy_Type");
   bulk = attributes.number("bulk");
   great = attributes.number("great") > 0;
+  standsTall = attributes.number("standsTall") > 0;
   const float breadth = attributes.number("breadth");
   shape = {Rect{{-breadth / 2, 0}, {breadth / 2, breadth}}};
 }

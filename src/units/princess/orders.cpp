@@ -38,11 +38,12 @@ std::optional<Rect> headOf(const Enemy_Cntr& foe) {
 
 // Where she would stand to strike him, which her lunges and bullets are measured from: as far from his feet as from an
 // ordinary foe's, and further by as much as his drawing reaches out beyond one's, so that a bullet ends at its edge.
-// Her lunge carries her body well into an ordinary foe's drawing with her blow; a great body she lunges at from its
-// drawn edge, so that she stops there and its breath and its flinch come no nearer her than its beard or its fists.
+// Her lunge carries her body well into an ordinary foe's drawing with her blow, over its head; one that stands a head
+// taller than she does she lunges at from its drawn edge, so that she stops there, her blow meets its front, and its
+// breath and its flinch come no nearer her than its beard, its fists or its blades.
 float markBefore(const Unit& foe, bool lunging) {
   const float feet = foe.object().position.x;
-  if (lunging && foe.great) return feet - foe.jut - kGreatStrikingDistance;
+  if (lunging && foe.standsTall) return feet - foe.jut - kGreatStrikingDistance;
   return feet - kStrikingDistance - std::max(foe.bulk, foe.jut - kOrdinaryFront);
 }
 

@@ -190,8 +190,9 @@ TEST_F(Commands, TheTeamCheersTogetherOnceTheLastBlowIsDone) {
   EXPECT_LT(began[4] - began[3], 0.3f) << "and all within a moment";
 }
 
-// Her lunge carries her body into an ordinary foe's drawing with her blow; a great one she strikes from its edge, so
-// that her body stays off its beard, its fists and its bell as it flinches.
+// Her lunge carries her body into an ordinary foe's drawing with her blow; a great one, or a Reflection a head taller
+// than she is, she strikes from its edge, so that her body stays off its beard, its fists, its bell or its blades as it
+// flinches.
 TEST_F(Commands, HerBlowStopsAtTheEdgeOfAGreatBody) {
   muster("AEDC-");
   // How far the foe's drawing at her height lies before her drawn feet as her blow lands on it.
@@ -217,7 +218,7 @@ TEST_F(Commands, HerBlowStopsAtTheEdgeOfAGreatBody) {
   for (const int number : {1, 2}) {
     const float ordinary = roomAtTheBlow("E", number);
     EXPECT_GT(ordinary, 0) << number << " walks through an ordinary foe";
-    for (const std::string_view boss : {"Boss_A", "Boss_B", "Boss_E", "Boss_G", "Boss_H"}) {
+    for (const std::string_view boss : {"Boss_A", "Boss_B", "Boss_E", "Boss_G", "Boss_H", "Boss_PE", "Boss_PJ"}) {
       EXPECT_GT(roomAtTheBlow(boss, number), ordinary + 0.6f) << number << " stands inside " << boss;
     }
   }
