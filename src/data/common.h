@@ -20,7 +20,7 @@ namespace qv::Common {
 // What a skill slot costs in behaviour points; 0 outside the five slots.
 int getSkillBehaviorCount(PrincessType type, int slot);
 // What the skill of that slot charges when it is cast, as its button shows: the cost of the slot that her row says it
-// takes (J's strip is chosen at the price of its slot but cast at that of her third), or else its own.
+// takes, or else its own. J's strip is chosen at the price of its slot but cast at that of her third.
 int getSkillChargedCount(PrincessType type, int slot);
 // How much of the slot's button one behaviour point fills.
 float getSkillFillFactor(PrincessType type, int slot);

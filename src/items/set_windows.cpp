@@ -12,7 +12,7 @@ namespace qv {
 namespace {
 
 // The well holds the pieces listed, and the bonuses follow under their heading. The window ends under the last, or
-// lower if it must hide the window that it lies over: the bonuses then stand at its foot, and the well reaches down to
+// lower if it must hide the window that it lies over. Then the bonuses stand at its foot, and the well reaches down to
 // them with its rows spread out, so that a short list leaves no empty band.
 void fitToListing(const Object& window, int rows, int bonuses, float least) {
   constexpr float kRowHalf = 12, kPitch = 22, kMostPitch = 34, kAbove = 4, kPadding = 16, kBelowWell = 20,

@@ -9,9 +9,9 @@ namespace qv {
 
 enum class TextColor { White, Black, Yellow, Red };
 
-// The toast stands where its scene puts it (low in the lobby, under the windows, and high in battle, over the pad),
-// unless a screen gives it a place that covers nothing it speaks of, and the room there: a text too long for that
-// width takes a second line, and the toast grows downwards to hold it.
+// The toast stands where its scene puts it: low in the lobby, under the windows, and high in battle, over the pad.
+// A screen may give it a place that covers nothing it speaks of, and the room there. A text too long for that width
+// takes a second line, and the toast grows downwards to hold it.
 void toast(Scene& scene, std::string_view text, float seconds, TextColor color = TextColor::White,
            std::optional<Vec2> at = std::nullopt, std::optional<float> width = std::nullopt);
 // Plays no click: the asker plays its own.

@@ -17,9 +17,9 @@ struct Spot {
   // A stand point such as "Princess_2", an anchor of the unit, or the world's origin.
   std::variant<std::monostate, std::string_view, Anchor> from;
   Vec2 offset{0};
-  // Takes its height from the feet of the one who plays it instead: so high over them, which is the same height over
-  // the ground whichever side plays it and however tall its body, where an anchor of a Reflection's would stand a
-  // princess's measure higher than hers and strike the line it sweeps across the faces.
+  // Takes its height from the feet of the one who plays it instead: so high over them. That is the same height over
+  // the ground whichever side plays it and however tall its body. An anchor of a Reflection's would stand a
+  // princess's measure higher than hers, and strike the line it sweeps across the faces.
   std::optional<float> overFeet = {};
 
   Vec2 of(const Unit& unit) const;

@@ -120,8 +120,8 @@ class Unit : public Component {
   virtual Vec2 numberPoint() const { return anchor(Anchor::DamageValue); }
   virtual bool numbersOverHead() const { return false; }
   void onUpdate() override {}
-  // What hangs under its feet on its canvas (its bars, its badge and its marks) shows whole or not at all: where a
-  // close-up takes it down onto the pad or a plate at the foot of the field, or past the screen's edge, it goes, and it
+  // What hangs under its feet on its canvas (its bars, its badge and its marks) shows whole or not at all. Where a
+  // close-up takes it down onto the pad or a plate at the foot of the field, or past the screen's edge, it goes; it
   // fades back in as the camera goes back. Lifted, it would lie over the legs above it.
   void onLateUpdate() override;
 

@@ -128,8 +128,8 @@ class DamageValue_Manager_Cntr : public Component {
 };
 
 // A word that fades while a number shows over it and comes back once the number has gone, such as the title of a
-// panel of the pad, over which the numbers of her portrait rise: it stays away a moment after one has passed, so
-// that a number rising across it does not make it blink.
+// panel of the pad, over which the numbers of her portrait rise. It stays away a moment after one has passed, so that
+// a number rising across it does not make it blink.
 class GivesWayToNumbers : public Component {
  private:
   void onUpdate() override;

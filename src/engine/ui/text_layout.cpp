@@ -67,8 +67,8 @@ constexpr std::u32string_view kHelpingVerbs = U"くいしおあみ";
 
 constexpr std::u32string_view kStemEnds = U"きぎしじちぢひびぴみりけげせぜねべぺめれえ";
 
-// Japanese words are told apart by their letters: a run of kanji, or of kanji and katakana together, is one word, the
-// kana after a kanji or a katakana word inflect it or are its particle, and a line breaks best where such a run begins
+// Japanese words are told apart by their letters. A run of kanji, or of kanji and katakana together, is one word; the
+// kana after a kanji or a katakana word inflect it or are its particle. A line breaks best where such a run begins
 // after kana, or after the particle を, which always ends a phrase. `before2` is the letter before `before`.
 bool partsJapaneseWord(char32_t before2, char32_t before, char32_t after) {
   if (isIdeograph(before) && isIdeograph(after)) return true;

@@ -20,6 +20,11 @@ constexpr Vec2 kMapToastAt{-70, 326};
 constexpr float kMapToastWidth = 720;
 constexpr std::string_view kSelectQuestion = "SelectDungeon";
 
+// What the map refuses or tells of the choice, in red along its top edge.
+void mapToast(Scene& scene, std::string_view text, float seconds) {
+  toast(scene, text, seconds, TextColor::Red, kMapToastAt, kMapToastWidth);
+}
+
 // The boss answers a tap on its marker; beyond the sea that is a princess's Reflection.
 std::string greetingOf(Dungeon dungeon) {
   constexpr std::string_view kReflections = "ABCDEFGHKJ";
@@ -118,7 +123,7 @@ void Select_Manager_Cntr::choose(Dungeon dungeon) {
   map_.drawChoice(dungeon);
   playGameSound(scene(), greetingOf(dungeon));
   if (Common::getDungeonOpenYN(prefs(), dungeon)) return System_Manager_Cntr::in(scene()).CloseMessage();
-  toast(scene(), Common::getOpenDungeonCondition(words(), dungeon), 2, TextColor::Red, kMapToastAt, kMapToastWidth);
+  mapToast(scene(), Common::getOpenDungeonCondition(words(), dungeon), 2);
 }
 
 void Select_Manager_Cntr::DungeonDifficultyChange(std::string_view Type) {
@@ -149,9 +154,7 @@ bool Select_Manager_Cntr::multiplierUnlocked() const {
 }
 
 void Select_Manager_Cntr::ButtonClick_Multy() {
-  const auto refuse = [this](std::string_view word) {
-    toast(scene(), words().text(word), 3, TextColor::Red, kMapToastAt, kMapToastWidth);
-  };
+  const auto refuse = [this](std::string_view word) { mapToast(scene(), words().text(word), 3); };
   if (!multiplierUnlocked()) return refuse("MULTYCAN");
   if (Sortie::stored(prefs()).dungeon == Dungeon::UNLIMITED) return refuse("UNLIMITED_CANT_USE");
   clickOpen(scene());
@@ -170,7 +173,7 @@ void Select_Manager_Cntr::Multy(bool stepped) {
   if (!stepped) return;
   const std::string notice = fmt::format("{} {} {} {}", words().text("MULTY_1"), multiplier, words().text("MULTYPLE"),
                                          words().text("MULTY_2"));
-  toast(scene(), notice, 3, TextColor::Red, kMapToastAt, kMapToastWidth);
+  mapToast(scene(), notice, 3);
 }
 
 void Select_Manager_Cntr::RewardSetting() { RewardPreview::in(scene()).rebuild(); }

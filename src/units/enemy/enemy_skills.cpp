@@ -40,9 +40,8 @@ void Enemy_Cntr::Skill(std::string_view No) {
   takeAim(triggerOf(No));
 }
 
-// At whomever the skill's first blow is meant for. Halfway from each blow to the next, when what it threw is gone and
-// the next has not left, the mark turns to the place the next is meant for, so that each shot flies to the one it
-// strikes.
+// At whomever the skill's first blow is meant for. Halfway from each blow to the next (what it threw is gone, and the
+// next has not left), the mark turns to the place the next is meant for. So each shot flies to the one it strikes.
 void Enemy_Cntr::takeAim(std::string_view state) {
   aimed_.clear();
   cancel("TakeAim");

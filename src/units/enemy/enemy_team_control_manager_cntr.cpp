@@ -148,10 +148,10 @@ void EnemyTeamControl_Manager_Cntr::changedPlaces(Unit& mover, BattlePosition fr
   if (!passed.empty()) hop(member, passed);
 }
 
-// Only its picture hops, up at once and flat over their heads, and it comes down on its feet as it reaches its new
-// place, however its clip carries it meanwhile (a lunge may take it on past the place, to the princesses). Where a
-// tap finds it, its bars and what hangs on it keep to the ground, as they did while it slid: the player's taps, and so
-// the battle, go as they would without the hop.
+// Only its picture hops, up at once and flat over their heads. It comes down on its feet as it reaches its new place,
+// however its clip carries it meanwhile (a lunge may take it on past the place, to the princesses). Where a tap finds
+// it, its bars and what hangs on it keep to the ground, as they did while it slid. So the player's taps, and the
+// battle, go as they would without the hop.
 void EnemyTeamControl_Manager_Cntr::hop(Enemy_Cntr& member, const std::vector<Enemy_Cntr*>& passed) {
   const float rise = vaultOver(member, passed);
   if (rise <= 0) return;

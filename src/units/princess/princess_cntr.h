@@ -137,8 +137,8 @@ class Princess_Cntr : public Unit {
 
   float evasion() const;
   float damageFrom(float incoming);
-  // The red of a blow on her: in full at the first, a lighter flush for a sweep over the whole line and for each blow
-  // that follows close on the last, so that a flurry or a run of bolts does not blink her red over and over.
+  // The red of a blow on her: in full at the first. A sweep over the whole line, and each blow that follows close on
+  // the last, only flush her, so that a flurry or a run of bolts does not blink her red over and over.
   void flashHurt(bool sweeping);
   void sufferSideEffects(const AttackList& list);
 

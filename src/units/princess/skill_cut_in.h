@@ -1,8 +1,8 @@
 // The portrait and the skill's name that sweep across the screen. One for the whole team: a new one replaces the last.
-// They cross the top of the field, where numbers rise and the menus open: once a number is there, before they come or
-// while they show, or a menu or a target prompt opens, the portrait goes and the name stands on a plate at the foot of
-// the field instead, beside the pad, for long enough to be read. While a boss's name crosses the top, the portrait
-// would lie across the team's faces below it, so the name stands low at once; while the boss's name holds the low
+// They cross the top of the field, where numbers rise and the menus open. Once a number is there (before they come or
+// while they show), or a menu or a target prompt opens, the portrait goes. The name then stands instead on a plate at
+// the foot of the field, beside the pad, for long enough to be read. While a boss's name crosses the top, the portrait
+// would lie across the team's faces below it, so the name stands low at once. While the boss's name holds the low
 // plate, or once the name is leaving, the portrait only goes.
 #pragma once
 

@@ -75,9 +75,9 @@ void TeamControl_Manager_Cntr::regroup() {
 namespace {
 
 // As long as the slide from one place to the next. Going behind, she steps well up the field at once, shrinking with
-// the distance, her shadow with her, and stays there until the slide is nearly over, so that whenever the other
-// crosses her, however early her clip carries her past, her head still shows over the other's; coming forward, she
-// steps a little down the field, nearer and so a little larger. Each unit up the field shrinks a picture by a fifth.
+// the distance, her shadow with her, and stays there until the slide is nearly over. So whenever the other crosses
+// her, however early her clip carries her past, her head still shows over the other's. Coming forward, she steps a
+// little down the field, nearer and so a little larger. Each unit up the field shrinks a picture by a fifth.
 constexpr float kPassSeconds = 0.5f, kBehindRise = 1.45f, kForwardDrop = 0.12f, kShrinking = 0.2f;
 constexpr float kRising = 0.16f, kSettling = 0.3f;  // shares of the pass
 
