@@ -2,6 +2,7 @@
 
 #include "engine/gfx/draw_list.h"
 #include "units/enemy/enemy_field.h"
+#include "units/princess/skill_scripts.h"
 
 namespace qv {
 namespace {
@@ -118,10 +119,16 @@ class Faces : public test::EnemyField {
   }
 
   static constexpr float kFlash = 0.11f;  // a tenth of a second, to the frame
-  // Foes of a princess's size, whose faces are as low as hers, or a boss, whose face a fireball would cover.
+  // Foes of a princess's size, whose faces are as low as her hips, or a boss, whose face a fireball would cover.
   std::string_view lineOf(bool great) {
     great ? wave({"Boss_H"}) : wave({"G", "X", "E"});
     return great ? "a boss" : "small foes";
+  }
+
+  // Casts a spell from the back of the line, or has the front one strike with a skill.
+  void send(std::string_view what) {
+    if (castScript(what)) return team().princessAt(BattlePosition::Back)->object().call("IE_Buff", what);
+    team().princessAt(BattlePosition::Front)->AniEffect(what);
   }
 
  private:
@@ -134,7 +141,7 @@ class Faces : public test::EnemyField {
 TEST_F(Faces, ASkillAcrossTheLineLeavesEveryFaceInSight) {
   using enum BattlePosition;
   for (const std::string_view skill :
-       {"Shock", "Shock_Blue", "Slash_2", "Cyclone", "WindAttack", "WindBlade", "EarthQuake"}) {
+       {"Slash", "Slash_2", "PowerShot", "Shock", "Shock_Blue", "Cyclone", "WindAttack", "WindBlade", "EarthQuake"}) {
     SCOPED_TRACE(skill);
     for (const bool great : {false, true}) {
       const std::string_view line = lineOf(great);
@@ -157,7 +164,7 @@ TEST_F(Faces, ASkillAcrossTheLineLeavesEveryFaceInSight) {
 // A spell cast on the whole line burns, rises and strikes behind the bodies, or low and seen through, and only the
 // flash of its burst stands before a face; a boss is not lost in a fireball.
 TEST_F(Faces, ASpellOnTheLineLeavesEveryFaceInSight) {
-  for (const std::string_view spell : {"FlameBall", "PoisonSnake", "IceSpear", "ShockWave", "Orbital"}) {
+  for (const std::string_view spell : {"FlameBall", "RedFlame", "PoisonSnake", "IceSpear", "ShockWave", "Orbital"}) {
     SCOPED_TRACE(spell);
     for (const bool great : {false, true}) {
       const std::string_view line = lineOf(great);
@@ -166,6 +173,19 @@ TEST_F(Faces, ASpellOnTheLineLeavesEveryFaceInSight) {
       for (const float hidden : hiddenWhile(foes, 4)) EXPECT_LE(hidden, kFlash) << line;
       driver_.wait(2);
     }
+  }
+}
+
+// What flies or cuts through a line at a princess's hips or about her feet passes the faces of the smallest foes, a
+// jelly, a boar and a shell whose faces are as low as her knees, behind them or slim and seen through.
+TEST_F(Faces, WhatCrossesTheLineLowLeavesTheSmallestFacesInSight) {
+  for (const std::string_view what : {"Slash", "PowerShot", "IceSpear", "RedFlame"}) {
+    SCOPED_TRACE(what);
+    wave({"A", "C", "M"});
+    const std::vector<Animator*> foes = foesFaces();
+    send(what);
+    for (const float hidden : hiddenWhile(foes, 3)) EXPECT_LE(hidden, kFlash);
+    driver_.wait(2);
   }
 }
 
