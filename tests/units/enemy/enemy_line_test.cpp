@@ -250,7 +250,7 @@ float posedOver(const Enemy_Cntr& one, const Enemy_Cntr& other) {
 // before it, through the fall and where it lies. Both drawings are taken by the boxes about their parts, which hold
 // more than is drawn (a goblin's box reaches out behind its ears), so a part may lie a little way into the other's.
 TEST_F(EnemyLine, AGreatOneFallsWhereItStood) {
-  constexpr float kLooseBoxes = 0.35f;
+  constexpr float kLooseBoxes = 0.1f;
   for (const std::string_view boss :
        {"Boss_A", "Boss_B", "Boss_C", "Boss_D", "Boss_E", "Boss_F", "Boss_G", "Boss_H", "Boss_I"}) {
     for (const bool behind : {true, false}) {
