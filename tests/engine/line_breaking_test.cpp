@@ -117,9 +117,10 @@ TEST_F(LineBreaking, WordsStayWholeWhereALineCanEndNearThem) {
   }
 }
 
-// A description is joined from its words and figures with blanks, where Japanese writes none about a number: there
-// they take no room. Chinese and English keep theirs, and so does a Latin word before a number.
-TEST_F(LineBreaking, JapaneseWritesNoBlanksAboutNumbers) {
+// A description is joined from its words and figures with blanks, where Japanese and Chinese write none about a
+// number, as their own words write "30秒": there they take no room. Korean and English keep theirs, and so does a
+// Latin word before a number, and a number before its per cent.
+TEST_F(LineBreaking, JapaneseAndChineseWriteNoBlanksAboutNumbers) {
   struct Case {
     const char* face;
     const char* joined;
@@ -130,7 +131,11 @@ TEST_F(LineBreaking, JapaneseWritesNoBlanksAboutNumbers) {
       {"JP", "30秒間、攻撃力が 20% 上昇。", "30秒間、攻撃力が20%上昇。", true},
       {"JP", "前衛の敵に 150% のダメージ。", "前衛の敵に150%のダメージ。", true},
       {"JP", "LV 10", "LV10", false},
+      {"CH1", "标记一名敌人30秒，使其受到约 40% 的额外伤害。", "标记一名敌人30秒，使其受到约40%的额外伤害。", true},
+      {"CH2", "30秒內獲得 28% 的攻擊力加成。", "30秒內獲得28%的攻擊力加成。", true},
       {"CH1", "对前排敌人造成 100 % 的伤害。", "对前排敌人造成100%的伤害。", false},
+      {"CH1", "LV 10", "LV10", false},
+      {"KO", "공격력이 28% 증가합니다.", "공격력이28%증가합니다.", false},
       {"EN", "rises by 20% for", "rises by20%for", false},
   };
   for (const Case& each : cases) {

@@ -114,15 +114,16 @@ void TextLayout::read(std::string_view text, Fonts& fonts, Language face, bool b
     letters_.push_back({code, colors_.empty() ? std::nullopt : std::optional(colors_.back()),
                         code < U' ' ? 0 : fonts.advance(code, face, bold) + widening});
   }
-  // Phrases are joined with a blank in every language, but Japanese and Chinese write none, and Japanese none about
-  // the numbers among its words either: "攻撃力が40%上昇".
-  const bool japanese = face == Language::Japanese;
+  // Phrases are joined with a blank in every language, but Japanese and Chinese write none, nor any about the numbers
+  // among their words, as their own words write "30秒" and "每5秒": "攻撃力が40%上昇", "获得28%的攻击力加成".
+  const bool unspacedNumbers =
+      face == Language::Japanese || face == Language::SimplifiedChinese || face == Language::TraditionalChinese;
   const auto ofANumber = [](char32_t code) { return isDigit(code) || code == U'%' || code == U'％'; };
   for (size_t n = 1; n + 1 < letters_.size(); ++n) {
     const char32_t before = letters_[n - 1].code, after = letters_[n + 1].code;
     if (letters_[n].code != U' ') continue;
     if ((isKanaOrIdeograph(before) && isKanaOrIdeograph(after)) ||
-        (japanese &&
+        (unspacedNumbers &&
          ((isKanaOrIdeograph(before) && ofANumber(after)) || (ofANumber(before) && isKanaOrIdeograph(after)))))
       letters_[n].advance = 0;
   }
