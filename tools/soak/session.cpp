@@ -135,10 +135,11 @@ void Session::findTheWayOut() {
   constexpr float kPause = 0.4f;
   for (float waited = 0; !standsInLobby(); waited += kPause) {
     if (waited > kSecondsToGetOut) throw Failure("there is no way out of this screen");
-    // The title's language menu covers the way in, and closes by the same control that opens it. Team A's
-    // result in chapter 2 offers only team B's battle, which the pause window then leaves.
+    // A language menu, the title's or the option window's, covers the way on, and closes by the same control that
+    // opens it. Team A's result in chapter 2 offers only team B's battle, which the pause window then leaves.
     if (!pressed("ButtonClick_GoToLobby") && !pressed("NextTeam") && !pressed("GameStart") &&
-        !monkey_.closeSomething() && !pressed("OpenLangMenu") && !pressed("LobbyCameraMoveSet", "Center") && battle_) {
+        !monkey_.closeSomething() && !pressed("OpenLangMenu") && !pressed("OpenLangMenu_2") &&
+        !pressed("LobbyCameraMoveSet", "Center") && battle_) {
       pressed("ButtonClick_OpenOptionWindow");
     }
     driver_.wait(kPause);
