@@ -266,8 +266,8 @@ float reachBehind(const Enemy_Cntr& one) {
 // before it, through the fall and where it lies. Both drawings are taken by the boxes about their parts, which hold
 // more than is drawn (a goblin's box reaches out behind its ears), so a part may lie a little way into the other's.
 // Nor does it fall back past its own back, where one may stand closer than the goblin, whose club holds it a step
-// off: a slump may sway its back out a little, never a wreck tipping over its stern. Mossmaw's kneel and the Prism
-// Widow's fall still reach further back than that.
+// off: a slump may sway its back out a little, never a wreck tipping over its stern. Mossmaw, flat on his face, and the
+// Prism Widow, her legs splayed, lie longer than they stand, and only keep off the one behind them.
 TEST_F(EnemyLine, AGreatOneFallsWhereItStood) {
   constexpr float kLooseBoxes = 0.35f;
   constexpr float kSwaysBack = 0.55f;
