@@ -246,13 +246,35 @@ float posedOver(const Enemy_Cntr& one, const Enemy_Cntr& other) {
   return most;
 }
 
+// How far back, away from the princesses, the drawing of one reaches on the field as its clip poses it now.
+float reachBehind(const Enemy_Cntr& one) {
+  const Animator& figure = one.object().animator();
+  float farthest = -1e6f;
+  for (const RigPart& part : figure.controller()->rig->parts) {
+    if (part.hidden || part.additive || part.bounds.size().x <= 0) continue;
+    const std::optional<Transform> posed = figure.posedPart(part.name);
+    if (!posed) continue;
+    for (const Vec2 corner : {part.bounds.min, Vec2{part.bounds.max.x, part.bounds.min.y}, part.bounds.max,
+                              Vec2{part.bounds.min.x, part.bounds.max.y}}) {
+      farthest = std::max(farthest, (*posed)(corner).x);
+    }
+  }
+  return farthest;
+}
+
 // A great body falls on the ground it stood on: its death crosses neither the one knocked back behind it nor the one
 // before it, through the fall and where it lies. Both drawings are taken by the boxes about their parts, which hold
 // more than is drawn (a goblin's box reaches out behind its ears), so a part may lie a little way into the other's.
+// Nor does it fall back past its own back, where one may stand closer than the goblin, whose club holds it a step
+// off: a slump may sway its back out a little, never a wreck tipping over its stern. Mossmaw, flat on his face, and the
+// Prism Widow, her legs splayed, lie longer than they stand, and only keep off the one behind them.
 TEST_F(EnemyLine, AGreatOneFallsWhereItStood) {
   constexpr float kLooseBoxes = 0.1f;
-  for (const std::string_view boss :
-       {"Boss_A", "Boss_B", "Boss_C", "Boss_D", "Boss_E", "Boss_F", "Boss_G", "Boss_H", "Boss_I"}) {
+  constexpr float kSwaysBack = 0.55f;
+  const std::pair<std::string_view, bool> bosses[] = {{"Boss_A", true}, {"Boss_B", false}, {"Boss_C", false},
+                                                      {"Boss_D", true}, {"Boss_E", true},  {"Boss_F", true},
+                                                      {"Boss_G", true}, {"Boss_H", true},  {"Boss_I", true}};
+  for (const auto& [boss, keepsItsBack] : bosses) {
     for (const bool behind : {true, false}) {
       wave(behind ? std::initializer_list<std::string_view>{boss, "E"}
                   : std::initializer_list<std::string_view>{"E", boss});
@@ -260,14 +282,19 @@ TEST_F(EnemyLine, AGreatOneFallsWhereItStood) {
       Enemy_Cntr& great = enemy(behind ? 1 : 2);
       const Enemy_Cntr& small = enemy(behind ? 2 : 1);
       ASSERT_LE(posedOver(great, small), 0) << boss << ": at rest";
+      const float backAtRest = reachBehind(great);
       fell(great);
-      float most = -1e6f;
+      float most = -1e6f, back = backAtRest;
       // Until it has faded, a little after it lands.
       for (int frame = 0; frame < 24; ++frame) {
         driver_.frame();
         most = std::max(most, posedOver(great, small));
+        back = std::max(back, reachBehind(great));
       }
       EXPECT_LE(most, kLooseBoxes) << boss << (behind ? " over the one behind it" : " over the one before it");
+      if (keepsItsBack) {
+        EXPECT_LE(back - backAtRest, kSwaysBack) << boss << " falls back past where it stood";
+      }
     }
   }
 }
