@@ -180,7 +180,8 @@ TEST_F(Faces, ASpellOnTheLineLeavesEveryFaceInSight) {
 // faces of the smallest foes, a jelly, a boar and a shell whose faces are as low as her knees, behind them, under them
 // or slim and seen through: even where a knock-back lands the front one.
 TEST_F(Faces, WhatCrossesTheLineLowLeavesTheSmallestFacesInSight) {
-  for (const std::string_view what : {"Slash", "PowerShot", "IceSpear", "RedFlame", "Orbital", "Shock", "Shock_Blue"}) {
+  for (const std::string_view what :
+       {"Slash", "PowerShot", "IceSpear", "RedFlame", "Orbital", "EarthQuake", "Shock", "Shock_Blue"}) {
     SCOPED_TRACE(what);
     wave({"A", "C", "M"});
     const std::vector<Animator*> foes = foesFaces();
