@@ -176,15 +176,17 @@ TEST_F(Faces, ASpellOnTheLineLeavesEveryFaceInSight) {
   }
 }
 
-// What flies or cuts through a line at a princess's hips or about her feet passes the faces of the smallest foes, a
-// jelly, a boar and a shell whose faces are as low as her knees, behind them or slim and seen through.
+// What flies or cuts through a line at a princess's hips or about her feet, or bursts on the bodies in it, passes the
+// faces of the smallest foes, a jelly, a boar and a shell whose faces are as low as her knees, behind them, under them
+// or slim and seen through: even where a knock-back lands the front one.
 TEST_F(Faces, WhatCrossesTheLineLowLeavesTheSmallestFacesInSight) {
-  for (const std::string_view what : {"Slash", "PowerShot", "IceSpear", "RedFlame"}) {
+  for (const std::string_view what :
+       {"Slash", "PowerShot", "IceSpear", "RedFlame", "Orbital", "EarthQuake", "Shock", "Shock_Blue"}) {
     SCOPED_TRACE(what);
     wave({"A", "C", "M"});
     const std::vector<Animator*> foes = foesFaces();
     send(what);
-    for (const float hidden : hiddenWhile(foes, 3)) EXPECT_LE(hidden, kFlash);
+    for (const float hidden : hiddenWhile(foes, 4)) EXPECT_LE(hidden, kFlash);
     driver_.wait(2);
   }
 }
