@@ -95,8 +95,7 @@ void System_Manager_Cntr::waveMessageGivesWay() {
 std::optional<Rect> System_Manager_Cntr::waveBand() const {
   const Object* banner = canvas().child("Message_Wave");
   if (!banner || !banner->shown() || banner->alpha <= 0) return std::nullopt;
-  const Object& band = (*banner)["Band"];
-  return band.screenTransform().bounds(band.rect());
+  return (*banner)["Band"].seenOnScreen();
 }
 
 bool System_Manager_Cntr::waveGivingWay() const { return scene().tweens().running(kGivingWayId); }

@@ -1,6 +1,7 @@
 #include "units/unit.h"
 
 #include "battle/battle_manager_cntr.h"
+#include "battle/effects/whole_in_close_ups.h"
 #include "shell/camera_cntr.h"
 #include "shell/shell.h"
 
@@ -17,10 +18,6 @@ void gatherSprites(const Object& part, std::vector<Sprite*>& found) {
   for (const Object* child : part.children()) gatherSprites(*child, found);
 }
 
-// In real seconds: how slowly the bars come back after a close-up. They go at once, before any of them is cut.
-constexpr float kBarsComing = 0.15f;
-// In screen pixels, what they keep from a plate and from the screen's edge.
-constexpr float kBarsRoom = 4;
 // What stands across the foot of the field: the pad's two panels, the plate of a skill's name, and on the canvas of
 // the numbers, where it comes with its boss, the plate of a boss's name.
 constexpr std::string_view kFootPlates[] = {"CanvasPad/Support", "CanvasPad/Tager",
@@ -61,23 +58,23 @@ void Unit::onLateUpdate() {
   std::optional<Rect> drawn;
   for (const Object* part : barParts_) {
     if (!part->shown()) continue;
-    const Rect seen = part->screenTransform().bounds(part->rect());
+    const Rect seen = part->seenOnScreen();
     drawn = around(drawn.value_or(seen), seen);
   }
   bool whole = true;
   if (drawn && closeUp) {
-    const Rect inside{kScreen.min + kBarsRoom, kScreen.max - kBarsRoom};
+    const Rect inside{kScreen.min + kCloseUpEdge, kScreen.max - kCloseUpEdge};
     whole = inside.contains(drawn->min) && inside.contains(drawn->max);
     std::array<const Object*, std::size(kFootPlates) + 1> plates{};
     std::ranges::copy(footPlates_, plates.begin());
     plates.back() = damageCanvas_ ? damageCanvas_->child(kBossPlate) : nullptr;
     for (const Object* plate : plates) {
       if (!whole || !plate || !plate->shown()) continue;
-      const Rect seen = plate->screenTransform().bounds(plate->rect());
-      whole = !crosses(*drawn, {seen.min - kBarsRoom, seen.max + kBarsRoom});
+      const Rect seen = plate->seenOnScreen();
+      whole = !crosses(*drawn, {seen.min - kCloseUpEdge, seen.max + kCloseUpEdge});
     }
   }
-  barsAlpha_ = whole ? std::min(1.0f, barsAlpha_ + scene().clock().realDelta / kBarsComing) : 0;
+  barsAlpha_ = wholeAgain(barsAlpha_, whole, scene().clock().realDelta);
   for (Object* part : barParts_) part->alpha = barsAlpha_;
 }
 

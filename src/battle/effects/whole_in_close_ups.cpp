@@ -6,19 +6,21 @@
 namespace qv {
 namespace {
 
-constexpr float kEdge = 4;        // in pixels, what it keeps from the screen's edges
-constexpr float kComing = 0.15f;  // in real seconds, how slowly it comes back
-
 void gatherDrawn(const Object& part, std::optional<Rect>& drawn) {
   if (!part.active()) return;
   if (part.get<Sprite>()) {
-    const Rect seen = part.screenTransform().bounds(part.rect());
+    const Rect seen = part.seenOnScreen();
     drawn = around(drawn.value_or(seen), seen);
   }
   for (const Object* child : part.children()) gatherDrawn(*child, drawn);
 }
 
 }  // namespace
+
+float wholeAgain(float alpha, bool whole, float realSeconds) {
+  constexpr float kComingBack = 0.15f;  // in real seconds
+  return whole ? std::min(1.0f, alpha + realSeconds / kComingBack) : 0;
+}
 
 void WholeInCloseUps::onCreate() {
   const Object* eye = scene().locate("MainCamera");
@@ -36,9 +38,9 @@ void WholeInCloseUps::onLateUpdate() {
   if (!closeUp && alpha_ == 1) return;
   std::optional<Rect> drawn;
   gatherDrawn(object(), drawn);
-  const Rect room{kScreen.min + kEdge, kScreen.max - Vec2{kEdge, kTopRow + kEdge}};
+  const Rect room{kScreen.min + kCloseUpEdge, kScreen.max - Vec2{kCloseUpEdge, kTopRow + kCloseUpEdge}};
   const bool whole = !closeUp || !drawn || (room.contains(drawn->min) && room.contains(drawn->max));
-  alpha_ = whole ? std::min(1.0f, alpha_ + scene().clock().realDelta / kComing) : 0;
+  alpha_ = wholeAgain(alpha_, whole, scene().clock().realDelta);
   object().alpha = alpha_;
 }
 

@@ -54,6 +54,8 @@ class Object final : public Tracked {
   void setWorldPosition(Vec2 point);
   // Its own units to the screen's, through the camera unless it is on a canvas.
   Transform screenTransform() const;
+  // The upright rectangle that it covers on the screen, in the screen's pixels.
+  Rect seenOnScreen() const { return screenTransform().bounds(rect()); }
 
   // Its own switch, and whether it and all its parents are on.
   bool active() const { return active_; }

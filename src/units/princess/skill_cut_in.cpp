@@ -97,10 +97,10 @@ void SkillCutIn::onUpdate() {
 }
 
 bool SkillCutIn::numberInTheWay() const {
-  const auto seen = [](const Object& part) { return part.screenTransform().bounds(part.rect()); };
   const Object* view = scene().find("Damage_Value_Manager");
   const auto* numbers = view ? view->get<DamageValue_Manager_Cntr>() : nullptr;
-  return numbers && (numbers->showsOver(seen((*portrait_)["Band"])) || numbers->showsOver(seen(*picture_)));
+  return numbers &&
+         (numbers->showsOver((*portrait_)["Band"].seenOnScreen()) || numbers->showsOver(picture_->seenOnScreen()));
 }
 
 bool SkillCutIn::menuInTheWay() const {
